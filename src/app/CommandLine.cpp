@@ -1,0 +1,151 @@
+// Parses the `ludo` command line with CLI11, fills the global options and runs the
+// selected subcommand; turns parse failures into a one-line message and exit status 2.
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <exception>
+#include <iostream>
+#include <limits>
+#include <utility>
+
+namespace app {
+namespace {
+
+constexpr int kUsageError = 2;
+
+GlobalOptions& MutableGlobals() {
+  static GlobalOptions globals;
+  return globals;
+}
+
+std::vector<Subcommand>& RegisteredSubcommands() {
+  static std::vector<Subcommand> commands;
+  return commands;
+}
+
+// CLI11 messages can span lines; usage errors are reported on exactly one.
+std::string OneLine(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
+// The message for arguments nobody claimed: names the first of them.
+std::string UnexpectedArgumentMessage(const CLI::App& parser, const CLI::ParseError& error) {
+  std::vector<std::string> extras = parser.remaining(true);
+  if (extras.empty()) return OneLine(error.what());
+  const std::string& first = extras.front();
+  if (first.size() > 1 && first[0] == '-') return "unknown option '" + first + "'";
+  // After a command, a stray word is an extra argument to it rather than a command name.
+  if (!parser.get_subcommands().empty()) return "unexpected argument '" + first + "'";
+  return "unknown command '" + first + "'";
+}
+
+std::optional<uint64_t> ParseSeed(const std::string& text) {
+  uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::vector<Subcommand> BuiltinSubcommands() {
+  std::vector<Subcommand> commands;
+  // Add each shipped command here, e.g. commands.push_back(MakeScriptCommand());
+  return commands;
+}
+
+void RegisterSubcommand(Subcommand command) {
+  RegisteredSubcommands().push_back(std::move(command));
+}
+
+const GlobalOptions& Globals() { return MutableGlobals(); }
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  MutableGlobals() = GlobalOptions{};
+
+  CLI::App parser{"A board game for up to four colours racing their pieces round a shared board.",
+                  "ludo"};
+  parser.set_version_flag("--version", std::string("ludo ") + kVersion,
+                          "Print the version and exit");
+  parser.require_subcommand(0, 1);
+  parser.allow_extras(false);
+  parser.fallthrough();  // global options may also follow the subcommand
+
+  // Read as text: CLI11 would let "-1" wrap round and a too-large number through.
+  std::string seedText;
+  CLI::Option* seedOption =
+      parser.add_option("--seed", seedText, "Fixed seed for the dice and the computer players")
+          ->type_name("N");
+  parser
+      .add_option("--prefs-dir", MutableGlobals().prefsDir,
+                  "Folder holding the preferences (default: $XDG_DATA_HOME/ludo)")
+      ->type_name("DIR");
+
+  std::vector<Subcommand> commands = BuiltinSubcommands();
+  for (const Subcommand& command : RegisteredSubcommands()) commands.push_back(command);
+
+  std::vector<std::pair<CLI::App*, const Subcommand*>> added;
+  for (const Subcommand& command : commands) {
+    CLI::App* sub = parser.add_subcommand(command.name, command.description);
+    if (command.configure) command.configure(*sub);
+    added.emplace_back(sub, &command);
+  }
+
+  // CLI11 wants the arguments without the program name, last one first.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  if (!reversed.empty()) reversed.pop_back();
+
+  try {
+    parser.parse(reversed);
+  } catch (const CLI::CallForHelp& e) {
+    return parser.exit(e, out, err);
+  } catch (const CLI::CallForAllHelp& e) {
+    return parser.exit(e, out, err);
+  } catch (const CLI::CallForVersion& e) {
+    return parser.exit(e, out, err);
+  } catch (const CLI::ExtrasError& e) {
+    err << "ludo: " << UnexpectedArgumentMessage(parser, e) << "; try --help\n";
+    return kUsageError;
+  } catch (const CLI::ParseError& e) {
+    err << "ludo: " << OneLine(e.what()) << "; try --help\n";
+    return kUsageError;
+  }
+
+  if (seedOption->count() > 0) {
+    std::optional<uint64_t> seed = ParseSeed(seedText);
+    if (!seed) {
+      err << "ludo: --seed: '" << seedText << "' is not a whole number from 0 to "
+          << std::numeric_limits<uint64_t>::max() << "; try --help\n";
+      return kUsageError;
+    }
+    MutableGlobals().seed = seed;
+  }
+
+  for (const auto& [sub, command] : added) {
+    if (!sub->parsed()) continue;
+    if (!command->run) return 0;
+    try {
+      return command->run();
+    } catch (const std::exception& e) {
+      err << "ludo " << command->name << ": " << OneLine(e.what()) << "\n";
+      return 1;
+    }
+  }
+
+  // No command given: show what there is to run.
+  out << parser.help();
+  return 0;
+}
+
+int RunCommandLine(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  return RunCommandLine(args, std::cout, std::cerr);
+}
+
+}  // namespace app

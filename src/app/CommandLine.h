@@ -1,0 +1,54 @@
+// The `ludo` command line: global options, the table of subcommands, and the entry point
+// that parses arguments and runs the chosen command.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+inline constexpr const char* kVersion = "0.1.0";
+
+// Options that apply to every subcommand; valid once parsing has succeeded.
+struct GlobalOptions {
+  // Fixed random seed; unset means pick one at random.
+  std::optional<uint64_t> seed;
+  // Where preferences are kept; empty means the per-user default folder.
+  std::string prefsDir;
+};
+
+// One subcommand of `ludo`. `configure` adds the command's own options and positionals to
+// its CLI::App (binding them to state that `run` also sees); `run` does the work after a
+// successful parse and returns the process exit status.
+struct Subcommand {
+  std::string name;
+  std::string description;
+  std::function<void(CLI::App&)> configure;
+  std::function<int()> run;
+};
+
+// The commands that ship with the game. Each command lives in its own file under src/app/
+// and is added to the list in CommandLine.cpp.
+std::vector<Subcommand> BuiltinSubcommands();
+
+// Adds a command on top of the built-in ones; must be called before RunCommandLine.
+void RegisterSubcommand(Subcommand command);
+
+// The global options of the command line being run.
+const GlobalOptions& Globals();
+
+// Parses the arguments and runs the chosen command. Returns the exit status: 0 for
+// success (and for --help / --version), 2 for a usage error, otherwise what the command
+// returned. Usage errors are a single line on `err`.
+int RunCommandLine(int argc, char** argv);
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace app

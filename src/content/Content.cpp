@@ -1,0 +1,43 @@
+// The game's authored content and its bindings.
+#include "content/Content.h"
+
+#include "content/GamePlayScene.h"
+#include "content/PuffEffect.h"
+#include "content/SoundClips.h"
+#include "dice/DiceController.h"
+#include "match/GameVariables.h"
+#include "motion/PlayerScript.h"
+
+namespace content {
+
+namespace {
+
+template <class T, void (T::*Method)()>
+platform::HandlerRegistry::Handler On() {
+  return [](platform::Component* self, const std::string&) {
+    if (auto* t = dynamic_cast<T*>(self)) (t->*Method)();
+  };
+}
+
+}  // namespace
+
+void RegisterHandlers(platform::HandlerRegistry& h) {
+  h.Register("DiceController.DiceClicked", On<DiceController, &DiceController::DiceClicked>());
+  h.Register("DiceController.SetDice", On<DiceController, &DiceController::SetDice>());
+  h.Register("GameVariables.CallTurnAnimation", On<GameVariables, &GameVariables::CallTurnAnimation>());
+  h.Register("PlayerScript.onPlayerClicked", [](platform::Component* self, const std::string&) {
+    if (auto* script = dynamic_cast<PlayerScript*>(self)) script->onPlayerClicked(&script->gameObject());
+  });
+  h.Register("PlayerScript.StartEnemyDieAnimation", On<PlayerScript, &PlayerScript::StartEnemyDieAnimation>());
+  h.Register("PlayerScript.AfterKill", On<PlayerScript, &PlayerScript::AfterKill>());
+  h.Register("PuffEffect.Finish", On<PuffEffect, &PuffEffect::Finish>());
+}
+
+void RegisterContent(platform::Engine& engine) {
+  RegisterSoundClips(engine.audio());
+  RegisterHandlers(engine.handlers());
+  engine.scenes().RegisterScene(kGamePlayScene, BuildGamePlayScene);
+  RegisterPuffTemplates(engine.scenes());
+}
+
+}  // namespace content

@@ -1,0 +1,223 @@
+// Builds the match scene from the board layout and a few tables of named objects.
+#include "content/GamePlayScene.h"
+
+#include <string>
+
+#include "content/Animations.h"
+#include "content/BoardLayout.h"
+#include "content/Palette.h"
+#include "content/PuffEffect.h"
+#include "dice/AddDelay.h"
+#include "dice/DiceController.h"
+#include "match/Colours.h"
+#include "match/GameVariables.h"
+#include "motion/PlayerScript.h"
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "services/AdmobAdManager.h"
+#include "sound/SFXController.h"
+
+namespace content {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Image;
+using platform::SceneManager;
+using platform::Vec2;
+
+namespace {
+
+constexpr float kPieceSize = 0.78f;
+
+GameObject& Place(SceneManager& s, std::string name, Vec2 at, GameObject* parent = nullptr,
+                  std::string tag = {}) {
+  GameObject& o = s.Create(std::move(name), std::move(tag), parent);
+  o.SetLocalPosition({at.x, at.y, 0});
+  return o;
+}
+
+Color BlockColour(const std::string& label) {
+  // Home columns and finish blocks carry one entry, in their colour; the start blocks are
+  // in the colour that enters there; the other safe blocks are marked grey.
+  if (label.find('_') == label.size() - 1) {
+    const char code = label[0];
+    const std::string_view colour = code == 'b' ? "Blue" : code == 'r' ? "Red" : code == 'g' ? "Green" : "Yellow";
+    return TeamColour(colour, 0.85f);
+  }
+  for (std::string_view colour : kRingColours)
+    if (label.find(colours::StepEntry(colours::TeamCode(colour), 1)) != std::string::npos &&
+        colours::IsSafeLabel(label))
+      return TeamColour(colour, 0.85f);
+  if (colours::IsSafeLabel(label)) return {0.8f, 0.8f, 0.8f, 1.0f};
+  return kBoardWhite;
+}
+
+GameObject& Panel(SceneManager& s, std::string name, Vec2 at, Vec2 size, GameObject* parent = nullptr) {
+  GameObject& o = Place(s, std::move(name), at, parent);
+  o.AddComponent<Image>("panel", size, Color{1, 1, 1, 0.97f}, 50);
+  return o;
+}
+
+GameObject& ButtonObject(SceneManager& s, std::string name, Vec2 at, Vec2 size, std::string sprite,
+                         std::string handler, GameObject* parent, std::string label = {},
+                         std::string arg = {}) {
+  GameObject& o = Place(s, std::move(name), at, parent);
+  o.AddComponent<Image>(std::move(sprite), size, Color{}, 52);
+  o.AddComponent<platform::Button>(std::move(handler), size, std::move(arg));
+  if (!label.empty()) o.AddComponent<platform::Text>(std::move(label), size.y * 0.45f, kInk, 53);
+  return o;
+}
+
+}  // namespace
+
+void BuildGamePlayScene(SceneManager& s) {
+  // Process-wide services; copies brought by a later load remove themselves.
+  Place(s, "AdManager", {}).AddComponent<AdmobAdManager>();
+
+  GameObject& board = Place(s, "Board", {});
+  board.AddComponent<Image>("board", Vec2{kBoardCells * kCellSize, kBoardCells * kCellSize}, kBoardWhite, 0);
+  for (std::string_view colour : kRingColours) {
+    GameObject& yard = Place(s, "Yard_" + std::string(colour), YardCentre(colour), &board);
+    yard.AddComponent<Image>("yard", Vec2{6 * kCellSize, 6 * kCellSize}, TeamColour(colour), 1);
+  }
+  GameObject& blocks = Place(s, "BlockSet", {}, &board);
+  for (const BlockCell& cell : BoardBlocks()) {
+    GameObject& block = Place(s, cell.label, CellCentre(static_cast<float>(cell.col), static_cast<float>(cell.row)),
+                              &blocks, "Blocks");
+    block.AddComponent<Image>(colours::IsSafeLabel(cell.label) ? "safe_block" : "block",
+                              Vec2{kCellSize, kCellSize}, BlockColour(cell.label), 2);
+  }
+
+  // Pieces stand in the same frame as the blocks: every holder sits at the origin.
+  GameObject& pieces = Place(s, "PieceSet", {}, &board);
+  for (std::string_view colour : colours::kDefaultOrder) {
+    const auto spots = YardSpots(colour);
+    for (int k = 0; k < 4; ++k) {
+      const std::string name = std::string(colour) + "Piece" + std::to_string(k + 1);
+      GameObject& holder = Place(s, name + "Holder", {}, &pieces);
+      GameObject& piece = Place(s, name, spots[static_cast<size_t>(k)], &holder, "Player");
+      piece.AddComponent<Image>("piece", Vec2{kPieceSize, kPieceSize}, TeamColour(colour), 10);
+      piece.AddComponent<platform::TapArea>("PlayerScript.onPlayerClicked", Vec2{kPieceSize, kPieceSize});
+      piece.AddComponent<PlayerScript>();
+      piece.AddComponent<platform::Animator>(PieceAnimation());
+    }
+  }
+
+  std::vector<GameObject*> indicators;
+  for (int k = 0; k < 4; ++k) {
+    GameObject& ind = Place(s, "MoveIndicator" + std::to_string(k + 1), {}, &board);
+    ind.AddComponent<Image>("indicator", Vec2{1.1f, 1.1f}, Color{1, 1, 1, 0.9f}, 9);
+    ind.SetActive(false);
+    indicators.push_back(&ind);
+  }
+
+  // The dice, its four spots, and the idle second dice that "2Player" swaps with it.
+  for (std::string_view colour : kRingColours) {
+    GameObject& spot = Place(s, "Dice_" + std::string(colour), DiceSpot(colour));
+    spot.AddComponent<Image>("dice_spot", Vec2{2.0f, 2.0f}, TeamColour(colour, 0.6f), 15);
+    Place(s, "Dice_" + std::string(colour) + "_Stand", {}, &spot);
+  }
+  GameObject& idle = Place(s, "Dice_idle", {0, -9.2f});
+  idle.AddComponent<Image>("dice", Vec2{1.5f, 1.5f}, Color{1, 1, 1, 0}, 19);
+  Place(s, "Dice_idle_Stand", {}, &idle);
+  GameObject& dice = Place(s, "Dice", DiceSpot("Blue"));
+  dice.AddComponent<Image>("dice", Vec2{1.5f, 1.5f}, Color{}, 20);
+  dice.AddComponent<platform::TapArea>("DiceController.DiceClicked", Vec2{1.6f, 1.6f});
+  dice.AddComponent<platform::Animator>(DiceAnimation());
+  dice.AddComponent<DiceController>();
+
+  // Turn banners with their panels, position markers and finishing markers.
+  std::vector<GameObject*> banners, panels, positions, winners;
+  for (std::string_view colour : colours::kDefaultOrder) {
+    const Vec2 at = DiceSpot(colour);
+    const Vec2 bannerAt{at.x < 0 ? at.x + 2.6f : at.x - 2.6f, at.y};
+    GameObject& panel = Place(s, std::string(colour) + "TurnPanel", bannerAt);
+    panel.AddComponent<Image>("turn_panel", Vec2{3.2f, 1.5f}, TeamColour(colour, 0.35f), 13);
+    panels.push_back(&panel);
+    GameObject& banner = Place(s, std::string(colour) + "Player", bannerAt);
+    banner.AddComponent<Image>("banner", Vec2{2.8f, 1.1f}, TeamColour(colour), 14);
+    banner.AddComponent<platform::Text>(std::string(colour), 0.5f, Color{1, 1, 1, 1}, 16);
+    banner.AddComponent<platform::Animator>(BannerAnimation());
+    banners.push_back(&banner);
+    positions.push_back(&Place(s, std::string(colour) + "Position", YardCentre(colour)));
+  }
+  for (int k = 0; k < 3; ++k) {
+    GameObject& w = Place(s, "Winner" + std::to_string(k + 1), {});
+    w.AddComponent<Image>("medal_" + std::to_string(k + 1), Vec2{2.4f, 2.4f}, Color{}, 30);
+    winners.push_back(&w);
+  }
+
+  // Sound: the background music, and the effects with their main and victory players.
+  GameObject& music = Place(s, "MusicGameObject", {});
+  auto& musicPlayer = music.AddComponent<platform::AudioSource>();
+  musicPlayer.SetClip(platform::Engine::Current().audio().Load("bgMusic"));
+  musicPlayer.SetLoop(true);
+  musicPlayer.SetPlayOnAwake(true);
+  GameObject& sfx = Place(s, "SoundEffects", {});
+  sfx.AddComponent<platform::AudioSource>();
+  sfx.AddComponent<platform::AudioSource>();
+  sfx.AddComponent<SFXController>();
+  Place(s, "TimedSteps", {}).AddComponent<AddDelay>();
+
+  // Head-up menu, the reward button, the pop-up, the settings panel and the victory panel.
+  GameObject& hud = Place(s, "Hud", {});
+  ButtonObject(s, "SettingsButton", {5.8f, 11.5f}, {1.4f, 1.4f}, "settings", "GameVariables.settingClicked", &hud);
+  ButtonObject(s, "BackButton", {-5.8f, 11.5f}, {1.4f, 1.4f}, "back", "GameVariables.onBackClick", &hud);
+  ButtonObject(s, "rewardBtn", {0, 11.5f}, {2.4f, 1.2f}, "reward", "GameVariables.RewardAdBtnClicked", &hud,
+               "Reward");
+
+  GameObject& exitPopUp = Panel(s, "ExitPopUp", {0, 0}, {11, 6});
+  Place(s, "ExitQuestion", {0, 1.3f}, &exitPopUp).AddComponent<platform::Text>("Leave the match?", 0.8f, kInk, 51);
+  ButtonObject(s, "YesButton", {-2.5f, -1.3f}, {3.6f, 1.6f}, "button", "GameVariables.onYesClick", &exitPopUp,
+               "Yes");
+  ButtonObject(s, "NoButton", {2.5f, -1.3f}, {3.6f, 1.6f}, "button", "GameVariables.onNoClick", &exitPopUp, "No");
+
+  GameObject& settings = Panel(s, "SettingPanel", {0, 0}, {11, 8});
+  Place(s, "SettingsTitle", {0, 2.8f}, &settings).AddComponent<platform::Text>("Settings", 0.9f, kInk, 51);
+  GameObject& sfxToggle = ButtonObject(s, "SfxToggle", {-2.5f, 0.3f}, {2.6f, 2.6f}, "sfx_on",
+                                       "GameVariables.SfxClicked", &settings);
+  GameObject& musicToggle = ButtonObject(s, "MusicToggle", {2.5f, 0.3f}, {2.6f, 2.6f}, "music_on",
+                                         "GameVariables.MusicClicked", &settings);
+  ButtonObject(s, "CancelButton", {0, -2.8f}, {3.6f, 1.4f}, "button", "GameVariables.cancelClicked", &settings,
+               "Close");
+
+  GameObject& victory = Panel(s, "VictoryPanel", {0, 0}, {13, 16});
+  Place(s, "VictoryTitle", {0, 6}, &victory).AddComponent<platform::Text>("Match over", 1.1f, kInk, 51);
+
+  GameObject& manager = Place(s, "GameManager", {});
+  auto& gv = manager.AddComponent<GameVariables>();
+  gv.exitPopUp = &exitPopUp;
+  gv.SettingPanel = &settings;
+  gv.Sfx = sfxToggle.GetComponent<Image>();
+  gv.Music = musicToggle.GetComponent<Image>();
+  gv.SfxOn = "sfx_on";
+  gv.SfxOff = "sfx_off";
+  gv.MusicOn = "music_on";
+  gv.MusicOff = "music_off";
+  gv.clrPanelArr = panels;
+  gv.PlayerTurnArr = banners;
+  gv.VictoryPosArr = positions;
+  gv.WinnerArray = winners;
+  gv.indicatorArray = indicators;
+  gv.victoryScreen = &victory;
+}
+
+void RegisterPuffTemplates(SceneManager& scenes) {
+  for (std::string_view colour : kRingColours) {
+    std::string lower(colour);
+    for (char& c : lower) c = static_cast<char>(c | 0x20);
+    const Color tint = TeamColour(colour, 0.8f);
+    scenes.RegisterTemplate("Puff_effect_" + lower, [tint](SceneManager& s) {
+      GameObject& puff = s.Create("PuffEffect");
+      puff.AddComponent<Image>("puff", Vec2{1.4f, 1.4f}, tint, 25);
+      puff.AddComponent<platform::Animator>(PuffAnimation());
+      puff.AddComponent<PuffEffect>();
+      return &puff;
+    });
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,14 @@
+// Team colours.
+#include "content/Palette.h"
+
+namespace content {
+
+platform::Color TeamColour(std::string_view colour, float alpha) {
+  if (colour == "Blue") return {0.16f, 0.42f, 0.86f, alpha};
+  if (colour == "Red") return {0.88f, 0.2f, 0.2f, alpha};
+  if (colour == "Green") return {0.18f, 0.66f, 0.3f, alpha};
+  if (colour == "Yellow") return {0.96f, 0.78f, 0.12f, alpha};
+  return {0.5f, 0.5f, 0.5f, alpha};
+}
+
+}  // namespace content

@@ -1,0 +1,38 @@
+// The three timed steps and their routines.
+#include "dice/AddDelay.h"
+
+#include "dice/DiceController.h"
+#include "platform/Engine.h"
+#include "turn/GameController.h"
+
+AddDelay* AddDelay::instance = nullptr;
+
+void AddDelay::Awake() { instance = this; }
+
+void AddDelay::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+platform::Routine AddDelay::Step(double seconds, void (*action)()) {
+  co_await platform::WaitForSeconds{seconds};
+  action();
+}
+
+void AddDelay::Delay(std::string_view source) {
+  if (source.empty() || !instance) return;
+  double seconds;
+  void (*action)();
+  if (source == "switchPlayer") {
+    seconds = 0.5;
+    action = [] { GameController::SwitchPlayer(true); };
+  } else if (source == "aiTurn") {
+    seconds = 0.5;
+    action = [] { DiceController::RollDice(); };
+  } else if (source == "victory") {
+    seconds = 1.0;
+    action = [] { GameController::ShowVictory(); };
+  } else {
+    return;
+  }
+  platform::Engine::Current().scheduler().Start(instance->gameObject(), Step(seconds, action));
+}

@@ -1,0 +1,177 @@
+// Rolls of the dice and where the dice stands.
+#include "dice/DiceController.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "match/Colours.h"
+#include "match/GameSelection.h"
+#include "match/GameVariables.h"
+#include "platform/Engine.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "sound/SFXController.h"
+#include "turn/GameController.h"
+
+using platform::Engine;
+using platform::GameObject;
+
+platform::Animator* DiceController::diceAnimator = nullptr;
+int DiceController::diceNo = 0;
+List<int> DiceController::normalArray = NewList<int>();
+List<int> DiceController::AiArray = NewList<int>();
+int DiceController::maximumSixCounter = 0;
+int DiceController::forcedValue = 0;
+
+void DiceController::InitAllVariables() {
+  diceNo = 0;
+  normalArray = NewList<int>({1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5});
+  AiArray = NewList<int>({1, 2, 4, 3, 2, 1, 2, 3, 1, 5, 6, 1, 2, 3, 3, 5});
+  maximumSixCounter = 0;
+}
+
+void DiceController::Start() { diceAnimator = gameObject().GetComponent<platform::Animator>(); }
+
+void DiceController::OnDestroy() {
+  if (diceAnimator && &diceAnimator->gameObject() == &gameObject()) diceAnimator = nullptr;
+}
+
+void DiceController::DiceClicked() {
+  GameObject* reward = GameVariables::RewardAdBtn;
+  if (reward && reward->activeInHierarchy()) {
+    if (auto* button = reward->GetComponent<platform::Button>()) button->SetEnabled(false);
+    if (auto* image = reward->GetComponent<platform::Image>()) {
+      auto c = image->color();
+      c.a = 0.5f;
+      image->SetColor(c);
+    }
+  }
+  RollDice();
+}
+
+void DiceController::RollDice() {
+  Engine& engine = Engine::Current();
+  auto& random = engine.random();
+  SFXController::PlaySound("dice");
+
+  const std::string& team = GameController::currentTeam;
+  const auto& teams = *GameVariables::teams;
+  auto pos = std::find(teams.begin(), teams.end(), team);
+  const bool computerRoll = GameSelection::isComputer && pos != teams.end() && pos != teams.begin();
+
+  bool pieceInYard = false;
+  if (GameVariables::allPlayerObjects)
+    for (Player* p : *GameVariables::allPlayerObjects)
+      if (p && p->GetTeamName() == team && !p->GetPlayerBlock()) {
+        pieceInYard = true;
+        break;
+      }
+
+  if (forcedValue >= 1 && forcedValue <= 6) {
+    // A value set up by a test script replaces the draw and every rule that changes it;
+    // it still counts in the run of sixes.
+    diceNo = std::exchange(forcedValue, 0);
+    maximumSixCounter = diceNo == 6 ? maximumSixCounter + 1 : 0;
+    if (maximumSixCounter >= 3) maximumSixCounter = 0;
+    if (diceAnimator) diceAnimator->Play("dice");
+    SetEnabled(false);
+    return;
+  }
+
+  const auto& table = computerRoll ? *AiArray : *normalArray;
+  diceNo = table[static_cast<size_t>(random.Range(0, static_cast<int>(table.size()) - 1))];
+
+  if (pieceInYard && GameSelection::game.find("Quick") != std::string::npos && pos != teams.end()) {
+    const int k = static_cast<int>(pos - teams.begin());
+    const int c = (*GameVariables::sixCounter)[static_cast<size_t>(k)];
+    if (diceNo == 6) {
+      GameVariables::SetSixCounter(k, 0);
+    } else if (c == 2) {
+      diceNo = 6;
+      GameVariables::SetSixCounter(k, 0);
+    } else {
+      GameVariables::SetSixCounter(k, c + 1);
+    }
+  }
+
+  // Roll again while the value would land a piece on a barrier. When every value is
+  // rejected the last one drawn stands; the turn controller then offers no blocked piece.
+  std::array<bool, 7> rejected{};
+  int rejectedCount = 0;
+  while (ChangeDiceNumberForSnl(diceNo)) {
+    if (diceNo >= 1 && diceNo <= 6 && !rejected[static_cast<size_t>(diceNo)]) {
+      rejected[static_cast<size_t>(diceNo)] = true;
+      ++rejectedCount;
+    }
+    if (rejectedCount == 6) break;
+    diceNo = random.Range(1, 7);
+  }
+
+  if (diceNo == 6)
+    ++maximumSixCounter;
+  else
+    maximumSixCounter = 0;
+  if (maximumSixCounter >= 3) {
+    maximumSixCounter = 0;
+    diceNo = random.Range(1, 6);
+  }
+
+  if (diceAnimator) diceAnimator->Play("dice");
+  SetEnabled(false);
+}
+
+void DiceController::SetDice() {
+  if (diceAnimator) diceAnimator->SetInteger("DiceValue", diceNo);
+  GameController::SelectPlayers();
+}
+
+void DiceController::ResetDice() {
+  GameObject* dice = Engine::Current().scenes().Find("Dice");
+  if (!dice) return;
+  if (auto* animator = dice->GetComponent<platform::Animator>()) {
+    animator->SetInteger("DiceValue", 0);
+    animator->Play("dice_idle");
+  }
+}
+
+void DiceController::SetEnabled(bool state) {
+  GameObject* dice = Engine::Current().scenes().Find("Dice");
+  if (!dice) return;
+  if (auto* tap = dice->GetComponent<platform::TapArea>()) tap->SetEnabled(state);
+}
+
+bool DiceController::ChangeDiceNumberForSnl(int value) {
+  List<Player*> players = GameVariables::PlayersOfColour(GameController::currentTeam);
+  if (!GameVariables::allPlayerObjects) return false;
+  for (Player* p : *players) {
+    if (!p || !p->GetPlayerBlock()) continue;
+    const std::string entry = colours::StepEntry(p->GetTeamCode(), p->GetPlayerBlockNumber() + value);
+    int count = 0;
+    for (GameObject* block : *GameVariables::allBlocks) {
+      if (block->name().find(entry) == std::string::npos) continue;
+      if (GameVariables::IsSafeBlockName(block->name())) continue;
+      for (Player* other : *GameVariables::allPlayerObjects)
+        if (other && other->GetTeamName() != p->GetTeamName() && other->GetPlayerBlock() == block)
+          ++count;
+      if (count >= 2) return true;
+    }
+  }
+  return false;
+}
+
+void DiceController::SwapDice(std::string_view team) {
+  auto& scenes = Engine::Current().scenes();
+  GameObject* dice = scenes.Find("Dice");
+  if (!dice) return;
+  if (GameSelection::game == "2Player") {
+    GameObject* idle = scenes.Find("Dice_idle");
+    if (!idle || !idle->child(0)) return;
+    const platform::Vec3 remembered = dice->position();
+    dice->SetPosition(idle->child(0)->position());
+    idle->SetPosition(remembered);
+  } else {
+    GameObject* spot = scenes.Find("Dice_" + std::string(team));
+    if (spot && spot->child(0)) dice->SetPosition(spot->child(0)->position());
+  }
+}

@@ -1,0 +1,41 @@
+// The weighted dice: draws every roll from the people's or the computer's table, applies
+// the quick-game six, the barrier re-roll and the six-run limit, plays the roll on the dice
+// object and hands the value to the turn controller when the roll animation ends.
+#pragma once
+
+#include <string_view>
+
+#include "match/Lists.h"
+#include "platform/Animator.h"
+#include "platform/Component.h"
+
+class DiceController : public platform::Component {
+ public:
+  std::string_view ClassName() const override { return "DiceController"; }
+
+  static platform::Animator* diceAnimator;
+  static int diceNo;
+  static List<int> normalArray;
+  static List<int> AiArray;
+  static int maximumSixCounter;
+
+  static void InitAllVariables();
+  void Start() override;
+  void OnDestroy() override;
+  // The tap on the dice.
+  void DiceClicked();
+  static void RollDice();
+  // End of the roll animation: shows the face and offers the movable pieces.
+  void SetDice();
+  static void ResetDice();
+  static void SetEnabled(bool state);
+  // True when some piece of the current colour would land, moving diceNo steps, on an
+  // unsafe block held by two or more pieces of other colours.
+  static bool ChangeDiceNumberForSnl(int diceNo);
+  static void SwapDice(std::string_view team);
+
+  // The value the next roll ends on, set by tools that prepare test positions; consumed by
+  // one roll. 0 when no value is forced.
+  static int forcedValue;
+
+};

@@ -1,0 +1,269 @@
+// The match registry and the start of a match: preferences applied, registry reset and
+// filled, colours seated by game type, dice placed, first turn handed out.
+#include "match/GameVariables.h"
+
+#include <algorithm>
+
+#include "dice/AIController.h"
+#include "dice/DiceController.h"
+#include "match/Colours.h"
+#include "match/GameSelection.h"
+#include "motion/PlayerKillController.h"
+#include "motion/PlayerScaleController.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "screens/BackController.h"
+#include "services/AdmobAdManager.h"
+#include "turn/GameController.h"
+
+using platform::Engine;
+using platform::GameObject;
+
+GameVariables* GameVariables::Instance = nullptr;
+List<GameObject*> GameVariables::allPlayers = NewList<GameObject*>();
+List<Player*> GameVariables::allPlayerObjects = NewList<Player*>();
+List<Player*> GameVariables::bluePlayers = NewList<Player*>();
+List<Player*> GameVariables::yellowPlayers = NewList<Player*>();
+List<Player*> GameVariables::greenPlayers = NewList<Player*>();
+List<Player*> GameVariables::redPlayers = NewList<Player*>();
+List<GameObject*> GameVariables::allBlocks = NewList<GameObject*>();
+platform::Vec2 GameVariables::originalPlayerScale{};
+List<std::string> GameVariables::teams = NewList<std::string>({"Blue", "Yellow", "Green", "Red"});
+List<int> GameVariables::sixCounter = NewList<int>({0, 0, 0, 0});
+List<std::string> GameVariables::safeBlocks = NewList<std::string>();
+int GameVariables::quickWinCount = 4;
+GameObject* GameVariables::RewardAdBtn = nullptr;
+std::vector<std::unique_ptr<Player>> GameVariables::ownedPlayers;
+
+namespace {
+
+void FireTrigger(GameObject* object, std::string_view trigger) {
+  if (!object) return;
+  if (auto* animator = object->GetComponent<platform::Animator>()) animator->SetTrigger(trigger);
+}
+
+bool Contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+void GameVariables::InitAllVariables() {
+  BackController::backPressed = false;
+  allPlayers = NewList<GameObject*>();
+  allPlayerObjects = NewList<Player*>();
+  bluePlayers = NewList<Player*>();
+  yellowPlayers = NewList<Player*>();
+  greenPlayers = NewList<Player*>();
+  redPlayers = NewList<Player*>();
+  allBlocks = NewList<GameObject*>();
+  ownedPlayers.clear();
+  originalPlayerScale = {0, 0};
+  quickWinCount = 4;
+  teams = NewList<std::string>({"Blue", "Yellow", "Green", "Red"});
+  safeBlocks = NewList<std::string>();
+  for (auto label : colours::kSafeLabels) safeBlocks->emplace_back(label);
+  sixCounter = NewList<int>({0, 0, 0, 0});
+  GameController::InitAllVariables();
+  AIController::InitAllVariables();
+  DiceController::InitAllVariables();
+  PlayerKillController::InitAllVariables();
+  PlayerScaleController::InitAllVariables();
+}
+
+void GameVariables::DestroyPlayerObjects() {
+  if (allPlayerObjects)
+    for (auto& p : *allPlayerObjects) p = nullptr;
+  allPlayerObjects = nullptr;
+}
+
+void GameVariables::SetCurrentTeams(const std::vector<std::string>& arr) { teams = NewListFrom(arr); }
+
+void GameVariables::SetSixCounter(int index, int value) {
+  if (index >= 0 && static_cast<size_t>(index) < sixCounter->size())
+    (*sixCounter)[static_cast<size_t>(index)] = value;
+}
+
+List<Player*> GameVariables::PlayersOfColour(std::string_view colour) {
+  if (colour == "Blue") return bluePlayers;
+  if (colour == "Yellow") return yellowPlayers;
+  if (colour == "Green") return greenPlayers;
+  if (colour == "Red") return redPlayers;
+  return NewList<Player*>();
+}
+
+GameObject* GameVariables::FindBlockForStep(std::string_view teamCode, int step) {
+  const std::string entry = colours::StepEntry(teamCode, step);
+  for (GameObject* block : *allBlocks)
+    if (Contains(block->name(), entry)) return block;
+  return nullptr;
+}
+
+bool GameVariables::IsSafeBlockName(std::string_view name) {
+  return std::find(safeBlocks->begin(), safeBlocks->end(), name) != safeBlocks->end();
+}
+
+void GameVariables::Awake() {
+  Engine::Current().system().SetKeepAwake(true);
+  Instance = this;
+  if (victoryScreen) victoryScreen->SetActive(false);
+}
+
+void GameVariables::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameVariables::Start() {
+  Engine& engine = Engine::Current();
+  auto& scenes = engine.scenes();
+  auto& prefs = engine.prefs();
+
+  RewardAdBtn = scenes.Find("rewardBtn");
+  for (GameObject* w : WinnerArray) w->SetActive(false);
+
+  if (prefs.Get("SfxPref") == "On" && prefs.Has("SfxPref")) {
+    if (Sfx) Sfx->SetSprite(SfxOn);
+    prefs.Set("SfxPref", "On");
+  } else {
+    if (Sfx) Sfx->SetSprite(SfxOff);
+    prefs.Set("SfxPref", "Off");
+  }
+  prefs.Save();
+
+  GameObject* music = scenes.Find("MusicGameObject");
+  auto* musicPlayer = music ? music->GetComponent<platform::AudioSource>() : nullptr;
+  if (prefs.Has("MusicPref") && prefs.Get("MusicPref") == "Off") {
+    if (Music) Music->SetSprite(MusicOff);
+    if (musicPlayer) musicPlayer->SetMute(true);
+  } else {
+    if (Music) Music->SetSprite(MusicOn);
+    if (musicPlayer) musicPlayer->SetMute(false);
+  }
+  prefs.Save();
+
+  for (GameObject* panel : clrPanelArr) panel->SetActive(false);
+  for (GameObject* banner : PlayerTurnArr) FireTrigger(banner, "Idle");
+  if (RewardAdBtn) RewardAdBtn->SetActive(false);
+  if (exitPopUp) exitPopUp->SetActive(false);
+  if (SettingPanel) SettingPanel->SetActive(false);
+
+  InitAllVariables();
+
+  for (GameObject* piece : scenes.FindAllWithTag("Player")) {
+    ownedPlayers.push_back(std::make_unique<Player>(piece));
+    Player* record = ownedPlayers.back().get();
+    record->SetPlayerBlock(nullptr);
+    const std::string& name = piece->name();
+    if (Contains(name, "Blue"))
+      bluePlayers->push_back(record);
+    else if (Contains(name, "Yellow"))
+      yellowPlayers->push_back(record);
+    else if (Contains(name, "Green"))
+      greenPlayers->push_back(record);
+    else if (Contains(name, "Red"))
+      redPlayers->push_back(record);
+    allPlayerObjects->push_back(record);
+    allPlayers->push_back(piece);
+  }
+  for (GameObject* block : scenes.FindAllWithTag("Blocks")) allBlocks->push_back(block);
+  for (GameObject* indicator : indicatorArray) indicator->SetActive(false);
+
+  RotateQuickGame();
+
+  if (!allPlayers->empty()) originalPlayerScale = allPlayers->front()->localScale().xy();
+  GameController::InitGameController();
+  GameController::RemoveListeners();
+  UpdateTurnBanners((*teams)[0]);
+  if (AdmobAdManager::instance) AdmobAdManager::instance->ShowInterstitialAd();
+  engine.scheduler().Invoke(gameObject(), "GameVariables.CallTurnAnimation", 0.2);
+}
+
+void GameVariables::UpdateTurnBanners(std::string_view colour) {
+  for (size_t i = 0; i < clrPanelArr.size() && i < PlayerTurnArr.size(); ++i) {
+    if (Contains(PlayerTurnArr[i]->name(), colour)) {
+      clrPanelArr[i]->SetActive(true);
+      FireTrigger(PlayerTurnArr[i], "Turn");
+    } else {
+      clrPanelArr[i]->SetActive(false);
+      FireTrigger(PlayerTurnArr[i], "Idle");
+    }
+  }
+}
+
+void GameVariables::CallTurnAnimation() {
+  FireTrigger(Engine::Current().scenes().Find((*teams)[0] + "Player"), "Turn");
+}
+
+void GameVariables::RotateQuickGame() {
+  Engine& engine = Engine::Current();
+  auto& scenes = engine.scenes();
+  const std::string& game = GameSelection::game;
+  const bool computer = GameSelection::isComputer;
+
+  auto hidePieces = [](std::initializer_list<std::string_view> words) {
+    for (GameObject* piece : *allPlayers)
+      for (auto w : words)
+        if (Contains(piece->name(), w)) {
+          piece->SetActive(false);
+          break;
+        }
+  };
+  auto hideSpots = [&scenes](std::initializer_list<std::string_view> names) {
+    for (auto n : names)
+      if (GameObject* spot = scenes.Find(n)) spot->SetActive(false);
+  };
+
+  if (computer && game == "QuickAI2p") {
+    quickWinCount = 2;
+    teams = NewList<std::string>({"Blue", "Green"});
+    hidePieces({"Red", "Yellow"});
+    hideSpots({"Dice_Red", "Dice_Yellow"});
+  } else if (computer && game == "QuickAI3p") {
+    quickWinCount = 3;
+    teams = NewList<std::string>({"Blue", "Red", "Green"});
+    for (GameObject* piece : *allPlayers) {
+      engine.log().Write("gameObj.name " + piece->name());
+      if (Contains(piece->name(), "Yellow")) piece->SetActive(false);
+    }
+    hideSpots({"Dice_Yellow"});
+  } else if (computer && game == "QuickAI") {
+    quickWinCount = 4;
+    teams = NewList<std::string>({"Blue", "Red", "Green", "Yellow"});
+  } else if (!computer && game == "Quick2") {
+    quickWinCount = 2;
+    if (engine.random().Range(1, 3) == 1) {
+      teams = NewList<std::string>({"Blue", "Green"});
+      hidePieces({"Yellow", "Red"});
+      hideSpots({"Dice_Yellow", "Dice_Red"});
+      engine.log().Write("First Set");
+    } else {
+      teams = NewList<std::string>({"Yellow", "Red"});
+      hidePieces({"Green", "Blue"});
+      hideSpots({"Dice_Blue", "Dice_Green"});
+      engine.log().Write("Second Set");
+    }
+  } else if (!computer && game == "Quick3") {
+    quickWinCount = 3;
+    teams = NewList<std::string>({"Blue", "Red", "Green"});
+    hidePieces({"Yellow"});
+    hideSpots({"Dice_Yellow"});
+  } else if (!computer && game == "Quick4") {
+    quickWinCount = 4;
+    teams = NewList<std::string>({"Blue", "Red", "Green", "Yellow"});
+  }
+
+  if (Instance)
+    for (GameObject* banner : Instance->PlayerTurnArr) {
+      const bool inPlay = std::any_of(teams->begin(), teams->end(), [banner](const std::string& t) {
+        return Contains(banner->name(), t);
+      });
+      if (!inPlay) banner->SetActive(false);
+    }
+
+  GameObject* spot = scenes.Find("Dice_" + (*teams)[0]);
+  if (spot)
+    if (auto* image = spot->GetComponent<platform::Image>()) image->SetEnabled(true);
+  GameObject* dice = scenes.Find("Dice");
+  if (dice && spot && spot->child(0)) dice->SetPosition(spot->child(0)->position());
+}

@@ -1,0 +1,90 @@
+// The match registry (pieces, blocks, colours in play, the dice's counters, the safe labels,
+// the quick-match size and the base piece scale) as class-wide state, and the match scene
+// object that holds the scene's authored references and runs the start of a match.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "match/Lists.h"
+#include "match/Player.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+
+class GameVariables : public platform::Component {
+ public:
+  std::string_view ClassName() const override { return "GameVariables"; }
+
+  // --- class-wide registry ---
+  static GameVariables* Instance;
+  static List<platform::GameObject*> allPlayers;
+  static List<Player*> allPlayerObjects;  // empty pointer after DestroyPlayerObjects
+  static List<Player*> bluePlayers;
+  static List<Player*> yellowPlayers;
+  static List<Player*> greenPlayers;
+  static List<Player*> redPlayers;
+  static List<platform::GameObject*> allBlocks;
+  static platform::Vec2 originalPlayerScale;
+  static List<std::string> teams;
+  static List<int> sixCounter;
+  static List<std::string> safeBlocks;
+  static int quickWinCount;
+  static platform::GameObject* RewardAdBtn;
+
+  static void InitAllVariables();
+  static void DestroyPlayerObjects();
+  static void SetCurrentTeams(const std::vector<std::string>& arr);
+  static void SetSixCounter(int index, int value);
+  static const List<std::string>& GetCurrentTeams() { return teams; }
+  static const List<int>& GetSixCounter() { return sixCounter; }
+  static const List<std::string>& GetSafeBlocks() { return safeBlocks; }
+  static int GetQuickWinCount() { return quickWinCount; }
+  static const List<platform::GameObject*>& GetAllPlayers() { return allPlayers; }
+  static const List<platform::GameObject*>& GetAllBlocks() { return allBlocks; }
+  static const List<Player*>& GetAllPlayerObjects() { return allPlayerObjects; }
+  static const List<Player*>& GetBluePlayers() { return bluePlayers; }
+  static const List<Player*>& GetYellowPlayers() { return yellowPlayers; }
+  static const List<Player*>& GetGreenPlayers() { return greenPlayers; }
+  static const List<Player*>& GetRedPlayers() { return redPlayers; }
+  static platform::Vec2 GetOriginalPlayerScale() { return originalPlayerScale; }
+
+  // The colour list of a colour text (exact comparison); an empty list for anything else.
+  static List<Player*> PlayersOfColour(std::string_view colour);
+  // The block for step `step` of the colour with `teamCode`: the first block of allBlocks
+  // whose name contains the code, the step and "_"; nullptr when there is none.
+  static platform::GameObject* FindBlockForStep(std::string_view teamCode, int step);
+  // Whether a block's whole name is one of safeBlocks.
+  static bool IsSafeBlockName(std::string_view name);
+
+  // --- authored references of the match scene ---
+  platform::GameObject* exitPopUp = nullptr;
+  platform::GameObject* SettingPanel = nullptr;
+  platform::Image* Sfx = nullptr;
+  platform::Image* Music = nullptr;
+  std::string SfxOn, SfxOff, MusicOn, MusicOff;  // sprite names
+  std::vector<platform::GameObject*> clrPanelArr;
+  std::vector<platform::GameObject*> PlayerTurnArr;
+  std::vector<platform::GameObject*> VictoryPosArr;
+  std::vector<platform::GameObject*> WinnerArray;
+  std::vector<platform::GameObject*> indicatorArray;
+  platform::GameObject* victoryScreen = nullptr;
+
+  // Scene-object creation: keep the screen awake, register, hide the victory panel.
+  void Awake() override;
+  // The match start.
+  void Start() override;
+  void OnDestroy() override;
+  // Fires "Turn" on the first colour's named banner (a delayed call of the match start).
+  void CallTurnAnimation();
+  // Shows the panel of colour C's banner and sets it pulsing; idles every other banner.
+  void UpdateTurnBanners(std::string_view colour);
+
+
+ private:
+  static void RotateQuickGame();
+  // Records owned by the registry; replaced at every reset.
+  static std::vector<std::unique_ptr<Player>> ownedPlayers;
+};

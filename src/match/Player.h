@@ -1,0 +1,34 @@
+// One playing piece during a match: its scene object, the block it stands on (none in its
+// yard), its yard spot and its colour. The step a piece has reached is always read back
+// from the label of its block.
+#pragma once
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+
+class Player {
+ public:
+  explicit Player(platform::GameObject* playerGameObject);
+
+  void SetPlayerBlock(platform::GameObject* playerPosition) { playerBlock = playerPosition; }
+  platform::GameObject* GetPlayerGameObject() const { return playerGameObject; }
+  platform::GameObject* GetPlayerBlock() const { return playerBlock; }
+  // The piece's step on its own path, read from its block's label (0 when the label has
+  // no entry of its colour). The piece must stand on a block.
+  int GetPlayerBlockNumber() const;
+  platform::Vec2 GetPlayerInitialPosition() const { return playerInitialPositions; }
+  const std::string& GetTeamName() const { return teamName; }
+  const std::string& GetTeamCode() const { return teamCode; }
+
+  platform::GameObject* playerGameObject;
+  platform::GameObject* playerBlock = nullptr;
+  platform::Vec2 playerInitialPositions;
+  const std::string teamName;
+  const std::string teamCode;
+};
+
+// The step number that a block label gives the colour with `teamCode`: the last entry that
+// contains the code wins, 0 when none does.
+int StepNumberInLabel(std::string_view label, std::string_view teamCode);

@@ -1,0 +1,168 @@
+// The walk-back capture and the animation-driven capture.
+#include "motion/PlayerKillController.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "dice/AddDelay.h"
+#include "dice/DiceController.h"
+#include "match/GameSelection.h"
+#include "match/GameVariables.h"
+#include "platform/Engine.h"
+#include "platform/Graphics.h"
+#include "sound/SFXController.h"
+#include "turn/GameController.h"
+
+using platform::GameObject;
+
+Player* PlayerKillController::currentPlayerObj = nullptr;
+int PlayerKillController::finalPosition = 0;
+Player* PlayerKillController::killedPlayer = nullptr;
+platform::Animator* PlayerKillController::animator = nullptr;
+platform::Animator* PlayerKillController::killPlayerAnimator = nullptr;
+GameObject* PlayerKillController::puffEffect = nullptr;
+GameObject* PlayerKillController::finalBlock = nullptr;
+
+namespace {
+
+void Trigger(platform::Animator* a, std::string_view trigger) {
+  if (a && !a->gameObject().destroyed()) a->SetTrigger(trigger);
+}
+
+void TweenLocal(GameObject* object, platform::Vec2 to, double seconds, void (*done)()) {
+  platform::TweenParams params;
+  params.from = object->localPosition().xy();
+  params.to = to;
+  params.duration = seconds;
+  params.ease = platform::Ease::SineInOut;
+  params.space = platform::TweenSpace::Local;
+  params.onComplete = done;
+  platform::Engine::Current().tweens().Start(*object, std::move(params));
+}
+
+}  // namespace
+
+void PlayerKillController::InitAllVariables() {
+  currentPlayerObj = nullptr;
+  finalPosition = 0;
+  killedPlayer = nullptr;
+  animator = nullptr;
+  killPlayerAnimator = nullptr;
+  puffEffect = nullptr;
+  finalBlock = nullptr;
+}
+
+bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int finalPos) {
+  currentPlayerObj = currentPlayerObject;
+  finalPosition = finalPos;
+  GameObject* block = GameVariables::FindBlockForStep(currentPlayerObject->GetTeamCode(), finalPos);
+  if (!block) return false;
+  finalBlock = block;
+  if (GameVariables::IsSafeBlockName(block->name())) return false;
+  const char own = static_cast<char>(std::toupper(static_cast<unsigned char>(currentPlayerObject->GetTeamCode()[0])));
+  if (!GameVariables::allPlayerObjects) return false;
+  for (Player* p : *GameVariables::allPlayerObjects) {
+    if (!p || p->GetTeamName().find(own) != std::string::npos || !p->GetPlayerBlock()) continue;
+    if (p->GetPlayerBlock()->name() != block->name()) continue;
+    killedPlayer = p;
+    SFXController::PlaySound("Kill");
+    KillEnemy1();
+    return true;
+  }
+  return false;
+}
+
+void PlayerKillController::KillEnemy1() {
+  if (!killedPlayer) return;
+  GameObject* piece = killedPlayer->GetPlayerGameObject();
+  const int n = killedPlayer->GetPlayerBlockNumber();
+  if (n - 1 <= 0) {
+    killedPlayer->SetPlayerBlock(nullptr);
+    TweenLocal(piece, killedPlayer->GetPlayerInitialPosition(), 0.1, killingCompleted);
+    return;
+  }
+  GameObject* back = GameVariables::FindBlockForStep(killedPlayer->GetTeamCode(), n - 1);
+  if (!back) {
+    // A board without this step cannot walk the piece back; send it home from here.
+    killedPlayer->SetPlayerBlock(nullptr);
+    TweenLocal(piece, killedPlayer->GetPlayerInitialPosition(), 0.1, killingCompleted);
+    return;
+  }
+  killedPlayer->SetPlayerBlock(back);
+  TweenLocal(piece, back->localPosition().xy(), 0.03, setKilledPlayer);
+}
+
+void PlayerKillController::setKilledPlayer() { KillEnemy1(); }
+
+void PlayerKillController::ExtraRoll() {
+  if (GameSelection::isComputer && GameSelection::aiColor &&
+      std::find(GameSelection::aiColor->begin(), GameSelection::aiColor->end(),
+                GameController::currentTeam) != GameSelection::aiColor->end())
+    AddDelay::Delay("aiTurn");
+  else
+    DiceController::SetEnabled(true);
+}
+
+void PlayerKillController::killingCompleted() {
+  if (currentPlayerObj) currentPlayerObj->SetPlayerBlock(finalBlock);
+  if (killedPlayer) killedPlayer->SetPlayerBlock(nullptr);
+  DiceController::ResetDice();
+  ExtraRoll();
+}
+
+void PlayerKillController::StartEnemyDieAnimation() {
+  SFXController::PlaySound("kill");
+  if (!killedPlayer || !currentPlayerObj) return;
+  killPlayerAnimator = killedPlayer->GetPlayerGameObject()->GetComponent<platform::Animator>();
+  Trigger(killPlayerAnimator, "Die");
+  GameObject* block = GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), finalPosition);
+  GameObject* attacker = currentPlayerObj->GetPlayerGameObject();
+  if (block && attacker->parent())
+    TweenMove(attacker->parent(), attacker->position().xy(), block->position().xy(), 0.5f, block);
+  AddPuffEffect();
+}
+
+void PlayerKillController::TweenMove(GameObject* gameObj, platform::Vec2 start, platform::Vec2 end,
+                                     float time, GameObject* landingBlock) {
+  const auto& blocks = *GameVariables::allBlocks;
+  const auto* image = blocks.empty() ? nullptr : blocks.front()->GetComponent<platform::Image>();
+  const float w = image ? image->WorldSize().x : 0.0f;
+  const platform::Vec2 lowered{end.x, end.y - 0.25f * w};
+  platform::TweenParams params;
+  params.key = "MoveCircle";
+  params.from = start;
+  params.to = lowered;
+  params.duration = time;
+  params.ease = platform::Ease::Linear;
+  params.space = platform::TweenSpace::World;
+  params.onComplete = [gameObj, lowered, landingBlock] {
+    if (GameObject* first = gameObj->child(0)) first->SetPosition({lowered.x, lowered.y, 0});
+    gameObj->SetPosition({lowered.x, lowered.y, 0});
+    if (currentPlayerObj) currentPlayerObj->SetPlayerBlock(landingBlock);
+    if (killedPlayer) killedPlayer->SetPlayerBlock(nullptr);
+    Trigger(animator, "Idle");
+    DiceController::ResetDice();
+    ExtraRoll();
+  };
+  platform::Engine::Current().tweens().Start(*gameObj, std::move(params));
+}
+
+void PlayerKillController::AddPuffEffect() {
+  if (!killedPlayer) return;
+  std::string name = "Puff_effect_";
+  for (char c : killedPlayer->GetTeamName()) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  GameObject* puff = platform::Engine::Current().scenes().Instantiate(name);
+  if (!puff) return;
+  puffEffect = puff;
+  const auto at = killedPlayer->GetPlayerGameObject()->position();
+  puff->SetPosition({at.x, at.y, 0});
+}
+
+void PlayerKillController::AfterKill() {
+  if (!killedPlayer) return;
+  GameObject* piece = killedPlayer->GetPlayerGameObject();
+  piece->SetActive(true);
+  const auto spot = killedPlayer->GetPlayerInitialPosition();
+  if (piece->parent()) piece->parent()->SetPosition({spot.x, spot.y, 0});
+  Trigger(killPlayerAnimator, "Idle");
+}

@@ -1,0 +1,56 @@
+// Stacking layout of pieces on a block.
+#include "motion/PlayerScaleController.h"
+
+#include "match/GameVariables.h"
+#include "platform/Graphics.h"
+
+using platform::GameObject;
+
+List<Player*> PlayerScaleController::playersOnBlock = NewList<Player*>();
+float PlayerScaleController::boxWidth = 0;
+GameObject* PlayerScaleController::block = nullptr;
+
+void PlayerScaleController::InitAllVariables() {
+  playersOnBlock = NewList<Player*>();
+  boxWidth = 0;
+  block = nullptr;
+}
+
+float PlayerScaleController::LayoutWidth(const GameObject* blockObject) {
+  const auto* image = blockObject ? blockObject->GetComponent<platform::Image>() : nullptr;
+  return image ? image->size().x : 0.0f;
+}
+
+void PlayerScaleController::ManagePlayers(GameObject* blockTemp) {
+  block = blockTemp;
+  boxWidth = LayoutWidth(blockTemp);
+  playersOnBlock = NewList<Player*>();
+  if (GameVariables::allPlayerObjects)
+    for (Player* p : *GameVariables::allPlayerObjects)
+      if (p && p->GetPlayerBlock() == blockTemp) playersOnBlock->push_back(p);
+  ScaleCharacters();
+}
+
+void PlayerScaleController::ScaleCharacters() {
+  if (!block) return;
+  const size_t n = playersOnBlock->size();
+  const platform::Vec2 base = GameVariables::GetOriginalPlayerScale();
+  const float left = block->localPosition().x - 0.5f * boxWidth;
+  const float gap = boxWidth / static_cast<float>(n + 1);
+  const float d = 1.0f + 0.25f * static_cast<float>(n - 1);
+  for (size_t k = 1; k <= n; ++k) {
+    GameObject* piece = (*playersOnBlock)[k - 1]->GetPlayerGameObject();
+    piece->SetLocalScale({base.x / d, base.y / d, 0});
+    piece->SetLocalPosition({left + static_cast<float>(k) * gap, piece->localPosition().y, 0});
+  }
+}
+
+void PlayerScaleController::EligibleCharactersScale(const List<Player*>& eligiblePlayersList) {
+  const platform::Vec2 base = GameVariables::GetOriginalPlayerScale();
+  for (Player* p : *eligiblePlayersList) p->GetPlayerGameObject()->SetLocalScale({base.x, base.y, 0});
+}
+
+void PlayerScaleController::DestroyIndicators() {
+  if (!GameVariables::Instance) return;
+  for (GameObject* indicator : GameVariables::Instance->indicatorArray) indicator->SetActive(false);
+}

@@ -1,0 +1,24 @@
+// Draws the pieces that share a block side by side, shrunk by the same factor and spread
+// across the block's width in registry order; restores full size for the pieces a person
+// may choose, and hides the move indicators once a piece is chosen.
+#pragma once
+
+#include "match/Lists.h"
+#include "match/Player.h"
+#include "platform/GameObject.h"
+
+class PlayerScaleController {
+ public:
+  static List<Player*> playersOnBlock;
+  static float boxWidth;
+  static platform::GameObject* block;
+
+  static void InitAllVariables();
+  static void ManagePlayers(platform::GameObject* blockTemp);
+  static void ScaleCharacters();
+  static void EligibleCharactersScale(const List<Player*>& eligiblePlayersList);
+  static void DestroyIndicators();
+
+  // Width of a block's layout rectangle, in the block's own units.
+  static float LayoutWidth(const platform::GameObject* blockObject);
+};

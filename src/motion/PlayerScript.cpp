@@ -1,0 +1,108 @@
+// Walking a piece block by block.
+#include "motion/PlayerScript.h"
+
+#include "dice/DiceController.h"
+#include "match/GameVariables.h"
+#include "motion/PlayerKillController.h"
+#include "motion/PlayerScaleController.h"
+#include "platform/Engine.h"
+#include "sound/SFXController.h"
+#include "turn/GameController.h"
+
+using platform::GameObject;
+
+void PlayerScript::StartAutomaticMove(Player* piece) {
+  if (!piece) return;
+  auto script = std::make_shared<PlayerScript>();
+  script->InitMove(piece);
+}
+
+void PlayerScript::onPlayerClicked(GameObject* playerClicked) {
+  GameController::RemoveListeners();
+  PlayerScaleController::DestroyIndicators();
+  for (Player* p : *GameController::currentTeamList)
+    if (p->GetPlayerGameObject()->name() == playerClicked->name()) currentPlayerObj = p;
+  InitMove(nullptr);
+}
+
+void PlayerScript::InitMove(Player* currentPlayerOb) {
+  if (currentPlayerOb) currentPlayerObj = currentPlayerOb;
+  if (!currentPlayerObj) return;
+  checkScale = 0;
+  previousBlock = currentPlayerObj->GetPlayerBlock();
+  GameObject* piece = currentPlayerObj->GetPlayerGameObject();
+  const platform::Vec2 base = GameVariables::GetOriginalPlayerScale();
+  piece->SetLocalScale({base.x, base.y, 0});
+  if (!currentPlayerObj->GetPlayerBlock()) {
+    currentPosition = 0;
+    finalPosition = 1;
+    SFXController::PlaySound("ComeFromHome");
+    MovePlayer(piece, false);
+  } else {
+    currentPosition = currentPlayerObj->GetPlayerBlockNumber();
+    finalPosition = currentPosition + DiceController::diceNo;
+    MovePlayer(piece, true);
+  }
+}
+
+void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
+  const platform::Vec2 base = GameVariables::GetOriginalPlayerScale();
+  gb->SetLocalScale({base.x, base.y, 0});
+  if (currentPosition >= finalPosition) {
+    SetBlock();
+    GameObject* landing = currentPlayerObj->GetPlayerBlock();
+    if (currentPosition == finalPosition && landing &&
+        PlayerKillController::CheckForEnemies(currentPlayerObj, finalPosition))
+      return;
+    if (landing) PlayerScaleController::ManagePlayers(landing);
+    if (landing && landing->name().find(std::to_string(GameController::TOTAL_MOVES)) != std::string::npos) {
+      SFXController::PlaySound("victory");
+      GameController::CheckWin(currentPlayerObj);
+    } else {
+      GameController::SwitchPlayer(false);
+    }
+    return;
+  }
+  ++checkScale;
+  const platform::Vec2 start = gb->position().xy();
+  ++currentPosition;
+  if (checkScale == 1 && previousBlock) {
+    // Copy: laying out a block never changes the list, but hold it steady regardless.
+    List<GameObject*> blocks = GameController::eligiblePlayersBlocksList;
+    for (GameObject* b : *blocks) PlayerScaleController::ManagePlayers(b);
+  }
+  SetBlock();
+  if (checkScale == 1 && previousBlock) PlayerScaleController::ManagePlayers(previousBlock);
+  GameObject* next = GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), currentPosition);
+  const platform::Vec2 end = next ? next->position().xy() : platform::Vec2{0, 0};
+  TweenMove(gb, start, end, 0.2f, jump);
+}
+
+void PlayerScript::SetBlock() {
+  if (GameObject* b = GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), currentPosition))
+    currentPlayerObj->SetPlayerBlock(b);
+}
+
+void PlayerScript::TweenMove(GameObject* gameObj, platform::Vec2 start, platform::Vec2 end, float time,
+                             bool jump) {
+  if (jump) SFXController::PlaySound("Walk");
+  // A move on an object of its own is kept alive by its tween; one on a piece's own script
+  // lives with the piece.
+  std::shared_ptr<PlayerScript> keep = weak_from_this().lock();
+  platform::TweenParams params;
+  params.key = "MovePlayer";
+  params.from = start;
+  params.to = end;
+  params.duration = time;
+  params.ease = platform::Ease::SineIn;
+  params.space = platform::TweenSpace::World;
+  params.onComplete = [this, keep, gameObj, end] {
+    gameObj->SetPosition({end.x, end.y, 0});
+    MovePlayer(gameObj, true);
+  };
+  platform::Engine::Current().tweens().Start(*gameObj, std::move(params));
+}
+
+void PlayerScript::StartEnemyDieAnimation() { PlayerKillController::StartEnemyDieAnimation(); }
+
+void PlayerScript::AfterKill() { PlayerKillController::AfterKill(); }

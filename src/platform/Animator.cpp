@@ -1,0 +1,129 @@
+// Animator state machines advanced on game time.
+#include "platform/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/HandlerRegistry.h"
+#include "platform/Time.h"
+
+namespace platform {
+
+const std::string Animator::empty_;
+
+const AnimatorState* AnimatorControllerDef::Find(std::string_view state) const {
+  for (const auto& s : states)
+    if (s.name == state) return &s;
+  return nullptr;
+}
+
+Animator::Animator(std::shared_ptr<const AnimatorControllerDef> def) : def_(std::move(def)) {}
+
+Animator::~Animator() {
+  if (registry_) registry_->Remove(this);
+}
+
+void Animator::Awake() {
+  registry_ = &Engine::Current().animators();
+  registry_->Add(this);
+  if (!state_ && def_) Enter(def_->Find(def_->defaultState));
+}
+
+void Animator::OnDestroy() {
+  if (registry_) registry_->Remove(this);
+  registry_ = nullptr;
+}
+
+void Animator::Enter(const AnimatorState* state) {
+  state_ = state;
+  finished_ = false;
+  stateStart_ = registry_ ? registry_->time().time() : 0;
+}
+
+void Animator::SetTrigger(std::string_view trigger) {
+  fired_.emplace_back(trigger);
+  if (!def_) return;
+  auto it = def_->triggers.find(trigger);
+  if (it == def_->triggers.end()) return;
+  if (const AnimatorState* s = def_->Find(it->second)) Enter(s);
+}
+
+void Animator::Play(std::string_view state) {
+  if (!def_) return;
+  if (const AnimatorState* s = def_->Find(state)) Enter(s);
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+  auto it = ints_.find(name);
+  if (it == ints_.end())
+    ints_.emplace(std::string(name), value);
+  else
+    it->second = value;
+}
+
+int Animator::GetInteger(std::string_view name) const {
+  auto it = ints_.find(name);
+  return it == ints_.end() ? 0 : it->second;
+}
+
+double Animator::normalizedTime() const {
+  if (!state_ || state_->duration <= 0 || !registry_) return 1;
+  const double t = (registry_->time().time() - stateStart_) / state_->duration;
+  return state_->loop ? t - std::floor(t) : std::min(t, 1.0);
+}
+
+std::optional<double> Animator::EndTime() const {
+  if (!state_ || finished_ || state_->loop || state_->duration <= 0) return std::nullopt;
+  if (state_->endEvent.empty() && state_->next.empty()) return std::nullopt;
+  return stateStart_ + state_->duration;
+}
+
+void Animator::Advance(double now, HandlerRegistry& handlers) {
+  auto end = EndTime();
+  if (!end || now + kTimeEpsilon < *end) return;
+  if (!gameObject().activeInHierarchy()) return;
+  const AnimatorState* ended = state_;
+  // Leave the state before the event runs: the event may enter another state itself.
+  const AnimatorState* follower = ended->next.empty() ? nullptr : def_->Find(ended->next);
+  if (follower)
+    Enter(follower);
+  else
+    finished_ = true;  // stays on its last pose
+  if (!ended->endEvent.empty()) handlers.CallOn(gameObject(), ended->endEvent);
+}
+
+std::vector<std::string> Animator::TakeFiredTriggers() { return std::exchange(fired_, {}); }
+
+void Animators::Remove(Animator* a) {
+  if (advancing_)
+    std::replace(list_.begin(), list_.end(), a, static_cast<Animator*>(nullptr));
+  else
+    std::erase(list_, a);
+}
+
+void Animators::Advance(HandlerRegistry& handlers) {
+  const double now = time_.time();
+  // Index loop: events may create or destroy animators.
+  advancing_ = true;
+  for (size_t i = 0; i < list_.size(); ++i) {
+    Animator* a = list_[i];
+    if (!a || a->gameObject().destroyed()) continue;
+    a->Advance(now, handlers);
+  }
+  advancing_ = false;
+  std::erase(list_, nullptr);
+}
+
+std::optional<double> Animators::NextDeadline() const {
+  std::optional<double> best;
+  for (const Animator* a : list_) {
+    if (!a || a->gameObject().destroyed() || !a->gameObject().activeInHierarchy()) continue;
+    if (auto e = a->EndTime())
+      if (!best || *e < *best) best = e;
+  }
+  return best;
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+// The frame loop and the virtual clock.
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+thread_local Engine* current = nullptr;
+}
+
+Engine::Engine()
+    : scheduler_(time_, scenes_, handlers_),
+      tweens_(time_, scenes_),
+      animators_(time_),
+      system_(log_) {}
+
+Engine::~Engine() {
+  // Scene objects go first, while the facilities their destruction hooks use still exist.
+  EngineScope scope(*this);
+  scenes_.DestroyAll();
+}
+
+Engine& Engine::Current() {
+  if (!current) {
+    std::fputs("fatal: no engine is installed on this thread\n", stderr);
+    std::abort();
+  }
+  return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::Frame(double realSeconds) { RunFrame(realSeconds, std::nullopt); }
+
+void Engine::RunFrame(double realSeconds, std::optional<double> gameEnd) {
+  EngineScope scope(*this);
+  scenes_.SetInFrame(true);
+  if (gameEnd)
+    time_.BeginFrameEndingAt(realSeconds, *gameEnd);
+  else
+    time_.BeginFrame(realSeconds);
+  audio_.SetNow(time_.unscaledTime());
+  input_.BeginFrame();
+  scenes_.StartPending();
+  scenes_.UpdateAll();
+  scheduler_.Tick();
+  animators_.Advance(handlers_);
+  tweens_.Advance();
+  mainThread_.Drain();
+  scenes_.SetInFrame(false);
+  scenes_.CollectDestroyed();
+}
+
+void Engine::Advance(double seconds) {
+  while (seconds > kTimeEpsilon) {
+    const double dt = std::min(seconds, kFrameSeconds);
+    Frame(dt);
+    seconds -= dt;
+  }
+}
+
+std::optional<double> Engine::NextDeadline() const {
+  std::optional<double> best = scheduler_.NextDeadline();
+  for (auto d : {tweens_.NextDeadline(), animators_.NextDeadline()})
+    if (d && (!best || *d < *best)) best = d;
+  return best;
+}
+
+bool Engine::JumpToNextDeadline() {
+  if (time_.timeScale() <= 0) return false;
+  if (scheduler_.WantsFrames()) {
+    Frame(kFrameSeconds);
+    return true;
+  }
+  auto deadline = NextDeadline();
+  if (!deadline) return false;
+  const double end = std::max(time_.time(), *deadline);
+  RunFrame((end - time_.time()) / time_.timeScale(), end);
+  return true;
+}
+
+bool Engine::Idle() const {
+  return !NextDeadline() && !scheduler_.WantsFrames() && mainThread_.empty();
+}
+
+EngineScope::EngineScope(Engine& engine) : previous_(current) { current = &engine; }
+
+EngineScope::~EngineScope() { current = previous_; }
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+// The engine: every facility of this layer for one game instance, and the frame loop that
+// drives them. Game code reaches the engine of its thread through Engine::Current(); a
+// headless run drives it with a virtual clock, frame by frame or straight to the next
+// deadline.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/HandlerRegistry.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Routine.h"
+#include "platform/SceneManager.h"
+#include "platform/System.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+
+namespace platform {
+
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine installed on this thread (see EngineScope).
+  static Engine& Current();
+  static bool HasCurrent();
+
+  Time& time() { return time_; }
+  SceneManager& scenes() { return scenes_; }
+  HandlerRegistry& handlers() { return handlers_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Tweens& tweens() { return tweens_; }
+  Animators& animators() { return animators_; }
+  Audio& audio() { return audio_; }
+  Preferences& prefs() { return prefs_; }
+  Input& input() { return input_; }
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  System& system() { return system_; }
+  MainThreadQueue& mainThread() { return mainThread_; }
+
+  // One frame that lasted `realSeconds`: start pass, updates, routines and delayed calls,
+  // animations, tweens, the main-thread queue, then destroyed objects are freed.
+  void Frame(double realSeconds);
+  // Advances real time by `seconds` in frames of 1/60 s (the last one shorter).
+  void Advance(double seconds);
+  // Earliest game time at which a tween, routine, delayed call or animation ends.
+  std::optional<double> NextDeadline() const;
+  // Runs one frame that ends exactly at the next deadline (or one 1/60 s frame when a
+  // routine waits for frames). False when nothing is pending or time stands still.
+  bool JumpToNextDeadline();
+  // True when nothing pending would end by itself (looping animations do not count).
+  bool Idle() const;
+
+ private:
+  // One frame; `gameEnd`, when given, is the exact game time at which the frame ends.
+  void RunFrame(double realSeconds, std::optional<double> gameEnd);
+
+  Time time_;
+  SceneManager scenes_;
+  HandlerRegistry handlers_;
+  Scheduler scheduler_;
+  Tweens tweens_;
+  Animators animators_;
+  Audio audio_;
+  Preferences prefs_;
+  Input input_;
+  Log log_;
+  Random random_;
+  System system_;
+  MainThreadQueue mainThread_;
+};
+
+// Installs an engine as the current one of this thread for the scope's lifetime.
+class EngineScope {
+ public:
+  explicit EngineScope(Engine& engine);
+  ~EngineScope();
+  EngineScope(const EngineScope&) = delete;
+  EngineScope& operator=(const EngineScope&) = delete;
+
+ private:
+  Engine* previous_;
+};
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+// Scene object hierarchy, transforms and component attachment.
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/SceneManager.h"
+
+namespace platform {
+
+GameObject::GameObject(SceneManager& scenes, std::string name, std::string tag)
+    : scenes_(&scenes), name_(std::move(name)), tag_(std::move(tag)) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return !destroyed_;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active_ == active || destroyed_) return;
+  active_ = active;
+  if (active && activeInHierarchy()) scenes_->ObjectActivated(*this);
+}
+
+void GameObject::SetParent(GameObject* parent) {
+  if (parent_ == parent || parent == this) return;
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+}
+
+Vec3 GameObject::lossyScale() const {
+  Vec3 s = localScale_;
+  for (const GameObject* p = parent_; p; p = p->parent_) {
+    s.x *= p->localScale_.x;
+    s.y *= p->localScale_.y;
+    s.z *= p->localScale_.z;
+  }
+  return s;
+}
+
+Vec3 GameObject::position() const {
+  if (!parent_) return localPosition_;
+  const Vec3 base = parent_->position();
+  const Vec3 s = parent_->lossyScale();
+  return {base.x + s.x * localPosition_.x, base.y + s.y * localPosition_.y,
+          base.z + s.z * localPosition_.z};
+}
+
+void GameObject::SetPosition(Vec3 world) {
+  if (!parent_) {
+    localPosition_ = world;
+    return;
+  }
+  const Vec3 base = parent_->position();
+  const Vec3 s = parent_->lossyScale();
+  auto inv = [](float v, float b, float k) { return k != 0 ? (v - b) / k : 0.0f; };
+  localPosition_ = {inv(world.x, base.x, s.x), inv(world.y, base.y, s.y),
+                    inv(world.z, base.z, s.z)};
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+  c->owner_ = this;
+  Component& ref = *c;
+  components_.push_back(std::move(c));
+  scenes_->ComponentAttached(*this, ref);
+}
+
+}  // namespace platform

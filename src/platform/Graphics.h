@@ -1,0 +1,56 @@
+// What a renderer draws for a scene object: an image (a named picture in a rectangle, with
+// a colour and transparency) or a line of text. Sizes are in the object's local units.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace platform {
+
+class Image : public Component {
+ public:
+  Image(std::string sprite, Vec2 size, Color color = {}, int order = 0)
+      : sprite_(std::move(sprite)), size_(size), color_(color), order_(order) {}
+
+  const std::string& sprite() const { return sprite_; }
+  void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+  Vec2 size() const { return size_; }
+  void SetSize(Vec2 s) { size_ = s; }
+  const Color& color() const { return color_; }
+  void SetColor(Color c) { color_ = c; }
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool e) { enabled_ = e; }
+  // Drawing order: higher is drawn later, over lower.
+  int order() const { return order_; }
+  // The drawn bounding box's width and height in world units.
+  Vec2 WorldSize() const;
+
+ private:
+  std::string sprite_;
+  Vec2 size_;
+  Color color_;
+  int order_;
+  bool enabled_ = true;
+};
+
+class Text : public Component {
+ public:
+  Text(std::string text, float height, Color color = {0, 0, 0, 1}, int order = 0)
+      : text_(std::move(text)), height_(height), color_(color), order_(order) {}
+  const std::string& text() const { return text_; }
+  void SetText(std::string t) { text_ = std::move(t); }
+  float height() const { return height_; }
+  const Color& color() const { return color_; }
+  int order() const { return order_; }
+
+ private:
+  std::string text_;
+  float height_;
+  Color color_;
+  int order_;
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// Lookup and dispatch of named entry points.
+#include "platform/HandlerRegistry.h"
+
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+
+namespace platform {
+
+void HandlerRegistry::Register(std::string qualifiedName, Handler handler, bool classWide) {
+  handlers_[std::move(qualifiedName)] = {std::move(handler), classWide};
+}
+
+bool HandlerRegistry::Has(std::string_view qualifiedName) const {
+  return handlers_.find(qualifiedName) != handlers_.end();
+}
+
+bool HandlerRegistry::IsClassWide(std::string_view qualifiedName) const {
+  auto it = handlers_.find(qualifiedName);
+  return it != handlers_.end() && it->second.classWide;
+}
+
+std::string_view HandlerRegistry::ClassOf(std::string_view qualifiedName) {
+  const auto dot = qualifiedName.find('.');
+  return dot == std::string_view::npos ? std::string_view{} : qualifiedName.substr(0, dot);
+}
+
+bool HandlerRegistry::CallOn(GameObject& object, std::string_view qualifiedName,
+                             const std::string& arg) {
+  auto it = handlers_.find(qualifiedName);
+  if (it == handlers_.end()) return false;
+  const std::string_view cls = ClassOf(qualifiedName);
+  for (const auto& c : object.components())
+    if (c->ClassName() == cls) {
+      // Copy: the handler may re-register entries while it runs.
+      Handler h = it->second.handler;
+      h(c.get(), arg);
+      return true;
+    }
+  if (!it->second.classWide) return false;
+  Handler h = it->second.handler;
+  h(nullptr, arg);
+  return true;
+}
+
+bool HandlerRegistry::CallInScene(SceneManager& scenes, std::string_view qualifiedName,
+                                  const std::string& arg) {
+  auto it = handlers_.find(qualifiedName);
+  if (it == handlers_.end()) return false;
+  Component* self = scenes.FindComponentByClass(ClassOf(qualifiedName));
+  if (!self && !it->second.classWide) return false;
+  Handler h = it->second.handler;
+  h(self, arg);
+  return true;
+}
+
+}  // namespace platform

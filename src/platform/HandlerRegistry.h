@@ -1,0 +1,44 @@
+// Named entry points ("DiceController.SetDice") that authored content binds to buttons,
+// tap areas, animation events and delayed calls, so that the window, the script runner
+// and the frame loop all reach the same operations.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Component;
+class GameObject;
+class SceneManager;
+
+class HandlerRegistry {
+ public:
+  // `self` is the component of the named class the call is made on; a handler registered
+  // as class-wide may receive nullptr.
+  using Handler = std::function<void(Component* self, const std::string& arg)>;
+
+  void Register(std::string qualifiedName, Handler handler, bool classWide = false);
+  bool Has(std::string_view qualifiedName) const;
+  bool IsClassWide(std::string_view qualifiedName) const;
+
+  // Calls the handler on the component of its class carried by `object`; class-wide
+  // handlers run even when the object carries none. Returns false when nothing was called.
+  bool CallOn(GameObject& object, std::string_view qualifiedName, const std::string& arg = {});
+  // Calls the handler on the first object of the loaded scenes carrying its class.
+  bool CallInScene(SceneManager& scenes, std::string_view qualifiedName,
+                   const std::string& arg = {});
+
+  static std::string_view ClassOf(std::string_view qualifiedName);
+
+ private:
+  struct Entry {
+    Handler handler;
+    bool classWide = false;
+  };
+  std::map<std::string, Entry, std::less<>> handlers_;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// Hit testing and dispatch of taps.
+#include "platform/Input.h"
+
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/HandlerRegistry.h"
+#include "platform/SceneManager.h"
+
+namespace platform {
+
+bool Tappable::Contains(Vec2 p) const {
+  const Vec3 c = gameObject().position();
+  const Vec3 s = gameObject().lossyScale();
+  const float hw = std::fabs(size_.x * s.x) / 2;
+  const float hh = std::fabs(size_.y * s.y) / 2;
+  return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
+}
+
+bool Tappable::Activate(HandlerRegistry& handlers) {
+  if (!enabled_ || !gameObject().activeInHierarchy()) return false;
+  handlers.CallOn(gameObject(), handler_, arg_);
+  return true;
+}
+
+bool Input::Tap(SceneManager& scenes, HandlerRegistry& handlers, Vec2 p) {
+  Tappable* best = nullptr;
+  for (GameObject* o : scenes.AllObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (Tappable* t : o->GetComponents<Tappable>()) {
+      if (!t->enabled() || !t->Contains(p)) continue;
+      // Later objects are drawn over earlier ones within a layer.
+      if (!best || t->layer() > best->layer() ||
+          (t->layer() == best->layer() && o->serial() > best->gameObject().serial()))
+        best = t;
+    }
+  }
+  return best && best->Activate(handlers);
+}
+
+}  // namespace platform

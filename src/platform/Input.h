@@ -1,0 +1,76 @@
+// Input: buttons and tap areas attached to scene objects, tap routing to the topmost shown
+// and enabled one under the pointer, and the device's back key, seen for one frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace platform {
+
+class HandlerRegistry;
+
+// Something that can be tapped: a UI button or a 2D tap area. Its hit rectangle is
+// centred on the object's world position, `size` in the object's local units.
+class Tappable : public Component {
+ public:
+  Tappable(std::string handler, std::string arg, Vec2 size, int layer)
+      : handler_(std::move(handler)), arg_(std::move(arg)), size_(size), layer_(layer) {}
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool e) { enabled_ = e; }
+  const std::string& handler() const { return handler_; }
+  const std::string& arg() const { return arg_; }
+  Vec2 size() const { return size_; }
+  void SetSize(Vec2 s) { size_ = s; }
+  // Higher layers are on top (UI above the board).
+  int layer() const { return layer_; }
+  bool Contains(Vec2 worldPoint) const;
+  // Calls the bound handler if the object is shown and this is enabled; true if it ran.
+  bool Activate(HandlerRegistry& handlers);
+
+ private:
+  std::string handler_;
+  std::string arg_;
+  Vec2 size_;
+  int layer_;
+  bool enabled_ = true;
+};
+
+// A UI button ("interactable" when enabled).
+class Button : public Tappable {
+ public:
+  Button(std::string handler, Vec2 size, std::string arg = {}, int layer = 100)
+      : Tappable(std::move(handler), std::move(arg), size, layer) {}
+};
+
+// A 2D tap area on a board object (the dice, a piece).
+class TapArea : public Tappable {
+ public:
+  TapArea(std::string handler, Vec2 size, std::string arg = {}, int layer = 0)
+      : Tappable(std::move(handler), std::move(arg), size, layer) {}
+};
+
+class SceneManager;
+
+class Input {
+ public:
+  // Routes a tap at a world point to the topmost shown, enabled button or tap area under
+  // it; returns whether one was hit.
+  bool Tap(SceneManager& scenes, HandlerRegistry& handlers, Vec2 worldPoint);
+  // The back key goes down; BackPressed() is true during the next frame only.
+  void PressBack() { backQueued_ = true; }
+  bool BackPressed() const { return backThisFrame_; }
+  void BeginFrame() {
+    backThisFrame_ = backQueued_;
+    backQueued_ = false;
+  }
+
+ private:
+  bool backQueued_ = false;
+  bool backThisFrame_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// The persistent string key-value store of the player's preferences, kept in one file in
+// the per-user data folder. Saving is atomic (temporary file, flush, rename); a corrupt or
+// unreadable file gives an empty store, and an unwritable folder keeps the store in memory.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Preferences {
+ public:
+  using LogFn = std::function<void(const std::string&)>;
+
+  // A store that lives in memory only (script runs without --prefs-dir, tests).
+  Preferences() = default;
+  // A store kept in `directory`/prefs.txt; the file is read at once.
+  static Preferences Open(const std::string& directory, LogFn log);
+  // `$XDG_DATA_HOME/ludo`, else `$HOME/.local/share/ludo`, else empty.
+  static std::string DefaultDirectory();
+
+  bool Has(std::string_view key) const;
+  // The stored value, or `fallback` when the key is absent.
+  std::string Get(std::string_view key, std::string_view fallback = {}) const;
+  void Set(std::string_view key, std::string_view value);
+  void Delete(std::string_view key);
+  // Writes the store to its file; returns false (after one log line) when it cannot.
+  bool Save();
+  const std::map<std::string, std::string, std::less<>>& entries() const { return values_; }
+  const std::string& path() const { return path_; }
+
+  // The file format: a header line, then one "key<TAB>value" line per entry, with
+  // backslash escapes for tab, newline, carriage return and backslash.
+  static std::string Serialize(const std::map<std::string, std::string, std::less<>>& values);
+  static std::optional<std::map<std::string, std::string, std::less<>>> Parse(
+      std::string_view text);
+
+ private:
+  void Log(const std::string& line) const {
+    if (log_) log_(line);
+  }
+  std::map<std::string, std::string, std::less<>> values_;
+  std::string directory_;
+  std::string path_;
+  LogFn log_;
+  bool warnedUnwritable_ = false;
+  bool opened_ = false;
+};
+
+}  // namespace platform

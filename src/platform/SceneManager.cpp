@@ -1,0 +1,235 @@
+// Scene loading, object ownership and lookups, and the start and update passes.
+#include "platform/SceneManager.h"
+
+#include <algorithm>
+
+namespace platform {
+
+SceneManager::SceneManager() = default;
+
+SceneManager::~SceneManager() { DestroyAll(); }
+
+void SceneManager::DestroyAll() {
+  // Destruction hooks still run, in creation order, so components can let go of
+  // process-wide references to themselves.
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (!objects_[i]->destroyed_ && !objects_[i]->parent_) DestroyRecursive(*objects_[i]);
+  updaters_.clear();
+  listeners_.clear();
+  pendingStart_.clear();
+  objects_.clear();
+  destroyedCount_ = 0;
+}
+
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::HasScene(std::string_view name) const {
+  return builders_.find(name) != builders_.end();
+}
+
+void SceneManager::RegisterTemplate(std::string name, TemplateBuilder builder) {
+  templates_[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::LoadScene(std::string_view name) {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) return false;
+  // Take the builder by value: a builder may be replaced while it runs.
+  Builder builder = it->second;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject& o = *objects_[i];
+    if (!o.destroyed_ && !o.parent_ && !o.kept_) DestroyRecursive(o);
+  }
+  const std::string previous = active_;
+  active_ = std::string(name);
+
+  const size_t firstNew = objects_.size();
+  building_ = true;
+  builder(*this);
+  building_ = false;
+  // Wake the new scene's shown objects in creation order, once the whole scene exists,
+  // so that lookups made while waking find every object.
+  for (size_t i = firstNew; i < objects_.size(); ++i) {
+    GameObject& o = *objects_[i];
+    if (!o.destroyed_ && o.activeInHierarchy()) Awaken(o);
+  }
+  auto listeners = listeners_;
+  for (auto& l : listeners)
+    if (Alive(l.owner)) l.fn(previous, active_);
+  StartPending();
+  if (!inFrame_) CollectDestroyed();
+  return true;
+}
+
+void SceneManager::OnActiveSceneChanged(const GameObject& owner, SceneChanged listener) {
+  listeners_.push_back({owner.ref(), std::move(listener)});
+}
+
+GameObject& SceneManager::Create(std::string name, std::string tag, GameObject* parent) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(tag)));
+  GameObject& o = *object;
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(slots_.size());
+    slots_.push_back({});
+  }
+  slots_[slot].object = &o;
+  o.ref_ = {slot, slots_[slot].generation};
+  o.serial_ = nextSerial_++;
+  objects_.push_back(std::move(object));
+  if (parent) o.SetParent(parent);
+  return o;
+}
+
+GameObject* SceneManager::Instantiate(std::string_view templateName) {
+  auto it = templates_.find(templateName);
+  if (it == templates_.end()) return nullptr;
+  const size_t firstNew = objects_.size();
+  const bool wasBuilding = building_;
+  building_ = true;
+  GameObject* root = it->second(*this);
+  building_ = wasBuilding;
+  if (!building_)
+    for (size_t i = firstNew; i < objects_.size(); ++i) {
+      GameObject& o = *objects_[i];
+      if (!o.destroyed_ && o.activeInHierarchy()) Awaken(o);
+    }
+  return root;
+}
+
+void SceneManager::Destroy(GameObject& object) {
+  if (object.destroyed_) return;
+  if (object.parent_) {
+    auto& siblings = object.parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+    object.parent_ = nullptr;
+  }
+  DestroyRecursive(object);
+}
+
+void SceneManager::DestroyRecursive(GameObject& object) {
+  if (object.destroyed_) return;
+  object.destroyed_ = true;
+  ++destroyedCount_;
+  for (auto& c : object.components_)
+    if (c->awoken_) c->OnDestroy();
+  Slot& slot = slots_[object.ref_.slot];
+  slot.object = nullptr;
+  ++slot.generation;
+  freeSlots_.push_back(object.ref_.slot);
+  for (GameObject* child : object.children_) DestroyRecursive(*child);
+}
+
+void SceneManager::KeepAcrossLoads(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  root->kept_ = true;
+}
+
+GameObject* SceneManager::Find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (!o->destroyed_ && o->name_ == name) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> SceneManager::FindAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (!o->destroyed_ && o->tag_ == tag) out.push_back(o.get());
+  return out;
+}
+
+Component* SceneManager::FindComponentByClass(std::string_view className) const {
+  for (const auto& o : objects_) {
+    if (o->destroyed_) continue;
+    for (const auto& c : o->components_)
+      if (c->ClassName() == className) return c.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> SceneManager::AllObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  for (const auto& o : objects_)
+    if (!o->destroyed_) out.push_back(o.get());
+  return out;
+}
+
+GameObject* SceneManager::Resolve(ObjectRef ref) const {
+  if (ref.slot >= slots_.size()) return nullptr;
+  const Slot& s = slots_[ref.slot];
+  return s.generation == ref.generation ? s.object : nullptr;
+}
+
+void SceneManager::Awaken(GameObject& object) {
+  bool needsStart = false;
+  // Index loop: Awake may attach further components.
+  for (size_t i = 0; i < object.components_.size() && !object.destroyed_; ++i) {
+    Component& c = *object.components_[i];
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      c.Awake();
+    }
+    if (!c.started_) needsStart = true;
+  }
+  if (needsStart && !object.destroyed_) pendingStart_.push_back(object.ref_);
+}
+
+void SceneManager::ObjectActivated(GameObject& object) {
+  if (building_) return;
+  Awaken(object);
+  for (size_t i = 0; i < object.children_.size(); ++i) {
+    GameObject* child = object.children_[i];
+    if (child->active_) ObjectActivated(*child);
+  }
+}
+
+void SceneManager::ComponentAttached(GameObject& object, Component& component) {
+  if (component.wantsUpdate_) updaters_.push_back(&component);
+  if (!building_ && object.activeInHierarchy()) {
+    component.awoken_ = true;
+    component.Awake();
+    pendingStart_.push_back(object.ref_);
+  }
+}
+
+void SceneManager::StartPending() {
+  // Objects woken while starting are started in the same pass.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    GameObject* o = Resolve(pendingStart_[i]);
+    if (!o || !o->activeInHierarchy()) continue;  // started when next shown
+    for (size_t k = 0; k < o->components_.size() && !o->destroyed_; ++k) {
+      Component& c = *o->components_[k];
+      if (c.awoken_ && !c.started_) {
+        c.started_ = true;
+        c.Start();
+      }
+    }
+  }
+  pendingStart_.clear();
+}
+
+void SceneManager::UpdateAll() {
+  for (size_t i = 0; i < updaters_.size(); ++i) {
+    Component* c = updaters_[i];
+    GameObject& o = *c->owner_;
+    if (o.destroyed_ || !c->started_ || !o.activeInHierarchy()) continue;
+    c->Update();
+  }
+}
+
+void SceneManager::CollectDestroyed() {
+  if (destroyedCount_ == 0) return;
+  std::erase_if(updaters_, [](Component* c) { return c->owner_->destroyed_; });
+  std::erase_if(listeners_, [this](const Listener& l) { return !Alive(l.owner); });
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  destroyedCount_ = 0;
+}
+
+}  // namespace platform

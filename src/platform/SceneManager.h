@@ -1,0 +1,107 @@
+// Owns every scene object: a registry of scene builders by name, loading a scene in place of
+// the current one (keeping objects marked to survive loads), lookups by name and tag,
+// destruction, object templates, and the start/update passes of the frame loop.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace platform {
+
+class SceneManager {
+ public:
+  using Builder = std::function<void(SceneManager&)>;
+  using TemplateBuilder = std::function<GameObject*(SceneManager&)>;
+  using SceneChanged = std::function<void(const std::string& previous, const std::string& next)>;
+
+  SceneManager();
+  ~SceneManager();
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
+
+  void RegisterScene(std::string name, Builder builder);
+  bool HasScene(std::string_view name) const;
+  void RegisterTemplate(std::string name, TemplateBuilder builder);
+
+  // Replaces the current scene by the named one at once: destroys every object not kept
+  // across loads, builds the new scene, wakes its shown objects, notifies the listeners
+  // of the scene change and starts the shown objects. Unknown names change nothing and
+  // return false.
+  bool LoadScene(std::string_view name);
+  const std::string& activeScene() const { return active_; }
+  // Listener of active-scene changes; it is dropped when its owner object is destroyed.
+  void OnActiveSceneChanged(const GameObject& owner, SceneChanged listener);
+
+  GameObject& Create(std::string name, std::string tag = {}, GameObject* parent = nullptr);
+  // Creates an instance of a registered template; nothing when the name is unknown.
+  GameObject* Instantiate(std::string_view templateName);
+  // Destroys the object and all its children; references to them resolve to nothing.
+  void Destroy(GameObject& object);
+  void KeepAcrossLoads(GameObject& object);
+
+  // First living object with this name, shown or hidden, in creation order.
+  GameObject* Find(std::string_view name) const;
+  // Every living object with this tag, shown or hidden, in creation order.
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // First living object carrying a component of that class name (see Component::ClassName).
+  Component* FindComponentByClass(std::string_view className) const;
+  template <class T>
+  T* FindComponent() const {
+    for (const auto& o : objects_)
+      if (!o->destroyed())
+        if (auto* c = o->GetComponent<T>()) return c;
+    return nullptr;
+  }
+  // Every living object in creation order (for renderers and tools).
+  std::vector<GameObject*> AllObjects() const;
+  GameObject* Resolve(ObjectRef ref) const;
+  bool Alive(ObjectRef ref) const { return Resolve(ref) != nullptr; }
+
+  // Frame passes, run by the engine.
+  void StartPending();
+  void UpdateAll();
+  // Frees destroyed objects; run at the end of every frame (and after loads made between
+  // frames), when no caller can hold them any more.
+  void CollectDestroyed();
+  void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
+  // Destroys and frees every object, kept ones included.
+  void DestroyAll();
+
+ private:
+  friend class GameObject;
+  struct Slot {
+    GameObject* object = nullptr;
+    uint32_t generation = 0;
+  };
+
+  void ObjectActivated(GameObject& object);
+  void ComponentAttached(GameObject& object, Component& component);
+  void Awaken(GameObject& object);
+  void DestroyRecursive(GameObject& object);
+
+  std::map<std::string, Builder, std::less<>> builders_;
+  std::map<std::string, TemplateBuilder, std::less<>> templates_;
+  std::string active_;
+  bool building_ = false;
+  bool inFrame_ = false;
+  uint64_t nextSerial_ = 1;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  std::vector<ObjectRef> pendingStart_;
+  std::vector<Component*> updaters_;
+  size_t destroyedCount_ = 0;
+  struct Listener {
+    ObjectRef owner;
+    SceneChanged fn;
+  };
+  std::vector<Listener> listeners_;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// Device facilities: screen size, camera size, keep-awake flag, opening a URL and quitting.
+// The back end does the real work in a window; the headless one records the requests.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Log;
+
+class SystemBackend {
+ public:
+  virtual ~SystemBackend() = default;
+  virtual void OpenUrl(const std::string& url) = 0;
+  virtual void Quit() = 0;
+};
+
+class System {
+ public:
+  explicit System(Log& log) : log_(log) {}
+  int screenWidth() const { return width_; }
+  int screenHeight() const { return height_; }
+  void SetScreenSize(int w, int h) {
+    width_ = w;
+    height_ = h;
+  }
+  float orthographicSize() const { return orthoSize_; }
+  void SetOrthographicSize(float s) { orthoSize_ = s; }
+  bool keepAwake() const { return keepAwake_; }
+  void SetKeepAwake(bool k) { keepAwake_ = k; }
+
+  // Opens an https:// address; anything else is logged and ignored. Never uses a shell.
+  bool OpenUrl(std::string_view url);
+  void Quit();
+  bool quitRequested() const { return quit_; }
+  const std::vector<std::string>& openedUrls() const { return opened_; }
+  void SetBackend(SystemBackend* backend) { backend_ = backend; }
+  static bool IsSafeUrl(std::string_view url);
+
+ private:
+  Log& log_;
+  SystemBackend* backend_ = nullptr;
+  int width_ = 1080;
+  int height_ = 1920;
+  float orthoSize_ = 5;
+  bool keepAwake_ = false;
+  bool quit_ = false;
+  std::vector<std::string> opened_;
+};
+
+}  // namespace platform

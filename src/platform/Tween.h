@@ -1,0 +1,63 @@
+// Keyed 2D position tweens on game time, with sine ease-in, sine ease-in-out and linear
+// easing, a per-update and a completion callback. Callbacks do nothing once the tweened
+// object is gone.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+
+namespace platform {
+
+class Time;
+class SceneManager;
+
+enum class Ease { Linear, SineIn, SineInOut };
+
+// Value of the easing at elapsed fraction t (0..1).
+float Evaluate(Ease ease, float t);
+
+// Which position of the object the tween writes itself; `None` leaves it to the update
+// callback.
+enum class TweenSpace { None, World, Local };
+
+struct TweenParams {
+  std::string key;  // a new tween with the same non-empty key on the same object replaces it
+  Vec2 from{};
+  Vec2 to{};
+  double duration = 0;
+  Ease ease = Ease::Linear;
+  TweenSpace space = TweenSpace::None;
+  std::function<void(Vec2)> onUpdate;
+  std::function<void()> onComplete;
+};
+
+class Tweens {
+ public:
+  Tweens(Time& time, SceneManager& scenes) : time_(time), scenes_(scenes) {}
+
+  uint64_t Start(GameObject& target, TweenParams params);
+  void Cancel(uint64_t id);
+  void Advance();
+  std::optional<double> NextDeadline() const;
+  size_t activeCount() const;
+
+ private:
+  struct Active {
+    uint64_t id;
+    ObjectRef target;
+    double start;
+    TweenParams params;
+  };
+  Time& time_;
+  SceneManager& scenes_;
+  std::vector<Active> active_;
+  uint64_t nextId_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+// Leaving a match straight back to the game selection screen, and the class-wide flag that
+// records it.
+#pragma once
+
+#include <string_view>
+
+#include "platform/Component.h"
+
+class BackController : public platform::Component {
+ public:
+  std::string_view ClassName() const override { return "BackController"; }
+  static bool backPressed;
+  static bool GetBackPressed() { return backPressed; }
+  static void SetBackPressed(bool pressed) { backPressed = pressed; }
+};

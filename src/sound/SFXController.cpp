@@ -1,0 +1,52 @@
+// Sound effects by name.
+#include "sound/SFXController.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+const platform::AudioClip* SFXController::diceClip = nullptr;
+const platform::AudioClip* SFXController::WalkingSound = nullptr;
+const platform::AudioClip* SFXController::ComeFromHomeSound = nullptr;
+const platform::AudioClip* SFXController::KillSound = nullptr;
+const platform::AudioClip* SFXController::victoryClip = nullptr;
+platform::AudioSource* SFXController::audioSource = nullptr;
+platform::AudioSource* SFXController::victorySource = nullptr;
+
+void SFXController::Start() {
+  auto& audio = platform::Engine::Current().audio();
+  diceClip = audio.Load("DiceClick_v1");
+  WalkingSound = audio.Load("playerWalk");
+  ComeFromHomeSound = audio.Load("opening");
+  KillSound = audio.Load("cut");
+  victoryClip = audio.Load("playerHomeReach");
+  auto players = gameObject().GetComponents<platform::AudioSource>();
+  audioSource = players.size() > 0 ? players[0] : nullptr;
+  victorySource = players.size() > 1 ? players[1] : nullptr;
+}
+
+void SFXController::OnDestroy() {
+  // The players die with this object; forget them so a later call cannot reach them.
+  auto players = gameObject().GetComponents<platform::AudioSource>();
+  for (auto* p : players) {
+    if (audioSource == p) audioSource = nullptr;
+    if (victorySource == p) victorySource = nullptr;
+  }
+}
+
+void SFXController::PlaySound(std::string_view source) {
+  auto& prefs = platform::Engine::Current().prefs();
+  if (prefs.Has("SfxPref") && prefs.Get("SfxPref") == "Off") return;
+  if (audioSource) audioSource->Stop();
+  if (source.empty()) return;
+  if (source == "dice") {
+    if (audioSource) audioSource->PlayOneShot(diceClip);
+  } else if (source == "Walk") {
+    if (audioSource) audioSource->PlayOneShot(WalkingSound);
+  } else if (source == "ComeFromHome") {
+    if (audioSource) audioSource->PlayOneShot(ComeFromHomeSound);
+  } else if (source == "Kill") {
+    if (audioSource) audioSource->PlayOneShot(KillSound);
+  } else if (source == "victory") {
+    if (victorySource) victorySource->PlayOneShot(victoryClip);
+  }
+}

@@ -1,0 +1,274 @@
+// Eligibility of pieces, handing out moves, passing the turn, and the end of a match.
+#include "turn/GameController.h"
+
+#include <algorithm>
+
+#include "dice/AIController.h"
+#include "dice/AddDelay.h"
+#include "dice/DiceController.h"
+#include "match/Colours.h"
+#include "match/GameSelection.h"
+#include "match/GameVariables.h"
+#include "motion/PlayerScaleController.h"
+#include "motion/PlayerScript.h"
+#include "platform/Engine.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "sound/SFXController.h"
+
+using platform::GameObject;
+
+std::string GameController::currentTeam;
+std::string GameController::winningTeam;
+List<Player*> GameController::currentTeamList = NewList<Player*>();
+int GameController::TOTAL_MOVES = 57;
+List<Player*> GameController::eligiblePlayersList = NewList<Player*>();
+List<GameObject*> GameController::eligiblePlayersBlocksList = NewList<GameObject*>();
+List<std::string> GameController::quickWinners = NewList<std::string>();
+
+void GameController::InitAllVariables() {
+  currentTeam.clear();
+  winningTeam.clear();
+  currentTeamList = NewList<Player*>();
+  quickWinners = NewList<std::string>();
+  TOTAL_MOVES = 57;
+  eligiblePlayersList = NewList<Player*>();
+  eligiblePlayersBlocksList = NewList<GameObject*>();
+}
+
+void GameController::InitGameController() {
+  currentTeam = (*GameVariables::teams)[0];
+  DiceController::SetEnabled(true);
+}
+
+void GameController::SetTapHandler(GameObject* piece, bool enabled) {
+  if (!piece) return;
+  if (auto* tap = piece->GetComponent<platform::TapArea>()) tap->SetEnabled(enabled);
+}
+
+void GameController::SelectPlayers() {
+  if (currentTeam.empty()) return;
+  if (currentTeam != "Blue" && currentTeam != "Yellow" && currentTeam != "Green" &&
+      currentTeam != "Red")
+    return;
+  List<Player*> list = GameVariables::PlayersOfColour(currentTeam);
+  SetListeners(list);
+  currentTeamList = list;
+}
+
+void GameController::SetListeners(const List<Player*>& players) {
+  const int d = DiceController::diceNo;
+  eligiblePlayersList = NewList<Player*>();
+  const std::string finished = std::to_string(TOTAL_MOVES) + "_";
+  for (Player* p : *players) {
+    if (!p->GetPlayerBlock()) {
+      if (d == 6) {
+        SetTapHandler(p->GetPlayerGameObject(), true);
+        eligiblePlayersList->push_back(p);
+      }
+      continue;
+    }
+    if (p->GetPlayerBlock()->name().find(finished) != std::string::npos) continue;
+    const int n = p->GetPlayerBlockNumber();
+    if (n + d <= TOTAL_MOVES) {
+      SetTapHandler(p->GetPlayerGameObject(), true);
+      eligiblePlayersList->push_back(p);
+    }
+    const std::string destination = p->GetTeamCode() + std::to_string(n + d);
+    if (CheckSafeBlock(destination)) continue;
+    const std::string landing = destination + "_";
+    int count = 0;
+    if (GameVariables::allPlayerObjects)
+      for (Player* other : *GameVariables::allPlayerObjects)
+        if (other && other->GetTeamName() != currentTeam && other->GetPlayerBlock() &&
+            other->GetPlayerBlock()->name().find(landing) != std::string::npos)
+          ++count;
+    if (count >= 2) {
+      SetTapHandler(p->GetPlayerGameObject(), false);
+      auto& list = *eligiblePlayersList;
+      auto it = std::find(list.begin(), list.end(), p);
+      if (it != list.end()) list.erase(it);
+    }
+  }
+
+  const size_t eligible = eligiblePlayersList->size();
+  if (eligible == 0) {
+    RemoveListeners();
+    AddDelay::Delay("switchPlayer");
+  } else if (eligible == 1) {
+    RemoveListeners();
+    PlayerScript::StartAutomaticMove((*eligiblePlayersList)[0]);
+  } else if (!GameSelection::IsComputerSeat(currentTeam)) {
+    eligiblePlayersBlocksList = NewList<GameObject*>();
+    auto representatives = NewList<Player*>();
+    for (Player* p : *eligiblePlayersList) {
+      GameObject* block = p->GetPlayerBlock();
+      if (!block) continue;
+      auto& blocks = *eligiblePlayersBlocksList;
+      if (std::find(blocks.begin(), blocks.end(), block) != blocks.end()) continue;
+      blocks.push_back(block);
+      representatives->push_back(p);
+    }
+    PlayerScaleController::EligibleCharactersScale(representatives);
+    AddEligiblePlayerIndicators(eligiblePlayersList);
+  } else {
+    RemoveListeners();
+    List<Player*> choices = eligiblePlayersList;
+    PlayerScript::StartAutomaticMove(AIController::InitAIPlayers(choices));
+  }
+}
+
+bool GameController::CheckSafeBlock(std::string_view destBlockName) {
+  std::string needle(destBlockName);
+  needle += '_';
+  for (const std::string& label : *GameVariables::safeBlocks)
+    if (label.find(needle) != std::string::npos) return true;
+  return false;
+}
+
+void GameController::RemoveListeners() {
+  for (GameObject* piece : *GameVariables::allPlayers) SetTapHandler(piece, false);
+}
+
+void GameController::AddEligiblePlayerIndicators(const List<Player*>& eligiblePlayers) {
+  eligiblePlayersBlocksList = NewList<GameObject*>();
+  GameVariables* gv = GameVariables::Instance;
+  if (!gv) return;
+  for (size_t k = 0; k < eligiblePlayers->size(); ++k) {
+    Player* p = (*eligiblePlayers)[k];
+    GameObject* indicator = k < gv->indicatorArray.size() ? gv->indicatorArray[k] : nullptr;
+    GameObject* block = p->GetPlayerBlock();
+    if (!block) {
+      if (indicator) {
+        indicator->SetActive(true);
+        const auto spot = p->GetPlayerInitialPosition();
+        indicator->SetLocalPosition({spot.x, spot.y, 0});
+      }
+      continue;
+    }
+    auto& blocks = *eligiblePlayersBlocksList;
+    if (std::find(blocks.begin(), blocks.end(), block) != blocks.end()) continue;
+    blocks.push_back(block);
+    if (indicator) {
+      indicator->SetActive(true);
+      const auto pos = p->GetPlayerGameObject()->localPosition();
+      indicator->SetLocalPosition({pos.x, pos.y, 0});
+    }
+  }
+}
+
+void GameController::SwitchPlayer(bool forceSwitch) {
+  SFXController::StopSound();
+  DiceController::ResetDice();
+  const auto& teams = *GameVariables::teams;
+  auto it = std::find(teams.begin(), teams.end(), currentTeam);
+  const int i = it == teams.end() ? -1 : static_cast<int>(it - teams.begin());
+  if (DiceController::diceNo != 6 || forceSwitch) {
+    const size_t next = static_cast<size_t>(i + 1) == teams.size() ? 0 : static_cast<size_t>(i + 1);
+    currentTeam = teams[next];
+    DiceController::SwapDice(currentTeam);
+  }
+  if (GameVariables::Instance) GameVariables::Instance->UpdateTurnBanners(currentTeam);
+
+  GameObject* reward = GameVariables::RewardAdBtn;
+  auto* button = reward ? reward->GetComponent<platform::Button>() : nullptr;
+  auto* image = reward ? reward->GetComponent<platform::Image>() : nullptr;
+  if (GameSelection::IsComputerSeat(currentTeam)) {
+    if (button) button->SetEnabled(false);
+    if (image) {
+      auto c = image->color();
+      c.a = 0.5f;
+      image->SetColor(c);
+    }
+    AddDelay::Delay("aiTurn");
+  } else {
+    if (button) button->SetEnabled(true);
+    if (image) {
+      auto c = image->color();
+      c.a = 1.0f;
+      image->SetColor(c);
+    }
+    DiceController::SetEnabled(true);
+  }
+}
+
+void GameController::CheckWin(Player* currentPlayer) {
+  if (GameSelection::game == "2Player")
+    CheckTwoPlayerWin(currentPlayer);
+  else
+    CheckQuickWin(currentPlayer);
+}
+
+bool GameController::HasFinished(Player* currentPlayer) {
+  int count = 0;
+  if (GameVariables::allPlayerObjects)
+    for (Player* p : *GameVariables::allPlayerObjects)
+      if (p && p->GetTeamName() == currentPlayer->GetTeamName() &&
+          p->GetPlayerBlock() == currentPlayer->GetPlayerBlock())
+        ++count;
+  return count == static_cast<int>(GameVariables::bluePlayers->size());
+}
+
+void GameController::RollAgain() {
+  DiceController::ResetDice();
+  if (GameSelection::IsComputerSeat(currentTeam))
+    AddDelay::Delay("aiTurn");
+  else
+    DiceController::SetEnabled(true);
+}
+
+void GameController::CheckTwoPlayerWin(Player* currentPlayer) {
+  if (!HasFinished(currentPlayer)) {
+    RollAgain();
+    return;
+  }
+  platform::Engine::Current().log().Write(currentPlayer->GetTeamName() + " Team Wins!!");
+  winningTeam = currentTeam;
+  AddDelay::Delay("victory");
+}
+
+void GameController::CheckQuickWin(Player* currentPlayer) {
+  if (!HasFinished(currentPlayer)) {
+    RollAgain();
+    return;
+  }
+  auto& engine = platform::Engine::Current();
+  engine.log().Write(currentPlayer->GetTeamName() + " Team Wins!!");
+  quickWinners->push_back(currentTeam);
+  const size_t n = quickWinners->size();
+  GameVariables* gv = GameVariables::Instance;
+  platform::Vec2 at{0, 0};
+  if (gv)
+    for (GameObject* marker : gv->VictoryPosArr)
+      if (marker->name().find(currentTeam) != std::string::npos) {
+        at = marker->position().xy();
+        break;
+      }
+  if (gv && n >= 1 && n - 1 < gv->WinnerArray.size()) {
+    GameObject* winner = gv->WinnerArray[n - 1];
+    winner->SetActive(true);
+    winner->SetPosition({at.x, at.y, 0});
+  }
+  if (GameVariables::quickWinCount == static_cast<int>(n) + 1) {
+    winningTeam = currentTeam;
+    AddDelay::Delay("victory");
+    return;
+  }
+  const std::vector<std::string> old = *GameVariables::teams;
+  for (const std::string& team : old)
+    if (GameObject* spot = engine.scenes().Find("Dice_" + team))
+      if (auto* image = spot->GetComponent<platform::Image>()) image->SetEnabled(true);
+  std::vector<std::string> remaining;
+  for (const std::string& team : old)
+    if (team != currentTeam) remaining.push_back(team);
+  auto it = std::find(old.begin(), old.end(), currentTeam);
+  const size_t at_index = it == old.end() ? 0 : static_cast<size_t>(it - old.begin());
+  currentTeam = at_index == 0 ? old.back() : old[at_index - 1];
+  GameVariables::SetCurrentTeams(remaining);
+  SwitchPlayer(true);
+}
+
+void GameController::ShowVictory() {
+  if (GameVariables::Instance && GameVariables::Instance->victoryScreen)
+    GameVariables::Instance->victoryScreen->SetActive(true);
+}

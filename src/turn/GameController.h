@@ -1,0 +1,53 @@
+// The turn controller: whose turn it is, which pieces may move with the roll, handing out
+// the move (at once, to the computer player, or as a choice for a person), passing the
+// turn, and the win checks with the match standings. All state is class-wide.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "match/Lists.h"
+#include "match/Player.h"
+#include "platform/GameObject.h"
+
+class GameController {
+ public:
+  static std::string currentTeam;  // empty when none
+  static std::string winningTeam;  // empty when none
+  static List<Player*> currentTeamList;
+  static int TOTAL_MOVES;
+  static List<Player*> eligiblePlayersList;
+  static List<platform::GameObject*> eligiblePlayersBlocksList;
+  static List<std::string> quickWinners;
+
+  static void InitAllVariables();
+  static void InitGameController();
+  static void SelectPlayers();
+  static void SetListeners(const List<Player*>& players);
+  static bool CheckSafeBlock(std::string_view destBlockName);
+  static void RemoveListeners();
+  static void AddEligiblePlayerIndicators(const List<Player*>& eligiblePlayers);
+  static void SwitchPlayer(bool forceSwitch);
+
+  static void CheckWin(Player* currentPlayer);
+  static void CheckTwoPlayerWin(Player* currentPlayer);
+  static void CheckQuickWin(Player* currentPlayer);
+  static void ShowVictory();
+
+  static const std::string& GetCurrentTeam() { return currentTeam; }
+  static const List<Player*>& GetCurrentTeamPlayersList() { return currentTeamList; }
+  static const List<platform::GameObject*>& GetEligiblePlayersBlocksList() {
+    return eligiblePlayersBlocksList;
+  }
+  static const std::string& GetWinningTeam() { return winningTeam; }
+  static const List<std::string>& GetQuickWinners() { return quickWinners; }
+
+  // Enables or disables the tap handler of a piece's scene object.
+  static void SetTapHandler(platform::GameObject* piece, bool enabled);
+
+ private:
+  // The same colour rolls again: a computer seat after "aiTurn", a person with the dice.
+  static void RollAgain();
+  // Whether the colour has every piece on the block its latest piece has reached.
+  static bool HasFinished(Player* currentPlayer);
+};
