@@ -2,6 +2,8 @@
 // selected subcommand; turns parse failures into a one-line message and exit status 2.
 #include "app/CommandLine.h"
 
+#include "app/ScriptCommand.h"
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <exception>
@@ -56,7 +58,7 @@ std::optional<uint64_t> ParseSeed(const std::string& text) {
 
 std::vector<Subcommand> BuiltinSubcommands() {
   std::vector<Subcommand> commands;
-  // Add each shipped command here, e.g. commands.push_back(MakeScriptCommand());
+  commands.push_back(MakeScriptCommand());
   return commands;
 }
 

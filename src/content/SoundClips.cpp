@@ -83,25 +83,33 @@ struct Tone {
   double release = 0.02;  // seconds
   std::array<float, 4> harmonics = {1, 0, 0, 0};
   double brightDecay = 0;  // each harmonic above the first decays this much faster again
+  // A second fundamental at this ratio to the first (just above 1) and 2/3 its level, beating
+  // slowly against it for a fuller sound; 0 for none.
+  double chorus = 0;
 };
 
 // The running state of one tone's oscillator.
 struct Voice {
-  uint32_t phase = 0;             // a full turn is 2^32
-  double step = 0;                // phase advance per sample
-  double glide = 1;               // factor on the step per sample
+  uint32_t phase = 0;  // a full turn is 2^32
+  uint32_t chorusPhase = 0;
+  double step = 0;  // phase advance per sample
+  double chorusStep = 0;
+  double glide = 1;               // factor on the steps per sample
   std::array<double, 4> level{};  // of each harmonic, now
   std::array<double, 4> fall{};   // factor on each level per sample
 };
 
 // Adds `count` samples of a voice with N harmonics to `dst`, under an envelope that starts at
-// `shape` and moves by `slope` a sample. N is fixed at compile time so the loop unrolls.
-template <size_t N>
+// `shape` and moves by `slope` a sample. The harmonic count and whether there is a chorus voice
+// are fixed at compile time so that the loop unrolls.
+template <size_t N, bool Chorus>
 void Render(float* dst, size_t count, Voice& v, double shape, double slope) {
   constexpr uint32_t kQuarterTurn = 1u << 30;
   const SineTable& sine = Sine();
   uint32_t phase = v.phase;
+  uint32_t chorusPhase = v.chorusPhase;
   double step = v.step;
+  double chorusStep = v.chorusStep;
   std::array<double, 4> level = v.level;
   for (size_t i = 0; i < count; ++i) {
     const double first = sine(phase);
@@ -118,6 +126,11 @@ void Render(float* dst, size_t count, Voice& v, double shape, double slope) {
         here = above;
       }
     }
+    if constexpr (Chorus) {
+      sum += (2.0 / 3.0) * level[0] * sine(chorusPhase);
+      chorusPhase += static_cast<uint32_t>(chorusStep);
+      chorusStep *= v.glide;
+    }
     for (size_t k = 0; k < N; ++k) level[k] *= v.fall[k];
     dst[i] += static_cast<float>(sum * shape);
     shape += slope;
@@ -125,7 +138,9 @@ void Render(float* dst, size_t count, Voice& v, double shape, double slope) {
     step *= v.glide;
   }
   v.phase = phase;
+  v.chorusPhase = chorusPhase;
   v.step = step;
+  v.chorusStep = chorusStep;
   v.level = level;
 }
 
@@ -148,24 +163,43 @@ void AddTone(Buffer& out, const Tone& t) {
   if (used == 0) return;
   constexpr double kPhasePerHz = 4294967296.0 / kRate;
   v.step = t.freq * kPhasePerHz;
+  v.chorusStep = v.step * t.chorus;
   v.glide = t.endFreq > 0 ? std::pow(t.endFreq / t.freq, 1.0 / count) : 1.0;
 
   float* dst = out.data() + begin;
   auto segment = [&](size_t from, size_t to, double shape, double slope) {
     if (to <= from) return;
-    switch (used) {
-      case 1:
-        Render<1>(dst + from, to - from, v, shape, slope);
-        break;
-      case 2:
-        Render<2>(dst + from, to - from, v, shape, slope);
-        break;
-      case 3:
-        Render<3>(dst + from, to - from, v, shape, slope);
-        break;
-      default:
-        Render<4>(dst + from, to - from, v, shape, slope);
-        break;
+    const size_t n = to - from;
+    if (t.chorus > 0) {
+      switch (used) {
+        case 1:
+          Render<1, true>(dst + from, n, v, shape, slope);
+          break;
+        case 2:
+          Render<2, true>(dst + from, n, v, shape, slope);
+          break;
+        case 3:
+          Render<3, true>(dst + from, n, v, shape, slope);
+          break;
+        default:
+          Render<4, true>(dst + from, n, v, shape, slope);
+          break;
+      }
+    } else {
+      switch (used) {
+        case 1:
+          Render<1, false>(dst + from, n, v, shape, slope);
+          break;
+        case 2:
+          Render<2, false>(dst + from, n, v, shape, slope);
+          break;
+        case 3:
+          Render<3, false>(dst + from, n, v, shape, slope);
+          break;
+        default:
+          Render<4, false>(dst + from, n, v, shape, slope);
+          break;
+      }
     }
   };
   // The envelope is linear in three pieces: the rise, the held top, and the fall to zero at the
@@ -237,7 +271,10 @@ platform::AudioClip Finish(std::string_view name, Buffer buf, float peak) {
   clip.name = std::string(name);
   clip.sampleRate = kRate;
   clip.samples.resize(n);
-  for (size_t i = 0; i < n; ++i) clip.samples[i] = static_cast<int16_t>(std::lround(buf[i] * gain));
+  for (size_t i = 0; i < n; ++i) {
+    const float s = buf[i] * gain;  // rounded half away from zero
+    clip.samples[i] = static_cast<int16_t>(s + std::copysign(0.5f, s));
+  }
   return clip;
 }
 
@@ -459,17 +496,14 @@ Buffer BackgroundMusic() {
     const double start = bar * kBar;
     const double padLength = bar + 1 < kBars ? kBar + 0.6 : kBar;  // overlaps the next chord
     for (int midi : kChords[bar].pad) {
-      const double freq = Midi(midi);
-      // Two slightly detuned voices per note for a gently moving pad.
-      for (double detune : {1.0, 1.004}) {
-        AddTone(out, {.start = start,
-                      .length = padLength,
-                      .freq = freq * detune,
-                      .amp = detune == 1.0 ? 0.12f : 0.08f,
-                      .attack = 0.7,
-                      .release = 0.9,
-                      .harmonics = {1, 0.2f, 0.06f, 0}});
-      }
+      AddTone(out, {.start = start,
+                    .length = padLength,
+                    .freq = Midi(midi),
+                    .amp = 0.12f,
+                    .attack = 0.7,
+                    .release = 0.9,
+                    .harmonics = {1, 0.2f, 0.06f, 0},
+                    .chorus = 1.004});
     }
     for (double beat : {0.0, 2.0}) {
       AddTone(out, {.start = start + beat,

@@ -22,7 +22,7 @@ int DiceController::diceNo = 0;
 List<int> DiceController::normalArray = NewList<int>();
 List<int> DiceController::AiArray = NewList<int>();
 int DiceController::maximumSixCounter = 0;
-int DiceController::forcedValue = 0;
+std::deque<int> DiceController::forcedValues;
 
 void DiceController::InitAllVariables() {
   diceNo = 0;
@@ -68,10 +68,11 @@ void DiceController::RollDice() {
         break;
       }
 
-  if (forcedValue >= 1 && forcedValue <= 6) {
+  if (!forcedValues.empty()) {
     // A value set up by a test script replaces the draw and every rule that changes it;
     // it still counts in the run of sixes.
-    diceNo = std::exchange(forcedValue, 0);
+    diceNo = forcedValues.front();
+    forcedValues.pop_front();
     maximumSixCounter = diceNo == 6 ? maximumSixCounter + 1 : 0;
     if (maximumSixCounter >= 3) maximumSixCounter = 0;
     if (diceAnimator) diceAnimator->Play("dice");

@@ -3,6 +3,7 @@
 // object and hands the value to the turn controller when the roll animation ends.
 #pragma once
 
+#include <deque>
 #include <string_view>
 
 #include "match/Lists.h"
@@ -34,8 +35,8 @@ class DiceController : public platform::Component {
   static bool ChangeDiceNumberForSnl(int diceNo);
   static void SwapDice(std::string_view team);
 
-  // The value the next roll ends on, set by tools that prepare test positions; consumed by
-  // one roll. 0 when no value is forced.
-  static int forcedValue;
+  // Values that the next rolls end on, oldest first, queued by tools that prepare test
+  // positions; each is consumed by one roll.
+  static std::deque<int> forcedValues;
 
 };

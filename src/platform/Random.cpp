@@ -26,7 +26,8 @@ int Random::Range(int min, int maxExclusive) {
   const uint32_t threshold = (0u - bound) % bound;
   for (;;) {
     const uint32_t r = Next();
-    if (r >= threshold) return min + static_cast<int>(r % bound);
+    // Add in unsigned arithmetic: in a wide range the offset may not fit in an int.
+    if (r >= threshold) return static_cast<int>(static_cast<uint32_t>(min) + r % bound);
   }
 }
 

@@ -1,0 +1,329 @@
+// The script commands: set-up (seed, pref, options, open, place, force), input (call, back,
+// roll, tap, autoplay), time (wait, settle) and the state report.
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+#include "app/AutoPlayer.h"
+#include "content/Content.h"
+#include "dice/DiceController.h"
+#include "match/GameSelection.h"
+#include "match/GameVariables.h"
+#include "motion/PlayerScaleController.h"
+#include "platform/Engine.h"
+#include "turn/GameController.h"
+
+namespace app {
+
+using Json = nlohmann::ordered_json;
+using platform::Engine;
+using platform::GameObject;
+
+namespace {
+
+constexpr double kSettleLimitSeconds = 600;
+
+struct ScriptError {
+  int status;
+  std::string message;
+};
+
+[[noreturn]] void Fail(std::string message, int status = 2) { throw ScriptError{status, std::move(message)}; }
+
+int ParseInt(const std::string& word, int min, int max, const char* what) {
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || ptr != word.data() + word.size())
+    Fail(std::string(what) + " '" + word + "' is not a whole number");
+  if (value < min || value > max)
+    Fail(std::string(what) + " " + word + " is out of range (" + std::to_string(min) + " to " +
+         std::to_string(max) + ")");
+  return value;
+}
+
+uint64_t ParseSeed(const std::string& word) {
+  uint64_t value = 0;
+  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (word.empty() || ec != std::errc() || ptr != word.data() + word.size())
+    Fail("seed '" + word + "' is not a whole number from 0 to 18446744073709551615");
+  return value;
+}
+
+double ParseSeconds(const std::string& word) {
+  double value = 0;
+  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || ptr != word.data() + word.size() || !std::isfinite(value))
+    Fail("'" + word + "' is not a number of seconds");
+  if (value < 0 || value > 1e6) Fail("seconds " + word + " are out of range (0 to 1000000)");
+  return value;
+}
+
+bool ParseBool(const std::string& word, const char* what) {
+  if (word == "true") return true;
+  if (word == "false") return false;
+  Fail(std::string(what) + " must be true or false, not '" + word + "'");
+}
+
+const std::string& ParseColour(const std::string& word) {
+  for (const char* c : {"Blue", "Yellow", "Green", "Red"})
+    if (word == c) return word;
+  Fail("unknown colour '" + word + "' (Blue, Yellow, Green or Red)");
+}
+
+void RequireArgs(const std::vector<std::string>& words, size_t min, size_t max, const char* usage) {
+  const size_t n = words.size() - 1;
+  if (n < min || n > max) Fail(std::string("usage: ") + usage);
+}
+
+double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+Json Nullable(const std::string& s) { return s.empty() ? Json(nullptr) : Json(s); }
+
+template <class T>
+Json ListJson(const List<T>& list) {
+  Json a = Json::array();
+  if (list)
+    for (const auto& x : *list) a.push_back(x);
+  return a;
+}
+
+bool Shown(GameObject* o) { return o && o->activeInHierarchy(); }
+
+const std::vector<std::string>& GameTypes() {
+  static const std::vector<std::string> types = {"2Player", "Quick2", "Quick3", "Quick4",
+                                                 "QuickAI2p", "QuickAI3p", "QuickAI"};
+  return types;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Options options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err), engine_(std::make_unique<Engine>()) {
+  platform::EngineScope scope(*engine_);
+  engine_->random().Seed(options_.seed);
+  if (!options_.prefsDir.empty())
+    engine_->prefs() = platform::Preferences::Open(options_.prefsDir,
+                                                   [this](const std::string& l) { engine_->log().Write(l); });
+  content::RegisterContent(*engine_);
+}
+
+ScriptRunner::~ScriptRunner() {
+  platform::EngineScope scope(*engine_);
+  engine_.reset();
+}
+
+int ScriptRunner::Run(std::istream& script) {
+  platform::EngineScope scope(*engine_);
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.empty()) continue;
+    try {
+      Execute(words);
+    } catch (const ScriptError& e) {
+      out_.flush();
+      err_ << "line " << number << ": " << e.message << "\n";
+      return e.status;
+    }
+  }
+  return 0;
+}
+
+void ScriptRunner::RequireMatch(const std::string& what) const {
+  if (engine_->scenes().activeScene() != "GamePlay" || !GameVariables::Instance)
+    Fail(what + " needs the match scene: 'open GamePlay' first");
+}
+
+void ScriptRunner::Execute(const std::vector<std::string>& w) {
+  Engine& e = *engine_;
+  const std::string& cmd = w[0];
+  if (cmd == "seed") {
+    RequireArgs(w, 1, 1, "seed N");
+    e.random().Seed(ParseSeed(w[1]));
+  } else if (cmd == "pref") {
+    RequireArgs(w, 2, 2, "pref KEY VALUE | pref KEY -");
+    if (w[2] == "-")
+      e.prefs().Delete(w[1]);
+    else
+      e.prefs().Set(w[1], w[2]);
+    e.prefs().Save();
+  } else if (cmd == "options") {
+    RequireArgs(w, 2, 6, "options GAME IS_COMPUTER [COLOUR ...]");
+    const bool known = w[1] == "-" || std::find(GameTypes().begin(), GameTypes().end(), w[1]) != GameTypes().end();
+    if (!known) Fail("unknown game type '" + w[1] + "'");
+    const bool computer = ParseBool(w[2], "IS_COMPUTER");
+    std::vector<std::string> aiColours;
+    for (size_t i = 3; i < w.size(); ++i) aiColours.push_back(ParseColour(w[i]));
+    GameSelection::game = w[1] == "-" ? "" : w[1];
+    GameSelection::isComputer = computer;
+    if (w.size() > 3) GameSelection::aiColor = NewListFrom(aiColours);
+  } else if (cmd == "open") {
+    RequireArgs(w, 1, 1, "open SCENE");
+    if (!e.scenes().HasScene(w[1])) Fail("unknown scene '" + w[1] + "'");
+    e.scenes().LoadScene(w[1]);
+  } else if (cmd == "call") {
+    RequireArgs(w, 1, 2, "call CLASS.OPERATION [ARG]");
+    if (!e.handlers().Has(w[1])) Fail("unknown handler '" + w[1] + "'");
+    if (!e.handlers().CallInScene(e.scenes(), w[1], w.size() > 2 ? w[2] : std::string{}))
+      Fail("no object of class " + std::string(platform::HandlerRegistry::ClassOf(w[1])) + " in the scene");
+  } else if (cmd == "back") {
+    RequireArgs(w, 0, 0, "back");
+    e.input().PressBack();
+    AdvanceFrames(platform::kFrameSeconds);
+  } else if (cmd == "roll") {
+    RequireArgs(w, 0, 0, "roll");
+    RequireMatch("roll");
+    GameObject* dice = e.scenes().Find("Dice");
+    auto* tap = dice ? dice->GetComponent<platform::TapArea>() : nullptr;
+    if (!tap || !tap->Activate(e.handlers())) ignored_.push_back("roll");
+  } else if (cmd == "tap") {
+    RequireArgs(w, 2, 2, "tap COLOUR K");
+    RequireMatch("tap");
+    const auto list = GameVariables::PlayersOfColour(ParseColour(w[1]));
+    const int k = ParseInt(w[2], 0, static_cast<int>(list->size()) - 1, "piece");
+    auto* tap = (*list)[static_cast<size_t>(k)]->GetPlayerGameObject()->GetComponent<platform::TapArea>();
+    if (!tap || !tap->Activate(e.handlers())) ignored_.push_back("tap " + w[1] + " " + w[2]);
+  } else if (cmd == "force") {
+    RequireArgs(w, 1, 1, "force V");
+    DiceController::forcedValues.push_back(ParseInt(w[1], 1, 6, "value"));
+  } else if (cmd == "place") {
+    RequireArgs(w, 3, 3, "place COLOUR K STEP");
+    RequireMatch("place");
+    const auto list = GameVariables::PlayersOfColour(ParseColour(w[1]));
+    const int k = ParseInt(w[2], 0, static_cast<int>(list->size()) - 1, "piece");
+    const int step = ParseInt(w[3], 0, GameController::TOTAL_MOVES, "step");
+    Player* p = (*list)[static_cast<size_t>(k)];
+    GameObject* piece = p->GetPlayerGameObject();
+    GameObject* left = p->GetPlayerBlock();
+    GameObject* entered = step == 0 ? nullptr : GameVariables::FindBlockForStep(p->GetTeamCode(), step);
+    if (step != 0 && !entered) Fail("the board has no block for step " + w[3] + " of " + w[1]);
+    p->SetPlayerBlock(entered);
+    const auto base = GameVariables::GetOriginalPlayerScale();
+    piece->SetLocalScale({base.x, base.y, 0});
+    if (entered) {
+      const auto at = entered->position();
+      piece->SetPosition({at.x, at.y, 0});
+    } else {
+      const auto spot = p->GetPlayerInitialPosition();
+      piece->SetLocalPosition({spot.x, spot.y, 0});
+    }
+    if (left && left != entered) PlayerScaleController::ManagePlayers(left);
+    if (entered) PlayerScaleController::ManagePlayers(entered);
+  } else if (cmd == "autoplay") {
+    RequireArgs(w, 1, 1, "autoplay on|off");
+    if (w[1] != "on" && w[1] != "off") Fail("autoplay takes on or off, not '" + w[1] + "'");
+    autoplay_ = w[1] == "on";
+  } else if (cmd == "wait") {
+    RequireArgs(w, 1, 1, "wait SECONDS");
+    AdvanceFrames(ParseSeconds(w[1]));
+  } else if (cmd == "settle") {
+    RequireArgs(w, 0, 0, "settle");
+    Settle();
+  } else if (cmd == "state") {
+    RequireArgs(w, 0, 0, "state");
+    PrintState();
+  } else {
+    Fail("unknown command '" + cmd + "'");
+  }
+}
+
+void ScriptRunner::AdvanceFrames(double seconds) {
+  Engine& e = *engine_;
+  while (seconds > platform::kTimeEpsilon) {
+    if (autoplay_) AutoPlayer::Act(e);
+    const double dt = std::min(seconds, platform::kFrameSeconds);
+    e.Frame(dt);
+    seconds -= dt;
+  }
+  if (autoplay_) AutoPlayer::Act(e);
+}
+
+void ScriptRunner::Settle() {
+  Engine& e = *engine_;
+  const double start = e.time().time();
+  for (;;) {
+    if (autoplay_) AutoPlayer::Act(e);
+    // A paused match waits for a person (the exit pop-up) whatever else is pending.
+    if (e.time().timeScale() <= 0) return;
+    if (!autoplay_ && (AutoPlayer::DiceAwaited(e) || AutoPlayer::ChoiceAwaited())) return;
+    if (e.Idle()) return;
+    if (e.time().time() - start > kSettleLimitSeconds)
+      Fail("settle: still busy after " + std::to_string(static_cast<int>(kSettleLimitSeconds)) +
+               " s of game time",
+           3);
+    e.Frame(platform::kFrameSeconds);
+  }
+}
+
+void ScriptRunner::PrintState() {
+  Engine& e = *engine_;
+  auto& scenes = e.scenes();
+  Json s;
+  s["scene"] = scenes.activeScene();
+  s["timeScale"] = e.time().timeScale();
+  s["game"] = Nullable(GameSelection::game);
+  s["isComputer"] = GameSelection::isComputer;
+  s["aiColor"] = ListJson(GameSelection::aiColor);
+  s["teams"] = ListJson(GameVariables::teams);
+  s["currentTeam"] = Nullable(GameController::currentTeam);
+  s["diceNo"] = DiceController::diceNo;
+  s["diceEnabled"] = AutoPlayer::DiceAwaited(e);
+
+  Json pieces = Json::array();
+  const auto base = GameVariables::GetOriginalPlayerScale();
+  if (GameVariables::allPlayerObjects && GameVariables::Instance)
+    for (Player* p : *GameVariables::allPlayerObjects) {
+      if (!p) continue;
+      GameObject* o = p->GetPlayerGameObject();
+      auto* tap = o->GetComponent<platform::TapArea>();
+      const auto at = o->position();
+      Json j;
+      j["name"] = o->name();
+      j["team"] = p->GetTeamName();
+      j["step"] = p->GetPlayerBlock() ? p->GetPlayerBlockNumber() : 0;
+      j["shown"] = o->activeInHierarchy();
+      j["tappable"] = tap && tap->enabled();
+      j["x"] = Round3(at.x);
+      j["y"] = Round3(at.y);
+      j["scale"] = base.x != 0 ? Round3(o->localScale().x / base.x) : 1.0;
+      pieces.push_back(j);
+    }
+  s["pieces"] = pieces;
+
+  int indicators = 0;
+  if (GameVariables::Instance)
+    for (GameObject* i : GameVariables::Instance->indicatorArray)
+      if (Shown(i)) ++indicators;
+  s["indicators"] = indicators;
+  s["sixCounter"] = ListJson(GameVariables::sixCounter);
+  s["quickWinners"] = ListJson(GameController::quickWinners);
+  s["winningTeam"] = Nullable(GameController::winningTeam);
+  GameVariables* gv = GameVariables::Instance;
+  s["victoryShown"] = gv && Shown(gv->victoryScreen);
+  s["exitPopUpShown"] = gv && Shown(gv->exitPopUp);
+  s["settingsShown"] = gv && Shown(gv->SettingPanel);
+  Json prefs = Json::object();
+  for (const auto& [k, v] : e.prefs().entries()) prefs[k] = v;
+  s["prefs"] = prefs;
+  GameObject* music = scenes.Find("MusicGameObject");
+  auto* player = music ? music->GetComponent<platform::AudioSource>() : nullptr;
+  s["musicMuted"] = player && player->mute();
+  s["musicPlaying"] = player && player->isPlaying();
+  s["sounds"] = e.audio().recorder().TakeStartedClips();
+  s["log"] = e.log().Take();
+  s["events"] = Json::array();
+  s["ignored"] = std::exchange(ignored_, {});
+  out_ << s.dump() << "\n";
+}
+
+}  // namespace app

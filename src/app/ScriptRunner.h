@@ -1,0 +1,49 @@
+// Runs the whole game headless from a script of commands (one per line) on a virtual
+// clock, printing the game's state as one JSON object per `state` line.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+class ScriptRunner {
+ public:
+  struct Options {
+    uint64_t seed = 1;
+    std::string prefsDir;  // empty: a private store in memory
+  };
+  ScriptRunner(Options options, std::ostream& out, std::ostream& err);
+  ~ScriptRunner();
+
+  // Runs every line; returns 0 when the script completes, 2 for a bad line, 3 when
+  // `settle` does not settle.
+  int Run(std::istream& script);
+
+ private:
+  struct Failure {
+    int status;
+    std::string message;
+  };
+  void Execute(const std::vector<std::string>& words);
+  void AdvanceFrames(double seconds);
+  void Settle();
+  void PrintState();
+  void RequireMatch(const std::string& what) const;
+
+  Options options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<platform::Engine> engine_;
+  bool autoplay_ = false;
+  std::vector<std::string> ignored_;
+};
+
+}  // namespace app
