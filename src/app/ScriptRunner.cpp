@@ -10,11 +10,11 @@
 #include <sstream>
 
 #include "app/AutoPlayer.h"
+#include "app/Placement.h"
 #include "content/Content.h"
 #include "dice/DiceController.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
-#include "motion/PlayerScaleController.h"
 #include "platform/Engine.h"
 #include "turn/GameController.h"
 
@@ -202,23 +202,8 @@ void ScriptRunner::Execute(const std::vector<std::string>& w) {
     const auto list = GameVariables::PlayersOfColour(ParseColour(w[1]));
     const int k = ParseInt(w[2], 0, static_cast<int>(list->size()) - 1, "piece");
     const int step = ParseInt(w[3], 0, GameController::TOTAL_MOVES, "step");
-    Player* p = (*list)[static_cast<size_t>(k)];
-    GameObject* piece = p->GetPlayerGameObject();
-    GameObject* left = p->GetPlayerBlock();
-    GameObject* entered = step == 0 ? nullptr : GameVariables::FindBlockForStep(p->GetTeamCode(), step);
-    if (step != 0 && !entered) Fail("the board has no block for step " + w[3] + " of " + w[1]);
-    p->SetPlayerBlock(entered);
-    const auto base = GameVariables::GetOriginalPlayerScale();
-    piece->SetLocalScale({base.x, base.y, 0});
-    if (entered) {
-      const auto at = entered->position();
-      piece->SetPosition({at.x, at.y, 0});
-    } else {
-      const auto spot = p->GetPlayerInitialPosition();
-      piece->SetLocalPosition({spot.x, spot.y, 0});
-    }
-    if (left && left != entered) PlayerScaleController::ManagePlayers(left);
-    if (entered) PlayerScaleController::ManagePlayers(entered);
+    if (!PlacePiece(*(*list)[static_cast<size_t>(k)], step))
+      Fail("the board has no block for step " + w[3] + " of " + w[1]);
   } else if (cmd == "autoplay") {
     RequireArgs(w, 1, 1, "autoplay on|off");
     if (w[1] != "on" && w[1] != "off") Fail("autoplay takes on or off, not '" + w[1] + "'");

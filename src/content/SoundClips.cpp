@@ -90,9 +90,10 @@ struct Tone {
 
 // The running state of one tone's oscillator.
 struct Voice {
-  uint32_t phase = 0;  // a full turn is 2^32
+  // Phases, where a full turn is 2^32, and their advance per sample.
+  uint32_t phase = 0;
   uint32_t chorusPhase = 0;
-  double step = 0;  // phase advance per sample
+  double step = 0;
   double chorusStep = 0;
   double glide = 1;               // factor on the steps per sample
   std::array<double, 4> level{};  // of each harmonic, now
@@ -166,41 +167,14 @@ void AddTone(Buffer& out, const Tone& t) {
   v.chorusStep = v.step * t.chorus;
   v.glide = t.endFreq > 0 ? std::pow(t.endFreq / t.freq, 1.0 / count) : 1.0;
 
+  using Renderer = void (*)(float*, size_t, Voice&, double, double);
+  constexpr Renderer kRenderers[2][4] = {
+      {Render<1, false>, Render<2, false>, Render<3, false>, Render<4, false>},
+      {Render<1, true>, Render<2, true>, Render<3, true>, Render<4, true>}};
+  const Renderer render = kRenderers[t.chorus > 0 ? 1 : 0][used - 1];
   float* dst = out.data() + begin;
   auto segment = [&](size_t from, size_t to, double shape, double slope) {
-    if (to <= from) return;
-    const size_t n = to - from;
-    if (t.chorus > 0) {
-      switch (used) {
-        case 1:
-          Render<1, true>(dst + from, n, v, shape, slope);
-          break;
-        case 2:
-          Render<2, true>(dst + from, n, v, shape, slope);
-          break;
-        case 3:
-          Render<3, true>(dst + from, n, v, shape, slope);
-          break;
-        default:
-          Render<4, true>(dst + from, n, v, shape, slope);
-          break;
-      }
-    } else {
-      switch (used) {
-        case 1:
-          Render<1, false>(dst + from, n, v, shape, slope);
-          break;
-        case 2:
-          Render<2, false>(dst + from, n, v, shape, slope);
-          break;
-        case 3:
-          Render<3, false>(dst + from, n, v, shape, slope);
-          break;
-        default:
-          Render<4, false>(dst + from, n, v, shape, slope);
-          break;
-      }
-    }
+    if (to > from) render(dst + from, to - from, v, shape, slope);
   };
   // The envelope is linear in three pieces: the rise, the held top, and the fall to zero at the
   // last sample. A note too short for both ramps starts falling where the rise stops.
@@ -358,7 +332,7 @@ Buffer Cut() {
   Buffer out = Silence(0.3);
   Noise noise(0xC07);
   AddBurst(out,
-           {.start = 0.002, .length = 0.06, .amp = 2.5f, .decay = 0.012, .centre = 2500, .q = 0.5},
+           {.start = 0.002, .length = 0.06, .amp = 1.8f, .decay = 0.01, .centre = 2500, .q = 0.5},
            noise);
   AddBurst(out,
            {.start = 0.002, .length = 0.1, .amp = 1.5f, .decay = 0.03, .centre = 400, .q = 0.7},
@@ -367,9 +341,9 @@ Buffer Cut() {
                 .length = 0.295,
                 .freq = 900,
                 .endFreq = 110,
-                .amp = 0.5f,
+                .amp = 0.8f,
                 .attack = 0.002,
-                .decay = 0.09,
+                .decay = 0.12,
                 .release = 0.05,
                 .harmonics = {1, 0.5f, 0.3f, 0.15f},
                 .brightDecay = 0.5});
