@@ -1,0 +1,217 @@
+// Smaller engine facilities: the main-thread queue, tap routing and the back key, the
+// seeded random source and the link opener.
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <set>
+#include <thread>
+
+#include "EngineFixture.h"
+
+namespace platform_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+using MainThreadTest = EngineTest;
+
+TEST_F(MainThreadTest, WorkPostedFromAnotherThreadRunsOnTheMainThreadAtTheNextFrame) {
+  const std::thread::id mainId = std::this_thread::get_id();
+  std::vector<std::thread::id> ranOn;
+  std::thread worker([this, &ranOn] {
+    for (int i = 0; i < 3; ++i)
+      engine.mainThread().Post([&ranOn] { ranOn.push_back(std::this_thread::get_id()); });
+  });
+  worker.join();
+  EXPECT_THAT(ranOn, IsEmpty());
+  EXPECT_FALSE(engine.Idle());
+
+  Frame();
+  EXPECT_THAT(ranOn, ElementsAre(mainId, mainId, mainId));
+  EXPECT_TRUE(engine.Idle());
+}
+
+TEST_F(MainThreadTest, WorkPostedWhileDrainingWaitsForTheNextFrame) {
+  std::vector<int> order;
+  engine.mainThread().Post([this, &order] {
+    order.push_back(1);
+    engine.mainThread().Post([&order] { order.push_back(2); });
+  });
+  Frame();
+  EXPECT_THAT(order, ElementsAre(1));
+  Frame();
+  EXPECT_THAT(order, ElementsAre(1, 2));
+}
+
+class InputTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    engine.handlers().Register(
+        "Tap.Hit", [this](Component*, const std::string& arg) { tapped.push_back(arg); },
+        /*classWide=*/true);
+  }
+  GameObject& Place(const std::string& name, Vec3 at, GameObject* parent = nullptr) {
+    GameObject& o = scenes().Create(name, {}, parent);
+    o.SetLocalPosition(at);
+    return o;
+  }
+  std::vector<std::string> tapped;
+};
+
+TEST_F(InputTest, TapGoesToTheTopmostShownEnabledTarget) {
+  // Created first, but on the UI layer above the board.
+  Place("ui", {0, 3, 0}).AddComponent<Button>("Tap.Hit", Vec2{2, 2}, "ui");
+  Place("board", {0, 0, 0}).AddComponent<TapArea>("Tap.Hit", Vec2{12, 12}, "board");
+  // Same layer as the board, created later: on top of it.
+  Place("piece", {2, 2, 0}).AddComponent<TapArea>("Tap.Hit", Vec2{1, 1}, "piece");
+  // Twice the size under a scaled parent: covers -5..-3 around (-4, -4).
+  GameObject& scaled = Place("scaled", {-2, -2, 0});
+  scaled.SetLocalScale({2, 2, 1});
+  Place("token", {-1, -1, 0}, &scaled).AddComponent<TapArea>("Tap.Hit", Vec2{1, 1}, "token");
+  // Above everything, but hidden, under a hidden parent, or disabled.
+  Place("hidden", {}).AddComponent<Button>("Tap.Hit", Vec2{50, 50}, "hidden", 500);
+  scenes().Find("hidden")->SetActive(false);
+  GameObject& hiddenParent = Place("hiddenParent", {});
+  hiddenParent.SetActive(false);
+  Place("inner", {}, &hiddenParent).AddComponent<Button>("Tap.Hit", Vec2{50, 50}, "inner", 400);
+  Place("disabled", {})
+      .AddComponent<Button>("Tap.Hit", Vec2{50, 50}, "disabled", 300)
+      .SetEnabled(false);
+
+  const struct {
+    Vec2 point;
+    const char* expected;  // nullptr: nothing is hit
+  } cases[] = {
+      {{0, 3}, "ui"},          {{0, 0}, "board"},         {{2, 2}, "piece"},
+      {{2.4f, 2.4f}, "piece"}, {{2.6f, 2.6f}, "board"},   {{-3.2f, -3.2f}, "token"},
+      {{-4.8f, -4}, "token"},  {{-5.2f, -4.8f}, "board"}, {{20, 20}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tap at " << c.point.x << "," << c.point.y);
+    tapped.clear();
+    const bool hit = engine.input().Tap(scenes(), engine.handlers(), c.point);
+    EXPECT_EQ(hit, c.expected != nullptr);
+    if (c.expected) {
+      EXPECT_THAT(tapped, ElementsAre(c.expected));
+    } else {
+      EXPECT_THAT(tapped, IsEmpty());
+    }
+  }
+
+  tapped.clear();
+  scenes().Find("ui")->GetComponent<Button>()->SetEnabled(false);
+  EXPECT_TRUE(engine.input().Tap(scenes(), engine.handlers(), {0, 3}));
+  EXPECT_THAT(tapped, ElementsAre("board"));
+}
+
+// Counts the frames on which its Update saw the back key.
+class BackWatcher : public Component {
+ public:
+  explicit BackWatcher(int& seen) : seen_(seen) { EnableUpdate(); }
+  void Update() override {
+    if (Engine::Current().input().BackPressed()) ++seen_;
+  }
+
+ private:
+  int& seen_;
+};
+
+TEST_F(InputTest, BackKeyIsSeenForExactlyOneFrame) {
+  int seen = 0;
+  scenes().Create("watcher").AddComponent<BackWatcher>(seen);
+  Frame();
+  engine.input().PressBack();
+  EXPECT_FALSE(engine.input().BackPressed());
+  Frames(3);
+  EXPECT_EQ(seen, 1);
+  EXPECT_FALSE(engine.input().BackPressed());
+}
+
+TEST(RandomTest, SameSeedGivesTheSameSequence) {
+  Random a(42), b(42), other(43);
+  std::vector<uint32_t> first, second, different;
+  for (int i = 0; i < 64; ++i) {
+    first.push_back(a.Next());
+    second.push_back(b.Next());
+    different.push_back(other.Next());
+  }
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first, different);
+
+  a.Seed(42);
+  for (uint32_t expected : first) ASSERT_EQ(a.Next(), expected);
+}
+
+TEST(RandomTest, RangeStaysWithinItsBoundsAndReachesEveryValue) {
+  const struct {
+    int min;
+    int maxExclusive;
+  } cases[] = {
+      {1, 7}, {0, 1}, {-3, 3}, {5, 5}, {5, 4}, {-2000000000, 2000000000}, {INT_MIN, INT_MAX},
+  };
+  Random random(7);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Range(" << c.min << ", " << c.maxExclusive << ")");
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+      const int v = random.Range(c.min, c.maxExclusive);
+      if (c.maxExclusive <= c.min) {
+        ASSERT_EQ(v, c.min);
+      } else {
+        ASSERT_GE(v, c.min);
+        ASSERT_LT(v, c.maxExclusive);
+      }
+      seen.insert(v);
+    }
+    // Small ranges show every value, the last one included.
+    const long long width = static_cast<long long>(c.maxExclusive) - c.min;
+    if (width > 0 && width <= 16) {
+      EXPECT_EQ(seen.size(), static_cast<size_t>(width));
+    }
+  }
+}
+
+class RecordingSystemBackend : public SystemBackend {
+ public:
+  void OpenUrl(const std::string& url) override { opened.push_back(url); }
+  void Quit() override {}
+  std::vector<std::string> opened;
+};
+
+TEST_F(EngineTest, OpenUrlOnlyOpensPlainHttpsAddresses) {
+  const struct {
+    const char* url;
+    bool opens;
+  } cases[] = {
+      {"https://example.com/x", true},
+      {"https://example.com/path?q=1&r=2#top", true},
+      {"http://example.com/x", false},
+      {"https://a b", false},
+      {"javascript:alert(1)", false},
+      {"https://", false},
+      {"", false},
+      {"https://example.com/\"; rm -rf ~", false},
+      {"https://example.com/\nsecond", false},
+      {" https://example.com", false},
+  };
+  RecordingSystemBackend backend;
+  engine.system().SetBackend(&backend);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    backend.opened.clear();
+    EXPECT_EQ(engine.system().OpenUrl(c.url), c.opens);
+    if (c.opens) {
+      EXPECT_THAT(backend.opened, ElementsAre(c.url));
+      EXPECT_THAT(engine.log().Take(), IsEmpty());
+    } else {
+      EXPECT_THAT(backend.opened, IsEmpty());
+      EXPECT_THAT(engine.log().Take(), SizeIs(1));
+    }
+  }
+  engine.system().SetBackend(nullptr);
+}
+
+}  // namespace
+}  // namespace platform_test
