@@ -178,11 +178,12 @@ void AddTone(Buffer& out, const Tone& t) {
   };
   // The envelope is linear in three pieces: the rise, the held top, and the fall to zero at the
   // last sample. A note too short for both ramps starts falling where the rise stops.
-  const double perAttack = 1.0 / std::max(1.0, std::round(t.attack * kRate));
-  const size_t attackEnd = std::min(count, std::max<size_t>(1, ToSamples(t.attack)));
-  const size_t releaseStart =
-      std::max(attackEnd, count - std::min(count, std::max<size_t>(1, ToSamples(t.release))));
-  const double top = std::min(1.0, attackEnd * perAttack);
+  const size_t attack = std::max<size_t>(1, ToSamples(t.attack));
+  const size_t release = std::max<size_t>(1, ToSamples(t.release));
+  const double perAttack = 1.0 / static_cast<double>(attack);
+  const size_t attackEnd = std::min(count, attack);
+  const size_t releaseStart = std::max(attackEnd, count - std::min(count, release));
+  const double top = static_cast<double>(attackEnd) * perAttack;
   segment(0, attackEnd, 0.0, perAttack);
   segment(attackEnd, releaseStart, top, 0.0);
   if (count - 1 > releaseStart)

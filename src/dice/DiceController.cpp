@@ -8,6 +8,7 @@
 #include "match/Colours.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
+#include "match/MatchEvents.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -75,6 +76,7 @@ void DiceController::RollDice() {
     forcedValues.pop_front();
     maximumSixCounter = diceNo == 6 ? maximumSixCounter + 1 : 0;
     if (maximumSixCounter >= 3) maximumSixCounter = 0;
+    if (MatchEvents::listener) MatchEvents::listener->Rolled(diceNo);
     if (diceAnimator) diceAnimator->Play("dice");
     SetEnabled(false);
     return;
@@ -117,6 +119,7 @@ void DiceController::RollDice() {
     maximumSixCounter = 0;
     diceNo = random.Range(1, 6);
   }
+  if (MatchEvents::listener) MatchEvents::listener->Rolled(diceNo);
 
   if (diceAnimator) diceAnimator->Play("dice");
   SetEnabled(false);

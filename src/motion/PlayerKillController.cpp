@@ -8,6 +8,7 @@
 #include "dice/DiceController.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
+#include "match/MatchEvents.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "sound/SFXController.h"
@@ -65,6 +66,7 @@ bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int fina
     if (!p || p->GetTeamName().find(own) != std::string::npos || !p->GetPlayerBlock()) continue;
     if (p->GetPlayerBlock()->name() != block->name()) continue;
     killedPlayer = p;
+    if (MatchEvents::listener) MatchEvents::listener->Captured(*currentPlayerObject, *p);
     SFXController::PlaySound("Kill");
     KillEnemy1();
     return true;

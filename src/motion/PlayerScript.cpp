@@ -3,6 +3,7 @@
 
 #include "dice/DiceController.h"
 #include "match/GameVariables.h"
+#include "match/MatchEvents.h"
 #include "motion/PlayerKillController.h"
 #include "motion/PlayerScaleController.h"
 #include "platform/Engine.h"
@@ -36,11 +37,13 @@ void PlayerScript::InitMove(Player* currentPlayerOb) {
   if (!currentPlayerObj->GetPlayerBlock()) {
     currentPosition = 0;
     finalPosition = 1;
+    if (MatchEvents::listener) MatchEvents::listener->MoveStarted(*currentPlayerObj, 0, 1);
     SFXController::PlaySound("ComeFromHome");
     MovePlayer(piece, false);
   } else {
     currentPosition = currentPlayerObj->GetPlayerBlockNumber();
     finalPosition = currentPosition + DiceController::diceNo;
+    if (MatchEvents::listener) MatchEvents::listener->MoveStarted(*currentPlayerObj, currentPosition, finalPosition);
     MovePlayer(piece, true);
   }
 }

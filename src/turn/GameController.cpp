@@ -9,6 +9,7 @@
 #include "match/Colours.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
+#include "match/MatchEvents.h"
 #include "motion/PlayerScaleController.h"
 #include "motion/PlayerScript.h"
 #include "platform/Engine.h"
@@ -93,6 +94,7 @@ void GameController::SetListeners(const List<Player*>& players) {
 
   const size_t eligible = eligiblePlayersList->size();
   if (eligible == 0) {
+    if (MatchEvents::listener) MatchEvents::listener->NothingToMove();
     RemoveListeners();
     AddDelay::Delay("switchPlayer");
   } else if (eligible == 1) {

@@ -1,0 +1,4 @@
+// The match-event listener slot.
+#include "match/MatchEvents.h"
+
+MatchEvents* MatchEvents::listener = nullptr;

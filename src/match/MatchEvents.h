@@ -1,0 +1,18 @@
+// A listener that sees the main events of a match as they happen: rolls, rolls with nothing
+// to move, moves and captures. Nothing listens during normal play; simulations count and
+// check with it.
+#pragma once
+
+class Player;
+
+class MatchEvents {
+ public:
+  virtual ~MatchEvents() = default;
+  virtual void Rolled(int /*value*/) {}
+  virtual void NothingToMove() {}
+  virtual void MoveStarted(const Player& /*piece*/, int /*from*/, int /*to*/) {}
+  virtual void Captured(const Player& /*attacker*/, const Player& /*captured*/) {}
+
+  // The listener of this thread's match, or none.
+  static MatchEvents* listener;
+};
