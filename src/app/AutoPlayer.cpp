@@ -27,8 +27,9 @@ bool AutoPlayer::DiceAwaited(platform::Engine& engine) {
 }
 
 bool AutoPlayer::ChoiceAwaited() {
-  if (!GameVariables::allPlayerObjects) return false;
-  for (Player* p : *GameVariables::allPlayerObjects) {
+  // Only the movable pieces of the latest roll can have their tap handlers enabled.
+  if (!GameVariables::allPlayerObjects || GameController::eligiblePlayersList->size() < 2) return false;
+  for (Player* p : *GameController::eligiblePlayersList) {
     auto* tap = PieceTap(p);
     if (tap && tap->enabled() && tap->gameObject().activeInHierarchy()) return true;
   }

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ScriptCommand.h"
+#include "app/SimCommand.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -59,6 +60,8 @@ std::optional<uint64_t> ParseSeed(const std::string& text) {
 std::vector<Subcommand> BuiltinSubcommands() {
   std::vector<Subcommand> commands;
   commands.push_back(MakeScriptCommand());
+  commands.push_back(MakeSimCommand());
+  commands.push_back(MakeBenchCommand());
   return commands;
 }
 

@@ -2,6 +2,8 @@
 // pitch glides, band-passed noise bursts, mixed in floating point and written out as 16 bits.
 #include "content/SoundClips.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -534,8 +536,14 @@ constexpr ClipMaker kClips[] = {
 }  // namespace
 
 void RegisterSoundClips(platform::Audio& audio) {
-  for (const ClipMaker& maker : kClips)
-    audio.Register(Finish(maker.name, maker.make(), maker.peak));
+  // Synthesised once per process and shared by every engine (simulations make many).
+  static const std::vector<std::shared_ptr<const platform::AudioClip>> clips = [] {
+    std::vector<std::shared_ptr<const platform::AudioClip>> made;
+    for (const ClipMaker& maker : kClips)
+      made.push_back(std::make_shared<const platform::AudioClip>(Finish(maker.name, maker.make(), maker.peak)));
+    return made;
+  }();
+  for (const auto& clip : clips) audio.Register(clip);
 }
 
 platform::AudioClip SynthesiseClip(std::string_view name) {

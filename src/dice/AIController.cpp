@@ -2,9 +2,9 @@
 #include "dice/AIController.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "dice/DiceController.h"
+#include "match/BoardIndex.h"
 #include "match/Colours.h"
 #include "match/GameVariables.h"
 #include "turn/GameController.h"
@@ -36,8 +36,12 @@ Player* AIController::SelectPlayer() {
 
 bool AIController::IsEnemy(const Player* other, const std::string& teamCode) {
   if (!other) return false;
-  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(teamCode[0])));
-  return other->GetTeamName().find(upper) == std::string::npos;
+  // Every piece's colour is one of the four names, each holding the capital of its own code
+  // only, so comparing codes answers the same.
+  if (other->GetTeamCode().size() == 1 && teamCode.size() == 1) return other->GetTeamCode()[0] != teamCode[0];
+  const char upper = colours::UpperCode(teamCode);
+  const std::string& name = other->GetTeamName();
+  return std::find(name.begin(), name.end(), upper) == name.end();
 }
 
 List<Player*> AIController::CheckForHomePlayer() {
@@ -61,10 +65,10 @@ List<Player*> AIController::CheckForKillingEnemy() {
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
     GameObject* landing = GameVariables::FindBlockForStep(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
-    if (!landing || GameVariables::IsSafeBlockName(landing->name())) continue;
+    if (!landing || GameVariables::IsSafeBlock(landing)) continue;
     for (Player* other : *GameVariables::allPlayerObjects)
       if (IsEnemy(other, p->GetTeamCode()) && other->GetPlayerBlock() &&
-          other->GetPlayerBlock()->name() == landing->name()) {
+          GameVariables::SameBlockName(other->GetPlayerBlock(), landing)) {
         out->push_back(p);
         break;
       }
@@ -77,7 +81,7 @@ List<Player*> AIController::CheckForSafeBlock() {
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
     GameObject* landing = GameVariables::FindBlockForStep(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
-    if (landing && GameVariables::IsSafeBlockName(landing->name())) out->push_back(p);
+    if (landing && GameVariables::IsSafeBlock(landing)) out->push_back(p);
   }
   return out;
 }
@@ -86,20 +90,24 @@ List<Player*> AIController::CheckForUnsafePlayers() {
   auto preferred = NewList<Player*>();
   auto exposed = NewList<Player*>();
   for (Player* p : *aiPlayers)
-    if (p->GetPlayerBlock() && !GameVariables::IsSafeBlockName(p->GetPlayerBlock()->name()))
+    if (p->GetPlayerBlock() && !GameVariables::IsSafeBlock(p->GetPlayerBlock()))
       preferred->push_back(p);
   const std::vector<Player*> candidates = *preferred;
   for (Player* p : candidates) {
     const int n = p->GetPlayerBlockNumber();
+    const BoardIndex* board = GameVariables::Board();
+    const int code = BoardIndex::CodeIndex(p->GetTeamCode());
     for (int s = n; s <= n + diceNo - 1; ++s) {
-      const std::string entry = colours::StepEntry(p->GetTeamCode(), s);
-      for (Player* other : *GameVariables::allPlayerObjects)
-        if (IsEnemy(other, p->GetTeamCode()) && other->GetPlayerBlock() &&
-            other->GetPlayerBlock()->name().find(entry) != std::string::npos) {
+      GameObject* block = board && code >= 0 ? board->BlockFor(code, s) : nullptr;
+      for (Player* other : *GameVariables::allPlayerObjects) {
+        GameObject* at = other ? other->GetPlayerBlock() : nullptr;
+        if (!at || (board && code >= 0 && at != block && board->Knows(at))) continue;
+        if (IsEnemy(other, p->GetTeamCode()) && GameVariables::BlockHasEntry(at, p->GetTeamCode(), s)) {
           exposed->push_back(p);
           auto it = std::find(preferred->begin(), preferred->end(), p);
           if (it != preferred->end()) preferred->erase(it);
         }
+      }
     }
   }
   return preferred->empty() ? exposed : preferred;

@@ -146,10 +146,22 @@ void DiceController::SetEnabled(bool state) {
 }
 
 bool DiceController::ChangeDiceNumberForSnl(int value) {
-  List<Player*> players = GameVariables::PlayersOfColour(GameController::currentTeam);
+  const List<Player*>& players = GameVariables::PlayersOfColour(GameController::currentTeam);
   if (!GameVariables::allPlayerObjects) return false;
+  const BoardIndex* board = GameVariables::Board();
   for (Player* p : *players) {
     if (!p || !p->GetPlayerBlock()) continue;
+    const int code = BoardIndex::CodeIndex(p->GetTeamCode());
+    if (board && code >= 0) {
+      // On an indexed board exactly one block carries the entry.
+      GameObject* block = board->BlockFor(code, p->GetPlayerBlockNumber() + value);
+      if (!block || board->IsSafe(block)) continue;
+      int count = 0;
+      for (Player* other : *GameVariables::allPlayerObjects)
+        if (other && other->GetPlayerBlock() == block && other->GetTeamName() != p->GetTeamName()) ++count;
+      if (count >= 2) return true;
+      continue;
+    }
     const std::string entry = colours::StepEntry(p->GetTeamCode(), p->GetPlayerBlockNumber() + value);
     int count = 0;
     for (GameObject* block : *GameVariables::allBlocks) {

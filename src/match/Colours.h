@@ -27,4 +27,11 @@ std::string StepEntry(std::string_view teamCode, int step);
 
 bool IsSafeLabel(std::string_view blockName);
 
+// The team code's letter in upper case ("b" gives 'B'): the capital that the colour's
+// name contains.
+inline char UpperCode(std::string_view teamCode) {
+  const char c = teamCode.empty() ? '\0' : teamCode[0];
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 }  // namespace colours

@@ -35,6 +35,7 @@ List<std::string> GameVariables::safeBlocks = NewList<std::string>();
 int GameVariables::quickWinCount = 4;
 GameObject* GameVariables::RewardAdBtn = nullptr;
 std::vector<std::unique_ptr<Player>> GameVariables::ownedPlayers;
+BoardIndex GameVariables::boardIndex;
 
 namespace {
 
@@ -85,15 +86,63 @@ void GameVariables::SetSixCounter(int index, int value) {
     (*sixCounter)[static_cast<size_t>(index)] = value;
 }
 
-List<Player*> GameVariables::PlayersOfColour(std::string_view colour) {
+const List<Player*>& GameVariables::PlayersOfColour(std::string_view colour) {
   if (colour == "Blue") return bluePlayers;
   if (colour == "Yellow") return yellowPlayers;
   if (colour == "Green") return greenPlayers;
   if (colour == "Red") return redPlayers;
-  return NewList<Player*>();
+  static const List<Player*> none = NewList<Player*>();
+  none->clear();  // nobody may keep anything in it
+  return none;
+}
+
+const BoardIndex* GameVariables::Board() {
+  if (!allBlocks || !safeBlocks) return nullptr;
+  if (!boardIndex.BuiltFor(allBlocks.get(), allBlocks->size(), safeBlocks.get(), GameController::TOTAL_MOVES)) {
+    boardIndex.Build(*allBlocks, *safeBlocks, GameController::TOTAL_MOVES);
+    boardIndex.SetKeys(allBlocks.get(), safeBlocks.get());
+  }
+  return boardIndex.valid() ? &boardIndex : nullptr;
+}
+
+int GameVariables::StepOnBlock(const GameObject* block, std::string_view teamCode) {
+  if (!block) return 0;
+  const BoardIndex* board = Board();
+  const int code = BoardIndex::CodeIndex(teamCode);
+  if (board && code >= 0 && board->Knows(block)) return board->StepOn(block, code);
+  return StepNumberInLabel(block->name(), teamCode);
+}
+
+bool GameVariables::BlockHasEntry(const GameObject* block, std::string_view teamCode, int step) {
+  const BoardIndex* board = Board();
+  const int code = BoardIndex::CodeIndex(teamCode);
+  if (board && code >= 0 && board->Knows(block)) return board->HasEntry(block, code, step);
+  return Contains(block->name(), colours::StepEntry(teamCode, step));
+}
+
+bool GameVariables::LabelMentionsFinish(const GameObject* block, bool withUnderscore) {
+  const BoardIndex* board = Board();
+  if (board && board->Knows(block)) return withUnderscore ? board->HasFinishEntry(block) : board->MentionsFinish(block);
+  const std::string finish = std::to_string(GameController::TOTAL_MOVES);
+  return Contains(block->name(), withUnderscore ? finish + "_" : finish);
+}
+
+bool GameVariables::SameBlockName(const GameObject* a, const GameObject* b) {
+  if (a == b) return true;
+  const BoardIndex* board = Board();
+  if (board && board->Knows(a) && board->Knows(b)) return false;
+  return a->name() == b->name();
+}
+
+bool GameVariables::IsSafeBlock(const GameObject* block) {
+  const BoardIndex* board = Board();
+  if (board && board->Knows(block)) return board->IsSafe(block);
+  return IsSafeBlockName(block->name());
 }
 
 GameObject* GameVariables::FindBlockForStep(std::string_view teamCode, int step) {
+  const int code = BoardIndex::CodeIndex(teamCode);
+  if (const BoardIndex* board = Board(); board && code >= 0 && step >= 0) return board->BlockFor(code, step);
   const std::string entry = colours::StepEntry(teamCode, step);
   for (GameObject* block : *allBlocks)
     if (Contains(block->name(), entry)) return block;

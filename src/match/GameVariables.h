@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/BoardIndex.h"
 #include "match/Lists.h"
 #include "match/Player.h"
 #include "platform/Component.h"
@@ -52,12 +53,23 @@ class GameVariables : public platform::Component {
   static platform::Vec2 GetOriginalPlayerScale() { return originalPlayerScale; }
 
   // The colour list of a colour text (exact comparison); an empty list for anything else.
-  static List<Player*> PlayersOfColour(std::string_view colour);
+  static const List<Player*>& PlayersOfColour(std::string_view colour);
   // The block for step `step` of the colour with `teamCode`: the first block of allBlocks
   // whose name contains the code, the step and "_"; nullptr when there is none.
   static platform::GameObject* FindBlockForStep(std::string_view teamCode, int step);
   // Whether a block's whole name is one of safeBlocks.
   static bool IsSafeBlockName(std::string_view name);
+  static bool IsSafeBlock(const platform::GameObject* block);
+  // Whether two blocks bear the same name.
+  static bool SameBlockName(const platform::GameObject* a, const platform::GameObject* b);
+  // The step that a block's label gives the colour with `teamCode` (see Player).
+  static int StepOnBlock(const platform::GameObject* block, std::string_view teamCode);
+  // Whether the block's label contains "<teamCode><step>_".
+  static bool BlockHasEntry(const platform::GameObject* block, std::string_view teamCode, int step);
+  // Whether the block's label contains `text` (the finish step, or it followed by "_").
+  static bool LabelMentionsFinish(const platform::GameObject* block, bool withUnderscore);
+  // The labels read into tables for the current blocks, or nullptr when they cannot be.
+  static const BoardIndex* Board();
 
   // --- authored references of the match scene ---
   platform::GameObject* exitPopUp = nullptr;
@@ -87,4 +99,5 @@ class GameVariables : public platform::Component {
   static void RotateQuickGame();
   // Records owned by the registry; replaced at every reset.
   static std::vector<std::unique_ptr<Player>> ownedPlayers;
+  static BoardIndex boardIndex;
 };

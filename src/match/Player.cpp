@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "match/GameVariables.h"
+
 namespace {
 
 std::string ColourOfName(const std::string& name) {
@@ -24,8 +26,7 @@ Player::Player(platform::GameObject* object)
                                      : "y") {}
 
 int Player::GetPlayerBlockNumber() const {
-  if (!playerBlock) return 0;
-  return StepNumberInLabel(playerBlock->name(), teamCode);
+  return GameVariables::StepOnBlock(playerBlock, teamCode);
 }
 
 int StepNumberInLabel(std::string_view label, std::string_view teamCode) {

@@ -6,6 +6,7 @@
 
 #include "dice/AddDelay.h"
 #include "dice/DiceController.h"
+#include "match/Colours.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
@@ -59,12 +60,12 @@ bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int fina
   GameObject* block = GameVariables::FindBlockForStep(currentPlayerObject->GetTeamCode(), finalPos);
   if (!block) return false;
   finalBlock = block;
-  if (GameVariables::IsSafeBlockName(block->name())) return false;
-  const char own = static_cast<char>(std::toupper(static_cast<unsigned char>(currentPlayerObject->GetTeamCode()[0])));
+  if (GameVariables::IsSafeBlock(block)) return false;
+  const char own = colours::UpperCode(currentPlayerObject->GetTeamCode());
   if (!GameVariables::allPlayerObjects) return false;
   for (Player* p : *GameVariables::allPlayerObjects) {
     if (!p || p->GetTeamName().find(own) != std::string::npos || !p->GetPlayerBlock()) continue;
-    if (p->GetPlayerBlock()->name() != block->name()) continue;
+    if (!GameVariables::SameBlockName(p->GetPlayerBlock(), block)) continue;
     killedPlayer = p;
     if (MatchEvents::listener) MatchEvents::listener->Captured(*currentPlayerObject, *p);
     SFXController::PlaySound("Kill");

@@ -58,7 +58,7 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
         PlayerKillController::CheckForEnemies(currentPlayerObj, finalPosition))
       return;
     if (landing) PlayerScaleController::ManagePlayers(landing);
-    if (landing && landing->name().find(std::to_string(GameController::TOTAL_MOVES)) != std::string::npos) {
+    if (landing && GameVariables::LabelMentionsFinish(landing, false)) {
       SFXController::PlaySound("victory");
       GameController::CheckWin(currentPlayerObj);
     } else {

@@ -27,8 +27,10 @@ Animator::~Animator() {
 
 void Animator::Awake() {
   registry_ = &Engine::Current().animators();
-  registry_->Add(this);
-  if (!state_ && def_) Enter(def_->Find(def_->defaultState));
+  if (!state_ && def_)
+    Enter(def_->Find(def_->defaultState));
+  else
+    registry_->Watch(this);
 }
 
 void Animator::OnDestroy() {
@@ -40,6 +42,7 @@ void Animator::Enter(const AnimatorState* state) {
   state_ = state;
   finished_ = false;
   stateStart_ = registry_ ? registry_->time().time() : 0;
+  if (registry_) registry_->Watch(this);
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
@@ -96,7 +99,14 @@ void Animator::Advance(double now, HandlerRegistry& handlers) {
 
 std::vector<std::string> Animator::TakeFiredTriggers() { return std::exchange(fired_, {}); }
 
+void Animators::Watch(Animator* a) {
+  if (a->listed_ || !a->EndTime()) return;
+  a->listed_ = true;
+  list_.push_back(a);
+}
+
 void Animators::Remove(Animator* a) {
+  a->listed_ = false;
   if (advancing_)
     std::replace(list_.begin(), list_.end(), a, static_cast<Animator*>(nullptr));
   else
@@ -110,7 +120,12 @@ void Animators::Advance(HandlerRegistry& handlers) {
   for (size_t i = 0; i < list_.size(); ++i) {
     Animator* a = list_[i];
     if (!a || a->gameObject().destroyed()) continue;
-    a->Advance(now, handlers);
+    if (a->EndTime()) a->Advance(now, handlers);
+    // Still poses and looping states need no frame-by-frame attention.
+    if (list_[i] == a && !a->EndTime()) {
+      a->listed_ = false;
+      list_[i] = nullptr;
+    }
   }
   advancing_ = false;
   std::erase(list_, nullptr);

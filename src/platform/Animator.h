@@ -68,6 +68,8 @@ class Animator : public Component {
   std::map<std::string, int, std::less<>> ints_;
   std::vector<std::string> fired_;
   Animators* registry_ = nullptr;
+  bool listed_ = false;
+  friend class Animators;
   static const std::string empty_;
 };
 
@@ -75,7 +77,8 @@ class Animator : public Component {
 class Animators {
  public:
   explicit Animators(Time& time) : time_(time) {}
-  void Add(Animator* a) { list_.push_back(a); }
+  // Keeps an animator whose current state ends by itself in view until it has ended.
+  void Watch(Animator* a);
   void Remove(Animator* a);
   void Advance(HandlerRegistry& handlers);
   std::optional<double> NextDeadline() const;

@@ -38,6 +38,12 @@ void Audio::Register(AudioClip clip) {
   clips_[std::move(name)] = std::make_shared<const AudioClip>(std::move(clip));
 }
 
+void Audio::Register(std::shared_ptr<const AudioClip> clip) {
+  if (!clip) return;
+  std::string name = clip->name;
+  clips_[std::move(name)] = std::move(clip);
+}
+
 const AudioClip* Audio::Load(std::string_view name) const {
   auto it = clips_.find(name);
   return it == clips_.end() ? nullptr : it->second.get();

@@ -63,6 +63,7 @@ class Audio {
  public:
   Audio();
   void Register(AudioClip clip);
+  void Register(std::shared_ptr<const AudioClip> clip);
   // The clip of that resource name, or nullptr when there is none (it then plays nothing).
   const AudioClip* Load(std::string_view name) const;
   void SetBackend(AudioBackend* backend) { backend_ = backend ? backend : &recorder_; }

@@ -12,6 +12,12 @@ GameObject::GameObject(SceneManager& scenes, std::string name, std::string tag)
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) {
+  if (name == name_) return;
+  scenes_->Renamed(*this, name);
+  name_ = std::move(name);
+}
+
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_)
     if (!o->active_) return false;

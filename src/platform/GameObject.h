@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,7 @@ class GameObject {
   ~GameObject();
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
@@ -65,6 +66,10 @@ class GameObject {
   }
   template <class T>
   T* GetComponent() const {
+    // Exact type first: it is the common case and costs no walk of the class tree.
+    // (Type names are unique within the program, so equal name pointers mean equal types.)
+    for (const auto& c : components_)
+      if (typeid(*c).name() == typeid(T).name()) return static_cast<T*>(c.get());
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
@@ -77,6 +82,11 @@ class GameObject {
     return out;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // A number the game may keep on the object, such as its index in a table of its own;
+  // -1 until set.
+  int32_t userIndex() const { return userIndex_; }
+  void SetUserIndex(int32_t index) { userIndex_ = index; }
 
   ObjectRef ref() const { return ref_; }
   // Creation order within the process; later objects are drawn and hit-tested on top.
@@ -103,6 +113,7 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   ObjectRef ref_;
   uint64_t serial_ = 0;
+  int32_t userIndex_ = -1;
 };
 
 }  // namespace platform

@@ -25,6 +25,11 @@ class Preferences {
   bool Has(std::string_view key) const;
   // The stored value, or `fallback` when the key is absent.
   std::string Get(std::string_view key, std::string_view fallback = {}) const;
+  // The stored value, or nullptr when the key is absent.
+  const std::string* Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+  }
   void Set(std::string_view key, std::string_view value);
   void Delete(std::string_view key);
   // Writes the store to its file; returns false (after one log line) when it cannot.

@@ -18,6 +18,7 @@ void SceneManager::DestroyAll() {
   listeners_.clear();
   pendingStart_.clear();
   objects_.clear();
+  byName_.clear();
   destroyedCount_ = 0;
 }
 
@@ -82,6 +83,7 @@ GameObject& SceneManager::Create(std::string name, std::string tag, GameObject* 
   o.ref_ = {slot, slots_[slot].generation};
   o.serial_ = nextSerial_++;
   objects_.push_back(std::move(object));
+  byName_[o.name_].push_back(&o);
   if (parent) o.SetParent(parent);
   return o;
 }
@@ -114,6 +116,7 @@ void SceneManager::Destroy(GameObject& object) {
 
 void SceneManager::DestroyRecursive(GameObject& object) {
   if (object.destroyed_) return;
+  Unname(object);
   object.destroyed_ = true;
   ++destroyedCount_;
   for (auto& c : object.components_)
@@ -132,9 +135,25 @@ void SceneManager::KeepAcrossLoads(GameObject& object) {
 }
 
 GameObject* SceneManager::Find(std::string_view name) const {
-  for (const auto& o : objects_)
-    if (!o->destroyed_ && o->name_ == name) return o.get();
-  return nullptr;
+  auto it = byName_.find(name);
+  return it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+void SceneManager::Unname(GameObject& object) {
+  auto it = byName_.find(object.name_);
+  if (it == byName_.end()) return;
+  auto& list = it->second;
+  list.erase(std::remove(list.begin(), list.end(), &object), list.end());
+  if (list.empty()) byName_.erase(it);
+}
+
+void SceneManager::Renamed(GameObject& object, const std::string& newName) {
+  if (object.destroyed_) return;
+  Unname(object);
+  auto& list = byName_[newName];
+  // Keep creation order: an object renamed late still comes after older ones.
+  auto at = std::find_if(list.begin(), list.end(), [&](GameObject* o) { return o->serial_ > object.serial_; });
+  list.insert(at, &object);
 }
 
 std::vector<GameObject*> SceneManager::FindAllWithTag(std::string_view tag) const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -81,6 +82,8 @@ class SceneManager {
   };
 
   void ObjectActivated(GameObject& object);
+  void Renamed(GameObject& object, const std::string& newName);
+  void Unname(GameObject& object);
   void ComponentAttached(GameObject& object, Component& component);
   void Awaken(GameObject& object);
   void DestroyRecursive(GameObject& object);
@@ -92,6 +95,12 @@ class SceneManager {
   bool inFrame_ = false;
   uint64_t nextSerial_ = 1;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  // Living objects by name, each list in creation order.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   std::vector<ObjectRef> pendingStart_;

@@ -8,6 +8,7 @@
 #include "dice/DiceController.h"
 #include "match/Colours.h"
 #include "match/GameSelection.h"
+#include "match/BoardIndex.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
 #include "motion/PlayerScaleController.h"
@@ -52,7 +53,7 @@ void GameController::SelectPlayers() {
   if (currentTeam != "Blue" && currentTeam != "Yellow" && currentTeam != "Green" &&
       currentTeam != "Red")
     return;
-  List<Player*> list = GameVariables::PlayersOfColour(currentTeam);
+  const List<Player*>& list = GameVariables::PlayersOfColour(currentTeam);
   SetListeners(list);
   currentTeamList = list;
 }
@@ -60,7 +61,7 @@ void GameController::SelectPlayers() {
 void GameController::SetListeners(const List<Player*>& players) {
   const int d = DiceController::diceNo;
   eligiblePlayersList = NewList<Player*>();
-  const std::string finished = std::to_string(TOTAL_MOVES) + "_";
+  const BoardIndex* board = GameVariables::Board();
   for (Player* p : *players) {
     if (!p->GetPlayerBlock()) {
       if (d == 6) {
@@ -69,21 +70,25 @@ void GameController::SetListeners(const List<Player*>& players) {
       }
       continue;
     }
-    if (p->GetPlayerBlock()->name().find(finished) != std::string::npos) continue;
+    if (GameVariables::LabelMentionsFinish(p->GetPlayerBlock(), true)) continue;
     const int n = p->GetPlayerBlockNumber();
     if (n + d <= TOTAL_MOVES) {
       SetTapHandler(p->GetPlayerGameObject(), true);
       eligiblePlayersList->push_back(p);
     }
-    const std::string destination = p->GetTeamCode() + std::to_string(n + d);
-    if (CheckSafeBlock(destination)) continue;
-    const std::string landing = destination + "_";
+    const int code = BoardIndex::CodeIndex(p->GetTeamCode());
+    const bool safe = board && code >= 0 ? board->SafeDestination(code, n + d)
+                                         : CheckSafeBlock(p->GetTeamCode() + std::to_string(n + d));
+    if (safe) continue;
+    // On an indexed board the one block that carries the destination stands for the text.
+    GameObject* landing = board && code >= 0 ? board->BlockFor(code, n + d) : nullptr;
     int count = 0;
     if (GameVariables::allPlayerObjects)
-      for (Player* other : *GameVariables::allPlayerObjects)
-        if (other && other->GetTeamName() != currentTeam && other->GetPlayerBlock() &&
-            other->GetPlayerBlock()->name().find(landing) != std::string::npos)
-          ++count;
+      for (Player* other : *GameVariables::allPlayerObjects) {
+        GameObject* at = other ? other->GetPlayerBlock() : nullptr;
+        if (!at || (board && code >= 0 && at != landing && board->Knows(at))) continue;
+        if (other->GetTeamName() != currentTeam && GameVariables::BlockHasEntry(at, p->GetTeamCode(), n + d)) ++count;
+      }
     if (count >= 2) {
       SetTapHandler(p->GetPlayerGameObject(), false);
       auto& list = *eligiblePlayersList;

@@ -1,0 +1,83 @@
+// Micro-benchmarks of the match: one whole match, one roll with the move it leads to, and
+// the lookup of a colour's block by step.
+#include <benchmark/benchmark.h>
+
+#include "app/AutoPlayer.h"
+#include "app/Simulator.h"
+#include "content/Content.h"
+#include "match/GameSelection.h"
+#include "match/GameVariables.h"
+#include "match/MatchEvents.h"
+#include "platform/Engine.h"
+
+namespace {
+
+void BM_FullMatch(benchmark::State& state) {
+  app::Simulator sim("QuickAI", false);
+  app::SimTotals totals;
+  uint64_t index = 0;
+  for (auto _ : state) sim.PlayMatch(7, index++, totals);
+  state.counters["rolls/match"] = static_cast<double>(totals.rolls) / static_cast<double>(index);
+}
+BENCHMARK(BM_FullMatch)->Unit(benchmark::kMicrosecond);
+
+// Counts rolls, so that the loop below can stop right after one.
+struct RollCounter : MatchEvents {
+  uint64_t rolls = 0;
+  void Rolled(int) override { ++rolls; }
+};
+
+void OpenQuickAI(platform::Engine& engine, uint64_t seed) {
+  GameSelection::InitAllVariables();
+  GameSelection::game = "QuickAI";
+  GameSelection::isComputer = true;
+  GameSelection::SetAiColor({"Yellow", "Green", "Red"});
+  engine.random().Seed(seed);
+  engine.scenes().LoadScene("GamePlay");
+}
+
+void BM_RollWithMove(benchmark::State& state) {
+  platform::Engine engine;
+  platform::EngineScope scope(engine);
+  engine.log().SetCapture(false);
+  engine.audio().recorder().SetRecording(false);
+  content::RegisterContent(engine);
+  RollCounter counter;
+  MatchEvents::listener = &counter;
+  uint64_t seed = 1;
+  OpenQuickAI(engine, seed);
+  for (auto _ : state) {
+    // Play until the next roll has been made, then on to the moment just before the one after.
+    const uint64_t target = counter.rolls + 1;
+    while (counter.rolls < target) {
+      if (GameVariables::Instance->victoryScreen->activeInHierarchy()) {
+        state.PauseTiming();
+        OpenQuickAI(engine, ++seed);
+        state.ResumeTiming();
+      }
+      app::AutoPlayer::Act(engine);
+      engine.JumpToNextDeadline();
+    }
+  }
+  MatchEvents::listener = nullptr;
+}
+BENCHMARK(BM_RollWithMove)->Unit(benchmark::kNanosecond);
+
+void BM_BlockLookupByStep(benchmark::State& state) {
+  platform::Engine engine;
+  platform::EngineScope scope(engine);
+  engine.log().SetCapture(false);
+  content::RegisterContent(engine);
+  OpenQuickAI(engine, 1);
+  static const char* codes[] = {"b", "y", "g", "r"};
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(GameVariables::FindBlockForStep(codes[i & 3], 1 + (i % 57)));
+    ++i;
+  }
+}
+BENCHMARK(BM_BlockLookupByStep);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,139 @@
+// The simulation and benchmark subcommands.
+#include "app/SimCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "app/Simulator.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+unsigned ResolveJobs(unsigned jobs) {
+  if (jobs > 0) return jobs;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 0 ? cores : 1;
+}
+
+uint64_t ClockSeed() {
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// Bench workload: these many matches of every type, from this seed.
+constexpr uint64_t kBenchGamesPerType = 200;
+constexpr uint64_t kBenchSeed = 20261223;
+
+}  // namespace
+
+Subcommand MakeSimCommand() {
+  struct Args {
+    std::string type;
+    uint64_t games = 0;
+    unsigned jobs = 1;
+    bool check = false;
+  };
+  auto args = std::make_shared<Args>();
+  Subcommand c;
+  c.name = "sim";
+  c.description = "Play many matches of one game type headless and print their totals as JSON";
+  c.configure = [args](CLI::App& sub) {
+    sub.add_option("--type", args->type, "Game type: 2Player, Quick2, Quick3, Quick4, QuickAI2p, QuickAI3p, QuickAI")
+        ->required()
+        ->check(CLI::IsMember(GameTypeNames()));
+    sub.add_option("--games", args->games, "Number of matches")->required()->check(CLI::Range(uint64_t{1}, uint64_t{1} << 40));
+    sub.add_option("--jobs", args->jobs, "Worker processes (0: one per core)")->check(CLI::Range(0u, 1024u));
+    sub.add_flag("--check", args->check, "Check the board after every move");
+  };
+  c.run = [args]() {
+    const uint64_t seed = Globals().seed ? *Globals().seed : ClockSeed();
+    const unsigned jobs = ResolveJobs(args->jobs);
+    const auto start = Clock::now();
+    SimTotals t;
+    try {
+      t = RunSimulation(args->type, args->games, seed, jobs, args->check);
+    } catch (const SimFailure& f) {
+      std::cerr << "ludo sim: " << f.message << "\n";
+      return 1;
+    }
+    const double wall = Seconds(start);
+    nlohmann::ordered_json j;
+    j["type"] = args->type;
+    j["games"] = t.games;
+    j["seed"] = seed;
+    j["rolls"] = t.rolls;
+    j["captures"] = t.captures;
+    j["sixes"] = t.sixes;
+    j["moves"] = t.moves;
+    j["noMoveRolls"] = t.noMoveRolls;
+    j["places"] = t.places;
+    j["winningTeam"] = t.winningTeam;
+    j["maxRollsInAMatch"] = t.maxRollsInAMatch;
+    j["gameSeconds"] = static_cast<double>(t.gameMicroseconds) / 1e6;
+    j["wallSeconds"] = wall;
+    j["matchesPerSecond"] = wall > 0 ? static_cast<double>(t.games) / wall : 0.0;
+    std::cout << j.dump() << "\n";
+    return 0;
+  };
+  return c;
+}
+
+Subcommand MakeBenchCommand() {
+  struct Args {
+    unsigned jobs = 1;
+  };
+  auto args = std::make_shared<Args>();
+  Subcommand c;
+  c.name = "bench";
+  c.description = "Play a fixed set of matches of every game type; print their signature and speed";
+  c.configure = [args](CLI::App& sub) {
+    sub.add_option("--jobs", args->jobs, "Worker processes (0: one per core)")->check(CLI::Range(0u, 1024u));
+  };
+  c.run = [args]() {
+    const unsigned jobs = ResolveJobs(args->jobs);
+    nlohmann::ordered_json perType = nlohmann::ordered_json::object();
+    uint64_t rolls = 0, hash = 0, games = 0;
+    const auto start = Clock::now();
+    for (const std::string& type : GameTypeNames()) {
+      const auto typeStart = Clock::now();
+      SimTotals t;
+      try {
+        t = RunSimulation(type, kBenchGamesPerType, kBenchSeed, jobs, false);
+      } catch (const SimFailure& f) {
+        std::cerr << "ludo bench: " << f.message << "\n";
+        return 1;
+      }
+      const double wall = Seconds(typeStart);
+      rolls += t.rolls;
+      hash ^= t.positionHash;
+      games += t.games;
+      perType[type] = wall > 0 ? static_cast<double>(t.games) / wall : 0.0;
+    }
+    const double wall = Seconds(start);
+    char signature[64];
+    std::snprintf(signature, sizeof signature, "%llu-%016llx", static_cast<unsigned long long>(rolls),
+                  static_cast<unsigned long long>(hash));
+    nlohmann::ordered_json j;
+    j["signature"] = signature;
+    j["matches"] = games;
+    j["jobs"] = jobs;
+    j["wallSeconds"] = wall;
+    j["matchesPerSecond"] = wall > 0 ? static_cast<double>(games) / wall : 0.0;
+    j["matchesPerSecondByType"] = perType;
+    std::cout << j.dump() << "\n";
+    return 0;
+  };
+  return c;
+}
+
+}  // namespace app

@@ -1,0 +1,73 @@
+// Plays whole matches headless with the game's own scenes and rules on the virtual clock
+// that jumps from deadline to deadline: every seat automatic, nothing drawn or heard.
+// Counts what happened and, when asked, checks the board after every move.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The match options a menu writes for a game type.
+struct GameTypeOptions {
+  std::string game;
+  bool isComputer;
+  std::vector<std::string> aiColor;  // empty: left as it is
+};
+// The seven game types, or nullptr for an unknown name.
+const GameTypeOptions* FindGameType(const std::string& type);
+const std::vector<std::string>& GameTypeNames();
+
+struct SimTotals {
+  uint64_t games = 0;
+  uint64_t rolls = 0;
+  uint64_t captures = 0;
+  uint64_t sixes = 0;
+  uint64_t moves = 0;
+  uint64_t noMoveRolls = 0;
+  uint64_t maxRollsInAMatch = 0;
+  // Game time, summed in whole microseconds so that totals do not depend on the order in
+  // which matches are added.
+  uint64_t gameMicroseconds = 0;
+  // Per colour in play: matches in which it finished first, second, third, fourth.
+  std::map<std::string, std::array<uint64_t, 4>> places;
+  std::map<std::string, uint64_t> winningTeam;
+  // A hash of every final position, for benchmark signatures.
+  uint64_t positionHash = 1469598103934665603ULL;
+
+  void Add(const SimTotals& other);
+};
+
+struct SimFailure {
+  std::string message;  // names the seed, the type and what went wrong
+};
+
+class Simulator {
+ public:
+  Simulator(std::string type, bool check);
+  ~Simulator();
+  Simulator(const Simulator&) = delete;
+  Simulator& operator=(const Simulator&) = delete;
+
+  // Plays match number `index` of a run seeded with `seed` and adds it to `totals`.
+  // Throws SimFailure when a check fails or the match does not end.
+  void PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals);
+
+  // The seed of match `index` of a run: independent of how matches are spread over jobs.
+  static uint64_t MatchSeed(uint64_t seed, uint64_t index);
+  static constexpr uint64_t kRollLimit = 100000;
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+// Plays `games` matches of one type spread over `jobs` worker processes; the totals do not
+// depend on the number of jobs.
+SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
+                        bool check);
+
+}  // namespace app

@@ -1,0 +1,85 @@
+// Reading block labels into lookup tables.
+#include "match/BoardIndex.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+struct Entry {
+  int code;
+  int step;
+};
+
+// Splits a label into its entries; nothing when it is not made only of well-formed ones.
+std::optional<std::vector<Entry>> ParseLabel(std::string_view label) {
+  std::vector<Entry> entries;
+  if (label.empty() || label.back() != '_') return std::nullopt;
+  size_t start = 0;
+  while (start < label.size()) {
+    const size_t end = label.find('_', start);
+    const std::string_view part = label.substr(start, end - start);
+    if (part.size() < 2 || part.size() > 4) return std::nullopt;
+    const int code = BoardIndex::CodeIndex(part.substr(0, 1));
+    if (code < 0 || part[1] == '0') return std::nullopt;
+    int step = 0;
+    for (char c : part.substr(1)) {
+      if (c < '0' || c > '9') return std::nullopt;
+      step = step * 10 + (c - '0');
+    }
+    if (step >= BoardIndex::kMaxStep) return std::nullopt;
+    for (const Entry& e : entries)
+      if (e.code == code) return std::nullopt;  // one entry per colour
+    entries.push_back({code, step});
+    start = end + 1;
+  }
+  return entries;
+}
+
+}  // namespace
+
+int BoardIndex::CodeIndex(std::string_view teamCode) {
+  if (teamCode == "b") return 0;
+  if (teamCode == "y") return 1;
+  if (teamCode == "g") return 2;
+  if (teamCode == "r") return 3;
+  return -1;
+}
+
+void BoardIndex::Build(const std::vector<platform::GameObject*>& blocks, const std::vector<std::string>& safeLabels,
+                       int totalMoves) {
+  valid_ = false;
+  blocks_.clear();
+  byStep_ = {};
+  safeDestination_ = {};
+  totalMoves_ = totalMoves;
+  const std::string finish = std::to_string(totalMoves);
+  for (const std::string& label : safeLabels) {
+    auto entries = ParseLabel(label);
+    if (!entries) return;
+    for (const Entry& e : *entries) safeDestination_[static_cast<size_t>(e.code)][static_cast<size_t>(e.step)] = true;
+  }
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    platform::GameObject* object = blocks[i];
+    auto entries = ParseLabel(object->name());
+    if (!entries) return;
+    Block b{object};
+    for (const Entry& e : *entries) {
+      // Reading a label keeps the last entry of a colour; the lookup by step the first block.
+      b.steps[static_cast<size_t>(e.code)] = e.step;
+      auto& slot = byStep_[static_cast<size_t>(e.code)][static_cast<size_t>(e.step)];
+      if (!slot) slot = object;
+    }
+    b.safe = std::find(safeLabels.begin(), safeLabels.end(), object->name()) != safeLabels.end();
+    b.finishEntry = object->name().find(finish + "_") != std::string::npos;
+    b.mentionsFinish = object->name().find(finish) != std::string::npos;
+    blocks_.push_back(b);
+  }
+  // With every name distinct, two blocks have the same name exactly when they are the same.
+  std::vector<std::string_view> names;
+  for (const Block& b : blocks_) names.push_back(b.object->name());
+  std::sort(names.begin(), names.end());
+  if (std::adjacent_find(names.begin(), names.end()) != names.end()) return;
+  for (size_t i = 0; i < blocks_.size(); ++i) blocks_[i].object->SetUserIndex(static_cast<int32_t>(i));
+  valid_ = true;
+}
