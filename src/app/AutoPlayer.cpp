@@ -11,7 +11,13 @@ namespace app {
 namespace {
 
 platform::TapArea* DiceTap(platform::Engine& engine) {
-  platform::GameObject* dice = engine.scenes().Find("Dice");
+  // The dice of the current scene, looked up again only when that scene has changed.
+  thread_local platform::ObjectRef cached;
+  platform::GameObject* dice = engine.scenes().Resolve(cached);
+  if (!dice || dice->name() != "Dice") {
+    dice = engine.scenes().Find("Dice");
+    cached = dice ? dice->ref() : platform::ObjectRef{};
+  }
   return dice ? dice->GetComponent<platform::TapArea>() : nullptr;
 }
 

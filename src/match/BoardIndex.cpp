@@ -38,14 +38,6 @@ std::optional<std::vector<Entry>> ParseLabel(std::string_view label) {
 
 }  // namespace
 
-int BoardIndex::CodeIndex(std::string_view teamCode) {
-  if (teamCode == "b") return 0;
-  if (teamCode == "y") return 1;
-  if (teamCode == "g") return 2;
-  if (teamCode == "r") return 3;
-  return -1;
-}
-
 void BoardIndex::Build(const std::vector<platform::GameObject*>& blocks, const std::vector<std::string>& safeLabels,
                        int totalMoves) {
   valid_ = false;

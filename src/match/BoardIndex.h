@@ -28,7 +28,16 @@ class BoardIndex {
   }
 
   // 0 for "b", 1 "y", 2 "g", 3 "r"; -1 for anything else.
-  static int CodeIndex(std::string_view teamCode);
+  static int CodeIndex(std::string_view teamCode) {
+    if (teamCode.size() != 1) return -1;
+    switch (teamCode[0]) {
+      case 'b': return 0;
+      case 'y': return 1;
+      case 'g': return 2;
+      case 'r': return 3;
+      default: return -1;
+    }
+  }
 
   // The first block whose label has this entry; nullptr when none has.
   platform::GameObject* BlockFor(int code, int step) const {

@@ -96,7 +96,9 @@ const List<Player*>& GameVariables::PlayersOfColour(std::string_view colour) {
   return none;
 }
 
-const BoardIndex* GameVariables::Board() {
+int GameVariables::BoardTotalMoves() { return GameController::TOTAL_MOVES; }
+
+const BoardIndex* GameVariables::RebuildBoard() {
   if (!allBlocks || !safeBlocks) return nullptr;
   if (!boardIndex.BuiltFor(allBlocks.get(), allBlocks->size(), safeBlocks.get(), GameController::TOTAL_MOVES)) {
     boardIndex.Build(*allBlocks, *safeBlocks, GameController::TOTAL_MOVES);

@@ -69,7 +69,11 @@ class GameVariables : public platform::Component {
   // Whether the block's label contains `text` (the finish step, or it followed by "_").
   static bool LabelMentionsFinish(const platform::GameObject* block, bool withUnderscore);
   // The labels read into tables for the current blocks, or nullptr when they cannot be.
-  static const BoardIndex* Board();
+  static const BoardIndex* Board() {
+    if (allBlocks && safeBlocks && boardIndex.BuiltFor(allBlocks.get(), allBlocks->size(), safeBlocks.get(), BoardTotalMoves()))
+      return &boardIndex;
+    return RebuildBoard();
+  }
 
   // --- authored references of the match scene ---
   platform::GameObject* exitPopUp = nullptr;
@@ -100,4 +104,6 @@ class GameVariables : public platform::Component {
   // Records owned by the registry; replaced at every reset.
   static std::vector<std::unique_ptr<Player>> ownedPlayers;
   static BoardIndex boardIndex;
+  static const BoardIndex* RebuildBoard();
+  static int BoardTotalMoves();
 };

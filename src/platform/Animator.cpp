@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -46,11 +47,21 @@ void Animator::Enter(const AnimatorState* state) {
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
-  fired_.emplace_back(trigger);
-  if (!def_) return;
-  auto it = def_->triggers.find(trigger);
-  if (it == def_->triggers.end()) return;
+  auto it = def_ ? def_->triggers.find(trigger) : decltype(def_->triggers.end()){};
+  const bool known = def_ && it != def_->triggers.end();
+  if (fired_.size() == kFiredKept) fired_.erase(fired_.begin());
+  // A known trigger is remembered by the controller's own text; others are kept by an
+  // interned copy, so the log never points at a caller's temporary.
+  fired_.push_back(known ? std::string_view(it->first) : Intern(trigger));
+  if (!known) return;
   if (const AnimatorState* s = def_->Find(it->second)) Enter(s);
+}
+
+std::string_view Animator::Intern(std::string_view text) {
+  thread_local std::set<std::string, std::less<>> interned;
+  auto found = interned.find(text);
+  if (found == interned.end()) found = interned.emplace(text).first;
+  return *found;
 }
 
 void Animator::Play(std::string_view state) {
@@ -97,7 +108,11 @@ void Animator::Advance(double now, HandlerRegistry& handlers) {
   if (!ended->endEvent.empty()) handlers.CallOn(gameObject(), ended->endEvent);
 }
 
-std::vector<std::string> Animator::TakeFiredTriggers() { return std::exchange(fired_, {}); }
+std::vector<std::string> Animator::TakeFiredTriggers() {
+  std::vector<std::string> out(fired_.begin(), fired_.end());
+  fired_.clear();
+  return out;
+}
 
 void Animators::Watch(Animator* a) {
   if (a->listed_ || !a->EndTime()) return;

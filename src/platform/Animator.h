@@ -61,12 +61,15 @@ class Animator : public Component {
 
  private:
   void Enter(const AnimatorState* state);
+  static std::string_view Intern(std::string_view text);
   std::shared_ptr<const AnimatorControllerDef> def_;
   const AnimatorState* state_ = nullptr;
   double stateStart_ = 0;
   bool finished_ = false;
   std::map<std::string, int, std::less<>> ints_;
-  std::vector<std::string> fired_;
+  // Triggers fired since they were last taken, oldest first, at most kFiredKept of them.
+  static constexpr size_t kFiredKept = 64;
+  std::vector<std::string_view> fired_;
   Animators* registry_ = nullptr;
   bool listed_ = false;
   friend class Animators;

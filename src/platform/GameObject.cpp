@@ -72,6 +72,7 @@ void GameObject::SetPosition(Vec3 world) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
+  cacheKey_ = nullptr;  // a lookup may now find the new component
   Component& ref = *c;
   components_.push_back(std::move(c));
   scenes_->ComponentAttached(*this, ref);

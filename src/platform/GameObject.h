@@ -66,13 +66,26 @@ class GameObject {
   }
   template <class T>
   T* GetComponent() const {
+    // The last answer is kept: the same object is usually asked for the same thing again.
+    const char* key = typeid(T).name();
+    if (cacheKey_ == key) return static_cast<T*>(cacheValue_);
+    T* found = nullptr;
     // Exact type first: it is the common case and costs no walk of the class tree.
     // (Type names are unique within the program, so equal name pointers mean equal types.)
     for (const auto& c : components_)
-      if (typeid(*c).name() == typeid(T).name()) return static_cast<T*>(c.get());
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if (typeid(*c).name() == key) {
+        found = static_cast<T*>(c.get());
+        break;
+      }
+    if (!found)
+      for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          found = t;
+          break;
+        }
+    cacheKey_ = key;
+    cacheValue_ = found;
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -114,6 +127,8 @@ class GameObject {
   ObjectRef ref_;
   uint64_t serial_ = 0;
   int32_t userIndex_ = -1;
+  mutable const char* cacheKey_ = nullptr;
+  mutable Component* cacheValue_ = nullptr;
 };
 
 }  // namespace platform

@@ -56,7 +56,12 @@ class Tweens {
   };
   Time& time_;
   SceneManager& scenes_;
+  bool IsCancelled(uint64_t id) const;
   std::vector<Active> active_;
+  std::vector<Active> processing_;
+  std::vector<Active> kept_;
+  std::vector<uint64_t> cancelled_;
+  bool advancing_ = false;
   uint64_t nextId_ = 1;
 };
 
