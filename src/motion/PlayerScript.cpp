@@ -75,7 +75,12 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
     for (GameObject* b : *blocks) PlayerScaleController::ManagePlayers(b);
   }
   SetBlock();
-  if (checkScale == 1 && previousBlock) PlayerScaleController::ManagePlayers(previousBlock);
+  if (checkScale == 1 && previousBlock) {
+    PlayerScaleController::ManagePlayers(previousBlock);
+    // Those layouts counted the moving piece on its starting block and shrank it with its
+    // neighbours; it walks at full size.
+    gb->SetLocalScale({base.x, base.y, 0});
+  }
   GameObject* next = GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), currentPosition);
   const platform::Vec2 end = next ? next->position().xy() : platform::Vec2{0, 0};
   TweenMove(gb, start, end, 0.2f, jump);
