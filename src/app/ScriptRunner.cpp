@@ -11,6 +11,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/Placement.h"
+#include "app/Simulator.h"
 #include "content/Content.h"
 #include "dice/DiceController.h"
 #include "match/GameSelection.h"
@@ -94,12 +95,6 @@ Json ListJson(const List<T>& list) {
 
 bool Shown(GameObject* o) { return o && o->activeInHierarchy(); }
 
-const std::vector<std::string>& GameTypes() {
-  static const std::vector<std::string> types = {"2Player", "Quick2", "Quick3", "Quick4",
-                                                 "QuickAI2p", "QuickAI3p", "QuickAI"};
-  return types;
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(Options options, std::ostream& out, std::ostream& err)
@@ -159,7 +154,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& w) {
     e.prefs().Save();
   } else if (cmd == "options") {
     RequireArgs(w, 2, 6, "options GAME IS_COMPUTER [COLOUR ...]");
-    const bool known = w[1] == "-" || std::find(GameTypes().begin(), GameTypes().end(), w[1]) != GameTypes().end();
+    const bool known = w[1] == "-" || FindGameType(w[1]) != nullptr;
     if (!known) Fail("unknown game type '" + w[1] + "'");
     const bool computer = ParseBool(w[2], "IS_COMPUTER");
     std::vector<std::string> aiColours;
