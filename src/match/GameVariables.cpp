@@ -129,13 +129,6 @@ bool GameVariables::LabelMentionsFinish(const GameObject* block, bool withUnders
   return Contains(block->name(), withUnderscore ? finish + "_" : finish);
 }
 
-bool GameVariables::SameBlockName(const GameObject* a, const GameObject* b) {
-  if (a == b) return true;
-  const BoardIndex* board = Board();
-  if (board && board->Knows(a) && board->Knows(b)) return false;
-  return a->name() == b->name();
-}
-
 bool GameVariables::IsSafeBlock(const GameObject* block) {
   const BoardIndex* board = Board();
   if (board && board->Knows(block)) return board->IsSafe(block);

@@ -61,7 +61,13 @@ class GameVariables : public platform::Component {
   static bool IsSafeBlockName(std::string_view name);
   static bool IsSafeBlock(const platform::GameObject* block);
   // Whether two blocks bear the same name.
-  static bool SameBlockName(const platform::GameObject* a, const platform::GameObject* b);
+  static bool SameBlockName(const platform::GameObject* a, const platform::GameObject* b) {
+    if (a == b) return true;
+    const BoardIndex* board = Board();
+    // Indexed blocks have distinct names.
+    if (board && board->Knows(a) && board->Knows(b)) return false;
+    return a->name() == b->name();
+  }
   // The step that a block's label gives the colour with `teamCode` (see Player).
   static int StepOnBlock(const platform::GameObject* block, std::string_view teamCode);
   // Whether the block's label contains "<teamCode><step>_".

@@ -49,7 +49,7 @@ void Animator::Enter(const AnimatorState* state) {
 void Animator::SetTrigger(std::string_view trigger) {
   auto it = def_ ? def_->triggers.find(trigger) : decltype(def_->triggers.end()){};
   const bool known = def_ && it != def_->triggers.end();
-  if (fired_.size() == kFiredKept) fired_.erase(fired_.begin());
+  if (fired_.size() == kFiredKept) fired_.pop_front();
   // A known trigger is remembered by the controller's own text; others are kept by an
   // interned copy, so the log never points at a caller's temporary.
   fired_.push_back(known ? std::string_view(it->first) : Intern(trigger));

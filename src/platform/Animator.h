@@ -3,6 +3,7 @@
 // switch state, and integer parameters. They run on game time.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,7 +70,7 @@ class Animator : public Component {
   std::map<std::string, int, std::less<>> ints_;
   // Triggers fired since they were last taken, oldest first, at most kFiredKept of them.
   static constexpr size_t kFiredKept = 64;
-  std::vector<std::string_view> fired_;
+  std::deque<std::string_view> fired_;
   Animators* registry_ = nullptr;
   bool listed_ = false;
   friend class Animators;

@@ -1,0 +1,44 @@
+// The narrow drawing surface the scene renderer draws through: a named picture in a pixel
+// rectangle with a colour and transparency, a line of text, a filled rectangle and a clip.
+// It knows nothing of SDL, so another back end (a browser canvas) can stand in for it.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/Math.h"
+
+namespace platform::sdl {
+
+// A rectangle in output pixels, x to the right and y down from the top-left corner.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// How one picture is drawn: the picture's own variant (a dice face, say), a turn in
+// degrees clockwise about its centre, and the colour whose alpha is the picture's opacity.
+struct PictureLook {
+  int variant = 0;
+  float angle = 0;
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  // Draws picture `name` (see Art.h) rasterised at the rectangle's size.
+  virtual void DrawPicture(std::string_view name, PixelRect at, Color color,
+                           PictureLook look = {}) = 0;
+  // Draws a line of text `heightPx` tall, centred on `centre` (pixels).
+  virtual void DrawText(std::string_view text, Vec2 centre, float heightPx, Color color) = 0;
+  virtual void FillRect(PixelRect at, Color color) = 0;
+  // Limits drawing to a rectangle, or lifts the limit.
+  virtual void Clip(std::optional<PixelRect> clip) = 0;
+};
+
+}  // namespace platform::sdl

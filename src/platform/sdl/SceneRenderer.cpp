@@ -1,0 +1,147 @@
+// The scene walk: collects the shown images and texts, sorts them into drawing order and
+// hands each to the canvas at its pixel rectangle.
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string_view>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr float kTau = 2 * std::numbers::pi_v<float>;
+
+struct Item {
+  int order;
+  uint64_t serial;
+  int kind;  // 0: image, 1: text (a text is drawn over its own object's image)
+  const GameObject* object;
+  const Image* image;
+  const Text* text;
+};
+
+PixelRect RectAround(Vec2 centre, Vec2 size) {
+  // Rounding the edges, not the size, keeps neighbouring cells edge to edge.
+  const int left = static_cast<int>(std::lround(centre.x - size.x / 2));
+  const int top = static_cast<int>(std::lround(centre.y - size.y / 2));
+  const int right = static_cast<int>(std::lround(centre.x + size.x / 2));
+  const int bottom = static_cast<int>(std::lround(centre.y + size.y / 2));
+  return {left, top, right - left, bottom - top};
+}
+
+PixelRect Grow(PixelRect r, float factor) {
+  const Vec2 c{r.x + r.w / 2.0f, r.y + r.h / 2.0f};
+  return RectAround(c, {r.w * factor, r.h * factor});
+}
+
+// A cosmetic draw that never touches the game's random source.
+uint32_t Hash(uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352dU;
+  x ^= x >> 15;
+  x *= 0x846ca68bU;
+  x ^= x >> 16;
+  return x;
+}
+
+// The size factor of an object that pulses while its animator is in a given state.
+float Pulse(const Animator* animator) {
+  if (!animator || animator->currentState() != "Turn") return 1;
+  return 1 + 0.06f * std::sin(kTau * static_cast<float>(animator->normalizedTime()));
+}
+
+}  // namespace
+
+Camera SceneRenderer::CameraFor(Engine& engine, const Canvas& canvas) {
+  return Camera{engine.system().orthographicSize(), canvas.width(), canvas.height()};
+}
+
+void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
+  const Camera camera = CameraFor(engine, canvas);
+  const float ppu = camera.pixelsPerUnit();
+  const double now = engine.time().unscaledTime();
+  canvas.Clip(std::nullopt);
+  canvas.DrawPicture("background", {0, 0, canvas.width(), canvas.height()}, background_);
+
+  std::vector<Item> items;
+  for (const GameObject* o : engine.scenes().AllObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (const auto& c : o->components()) {
+      if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+        if (image->enabled() && image->color().a > 0.002f)
+          items.push_back({image->order(), o->serial(), 0, o, image, nullptr});
+      } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+        if (!text->text().empty() && text->color().a > 0.002f)
+          items.push_back({text->order(), o->serial(), 1, o, nullptr, text});
+      }
+    }
+  }
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.serial != b.serial) return a.serial < b.serial;
+    return a.kind < b.kind;
+  });
+
+  for (const Item& item : items) {
+    const GameObject& o = *item.object;
+    const Vec2 centre = camera.ToPixels(o.position().xy());
+    const auto* animator = o.GetComponent<Animator>();
+    const float pulse = Pulse(animator);
+
+    if (item.text) {
+      const float h = item.text->height() * std::fabs(o.lossyScale().y) * ppu * pulse;
+      if (h >= 2) canvas.DrawText(item.text->text(), centre, h, item.text->color());
+      continue;
+    }
+
+    const Image& image = *item.image;
+    const Vec2 size = image.WorldSize();
+    PixelRect rect = RectAround(centre, {size.x * ppu * pulse, size.y * ppu * pulse});
+    if (rect.w <= 0 || rect.h <= 0) continue;
+    Color color = image.color();
+    PictureLook look;
+    const std::string_view sprite = image.sprite();
+
+    if (sprite == "dice") {
+      const bool rolling = animator && animator->currentState() == "dice";
+      const auto* tap = o.GetComponent<TapArea>();
+      if (tap && tap->enabled() && !rolling) {
+        // The dice waits for a tap: a soft glow breathes behind it.
+        const float beat = 0.5f + 0.5f * std::sin(kTau * static_cast<float>(now) * 1.2f);
+        Color glow{1.0f, 0.93f, 0.55f, color.a * (0.55f + 0.4f * beat)};
+        canvas.DrawPicture("glow", Grow(rect, 1.75f + 0.1f * beat), glow);
+      }
+      if (rolling) {
+        const float t = static_cast<float>(animator->normalizedTime());
+        const auto tick = static_cast<uint32_t>(t * 9);
+        look.variant = 1 + static_cast<int>(Hash(tick + static_cast<uint32_t>(o.serial()) * 977U) % 6);
+        // Spins fast, then settles; a little hop in the middle.
+        look.angle = 720 * (1 - (1 - t) * (1 - t));
+        rect = Grow(rect, 1 + 0.18f * std::sin(std::numbers::pi_v<float> * t));
+      } else if (animator) {
+        look.variant = std::clamp(animator->GetInteger("DiceValue"), 0, 6);
+      }
+    } else if (sprite == "indicator") {
+      const float beat = std::sin(kTau * static_cast<float>(now) * 1.5f);
+      color.a *= 0.75f + 0.25f * beat;
+      rect = Grow(rect, 1 + 0.07f * beat);
+    } else if (sprite == "puff" && animator) {
+      const float t = static_cast<float>(animator->normalizedTime());
+      color.a *= 1 - t;
+      rect = Grow(rect, 0.6f + 0.9f * t);
+    }
+    canvas.DrawPicture(sprite, rect, color, look);
+  }
+}
+
+}  // namespace platform::sdl

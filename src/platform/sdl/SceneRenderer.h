@@ -1,0 +1,29 @@
+// Draws the active scene through a Canvas: every shown object's image and text in drawing
+// order (order, then creation), at its world rectangle seen through the camera, with the
+// few live touches the pictures cannot carry themselves (dice tumbling, turn banners and
+// move markers pulsing, capture puffs spreading).
+#pragma once
+
+#include "platform/Math.h"
+#include "platform/sdl/Camera.h"
+#include "platform/sdl/Canvas.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::sdl {
+
+class SceneRenderer {
+ public:
+  // The colour behind everything (drawn as the "background" picture).
+  void SetBackground(Color c) { background_ = c; }
+  // The camera for an output of the canvas's size and the engine's orthographic size.
+  static Camera CameraFor(Engine& engine, const Canvas& canvas);
+  void Draw(Engine& engine, Canvas& canvas) const;
+
+ private:
+  Color background_{0.11f, 0.17f, 0.26f, 1};
+};
+
+}  // namespace platform::sdl
