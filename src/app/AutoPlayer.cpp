@@ -34,7 +34,8 @@ bool AutoPlayer::DiceAwaited(platform::Engine& engine) {
 
 bool AutoPlayer::ChoiceAwaited() {
   // Only the movable pieces of the latest roll can have their tap handlers enabled.
-  if (!GameVariables::allPlayerObjects || GameController::eligiblePlayersList->size() < 2) return false;
+  if (!GameVariables::allPlayerObjects || GameController::eligiblePlayersList->size() < 2)
+    return false;
   for (Player* p : *GameController::eligiblePlayersList) {
     auto* tap = PieceTap(p);
     if (tap && tap->enabled() && tap->gameObject().activeInHierarchy()) return true;

@@ -2,15 +2,15 @@
 // selected subcommand; turns parse failures into a one-line message and exit status 2.
 #include "app/CommandLine.h"
 
-#include "app/ScriptCommand.h"
-#include "app/SimCommand.h"
-
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <exception>
 #include <iostream>
 #include <limits>
 #include <utility>
+
+#include "app/ScriptCommand.h"
+#include "app/SimCommand.h"
 
 namespace app {
 namespace {

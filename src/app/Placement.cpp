@@ -7,7 +7,8 @@
 namespace app {
 
 bool PlacePiece(Player& p, int step) {
-  platform::GameObject* entered = step == 0 ? nullptr : GameVariables::FindBlockForStep(p.GetTeamCode(), step);
+  platform::GameObject* entered =
+      step == 0 ? nullptr : GameVariables::FindBlockForStep(p.GetTeamCode(), step);
   if (step != 0 && !entered) return false;
   platform::GameObject* piece = p.GetPlayerGameObject();
   platform::GameObject* left = p.GetPlayerBlock();

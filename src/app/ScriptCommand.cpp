@@ -15,7 +15,9 @@ Subcommand MakeScriptCommand() {
   Subcommand c;
   c.name = "script";
   c.description = "Run a script of commands headless and print the requested states";
-  c.configure = [file](CLI::App& sub) { sub.add_option("FILE", *file, "Script file, or - for standard input")->required(); };
+  c.configure = [file](CLI::App& sub) {
+    sub.add_option("FILE", *file, "Script file, or - for standard input")->required();
+  };
   c.run = [file]() {
     ScriptRunner::Options options;
     if (Globals().seed) options.seed = *Globals().seed;

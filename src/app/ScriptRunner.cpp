@@ -34,7 +34,9 @@ struct ScriptError {
   std::string message;
 };
 
-[[noreturn]] void Fail(std::string message, int status = 2) { throw ScriptError{status, std::move(message)}; }
+[[noreturn]] void Fail(std::string message, int status = 2) {
+  throw ScriptError{status, std::move(message)};
+}
 
 int ParseInt(const std::string& word, int min, int max, const char* what) {
   int value = 0;
@@ -102,8 +104,8 @@ ScriptRunner::ScriptRunner(Options options, std::ostream& out, std::ostream& err
   platform::EngineScope scope(*engine_);
   engine_->random().Seed(options_.seed);
   if (!options_.prefsDir.empty())
-    engine_->prefs() = platform::Preferences::Open(options_.prefsDir,
-                                                   [this](const std::string& l) { engine_->log().Write(l); });
+    engine_->prefs() = platform::Preferences::Open(
+        options_.prefsDir, [this](const std::string& l) { engine_->log().Write(l); });
   content::RegisterContent(*engine_);
 }
 
@@ -170,7 +172,8 @@ void ScriptRunner::Execute(const std::vector<std::string>& w) {
     RequireArgs(w, 1, 2, "call CLASS.OPERATION [ARG]");
     if (!e.handlers().Has(w[1])) Fail("unknown handler '" + w[1] + "'");
     if (!e.handlers().CallInScene(e.scenes(), w[1], w.size() > 2 ? w[2] : std::string{}))
-      Fail("no object of class " + std::string(platform::HandlerRegistry::ClassOf(w[1])) + " in the scene");
+      Fail("no object of class " + std::string(platform::HandlerRegistry::ClassOf(w[1])) +
+           " in the scene");
   } else if (cmd == "back") {
     RequireArgs(w, 0, 0, "back");
     e.input().PressBack();
@@ -186,7 +189,8 @@ void ScriptRunner::Execute(const std::vector<std::string>& w) {
     RequireMatch("tap");
     const auto list = GameVariables::PlayersOfColour(ParseColour(w[1]));
     const int k = ParseInt(w[2], 0, static_cast<int>(list->size()) - 1, "piece");
-    auto* tap = (*list)[static_cast<size_t>(k)]->GetPlayerGameObject()->GetComponent<platform::TapArea>();
+    auto* tap =
+        (*list)[static_cast<size_t>(k)]->GetPlayerGameObject()->GetComponent<platform::TapArea>();
     if (!tap || !tap->Activate(e.handlers())) ignored_.push_back("tap " + w[1] + " " + w[2]);
   } else if (cmd == "force") {
     RequireArgs(w, 1, 1, "force V");

@@ -48,11 +48,15 @@ Subcommand MakeSimCommand() {
   c.name = "sim";
   c.description = "Play many matches of one game type headless and print their totals as JSON";
   c.configure = [args](CLI::App& sub) {
-    sub.add_option("--type", args->type, "Game type: 2Player, Quick2, Quick3, Quick4, QuickAI2p, QuickAI3p, QuickAI")
+    sub.add_option("--type", args->type,
+                   "Game type: 2Player, Quick2, Quick3, Quick4, QuickAI2p, QuickAI3p, QuickAI")
         ->required()
         ->check(CLI::IsMember(GameTypeNames()));
-    sub.add_option("--games", args->games, "Number of matches")->required()->check(CLI::Range(uint64_t{1}, uint64_t{1} << 40));
-    sub.add_option("--jobs", args->jobs, "Worker processes (0: one per core)")->check(CLI::Range(0u, 1024u));
+    sub.add_option("--games", args->games, "Number of matches")
+        ->required()
+        ->check(CLI::Range(uint64_t{1}, uint64_t{1} << 40));
+    sub.add_option("--jobs", args->jobs, "Worker processes (0: one per core)")
+        ->check(CLI::Range(0u, 1024u));
     sub.add_flag("--check", args->check, "Check the board after every move");
   };
   c.run = [args]() {
@@ -97,7 +101,8 @@ Subcommand MakeBenchCommand() {
   c.name = "bench";
   c.description = "Play a fixed set of matches of every game type; print their signature and speed";
   c.configure = [args](CLI::App& sub) {
-    sub.add_option("--jobs", args->jobs, "Worker processes (0: one per core)")->check(CLI::Range(0u, 1024u));
+    sub.add_option("--jobs", args->jobs, "Worker processes (0: one per core)")
+        ->check(CLI::Range(0u, 1024u));
   };
   c.run = [args]() {
     const unsigned jobs = ResolveJobs(args->jobs);
@@ -121,8 +126,8 @@ Subcommand MakeBenchCommand() {
     }
     const double wall = Seconds(start);
     char signature[64];
-    std::snprintf(signature, sizeof signature, "%llu-%016llx", static_cast<unsigned long long>(rolls),
-                  static_cast<unsigned long long>(hash));
+    std::snprintf(signature, sizeof signature, "%llu-%016llx",
+                  static_cast<unsigned long long>(rolls), static_cast<unsigned long long>(hash));
     nlohmann::ordered_json j;
     j["signature"] = signature;
     j["matches"] = games;

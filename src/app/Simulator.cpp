@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
@@ -120,8 +120,10 @@ struct Simulator::Impl : MatchEvents {
       const int step = StepOf(*p);
       if (step < 0 || step > GameController::TOTAL_MOVES)
         Fail(p->GetPlayerGameObject()->name() + " on step " + std::to_string(step));
-      if (p->GetPlayerBlock() && GameVariables::FindBlockForStep(p->GetTeamCode(), step) != p->GetPlayerBlock())
-        Fail(p->GetPlayerGameObject()->name() + " is not on the block of its step " + std::to_string(step));
+      if (p->GetPlayerBlock() &&
+          GameVariables::FindBlockForStep(p->GetTeamCode(), step) != p->GetPlayerBlock())
+        Fail(p->GetPlayerGameObject()->name() + " is not on the block of its step " +
+             std::to_string(step));
     }
     const auto& teams = *GameVariables::teams;
     const auto& winners = *GameController::quickWinners;
@@ -129,8 +131,8 @@ struct Simulator::Impl : MatchEvents {
       return std::find(v.begin(), v.end(), x) != v.end();
     };
     for (size_t i = 0; i < winners.size(); ++i) {
-      if (std::find(winners.begin(), winners.begin() + static_cast<std::ptrdiff_t>(i), winners[i]) !=
-          winners.begin() + static_cast<std::ptrdiff_t>(i))
+      if (std::find(winners.begin(), winners.begin() + static_cast<std::ptrdiff_t>(i),
+                    winners[i]) != winners.begin() + static_cast<std::ptrdiff_t>(i))
         Fail(winners[i] + " finished twice");
       if (!has(inPlay, winners[i])) Fail(winners[i] + " finished but was not in play");
     }
@@ -140,7 +142,8 @@ struct Simulator::Impl : MatchEvents {
     for (const auto& c : inPlay) {
       const bool inTeams = has(teams, c), won = has(winners, c);
       if (!inTeams && !won) Fail(c + " left the turn order without finishing");
-      if (inTeams && won && !(over && c == GameController::winningTeam)) Fail(c + " finished but still takes turns");
+      if (inTeams && won && !(over && c == GameController::winningTeam))
+        Fail(c + " finished but still takes turns");
     }
     if (!over && !has(teams, GameController::currentTeam))
       Fail("the colour to play, " + GameController::currentTeam + ", is not in the turn order");
@@ -191,7 +194,8 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   while (!(gv->victoryScreen && gv->victoryScreen->activeInHierarchy())) {
     if (s.rolls > kRollLimit) s.Fail("no end after " + std::to_string(kRollLimit) + " rolls");
     const bool acted = AutoPlayer::Act(engine);
-    if (!engine.JumpToNextDeadline() && !acted) s.Fail("the match stopped with nothing to wait for");
+    if (!engine.JumpToNextDeadline() && !acted)
+      s.Fail("the match stopped with nothing to wait for");
     if (s.check) s.CheckBoard(initialTeams);
   }
 
@@ -213,8 +217,8 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
     size_t k = 0;
     for (const auto& c : *GameController::quickWinners) t.places[c][k++] = 1;
     for (const auto& c : initialTeams)
-      if (std::find(GameController::quickWinners->begin(), GameController::quickWinners->end(), c) ==
-              GameController::quickWinners->end() &&
+      if (std::find(GameController::quickWinners->begin(), GameController::quickWinners->end(),
+                    c) == GameController::quickWinners->end() &&
           k < 4)
         t.places[c][k++] = 1;
   }
@@ -261,8 +265,8 @@ SimTotals FromJson(const nlohmann::json& j) {
   return t;
 }
 
-SimTotals RunRange(const std::string& type, uint64_t games, uint64_t seed, unsigned job, unsigned jobs,
-                   bool check) {
+SimTotals RunRange(const std::string& type, uint64_t games, uint64_t seed, unsigned job,
+                   unsigned jobs, bool check) {
   Simulator sim(type, check);
   SimTotals totals;
   totals.positionHash = 0;
@@ -283,9 +287,11 @@ bool WriteAll(int fd, const std::string& data) {
 
 }  // namespace
 
-SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs, bool check) {
+SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
+                        bool check) {
   if (!FindGameType(type)) throw SimFailure{"unknown game type '" + type + "'"};
-  jobs = std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<uint64_t>(1, games))));
+  jobs =
+      std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<uint64_t>(1, games))));
   if (jobs == 1) return RunRange(type, games, seed, 0, 1, check);
 
   struct Worker {
@@ -295,7 +301,8 @@ SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, 
   std::vector<Worker> workers;
   for (unsigned j = 0; j < jobs; ++j) {
     int fds[2];
-    if (::pipe(fds) != 0) throw SimFailure{std::string("cannot start a worker: ") + std::strerror(errno)};
+    if (::pipe(fds) != 0)
+      throw SimFailure{std::string("cannot start a worker: ") + std::strerror(errno)};
     const pid_t pid = ::fork();
     if (pid < 0) throw SimFailure{std::string("cannot start a worker: ") + std::strerror(errno)};
     if (pid == 0) {
@@ -333,7 +340,8 @@ SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, 
     if (data.rfind("ok ", 0) == 0) {
       totals.Add(FromJson(nlohmann::json::parse(data.substr(3))));
     } else if (failure.empty()) {
-      failure = data.rfind("failed ", 0) == 0 ? data.substr(7) : "a worker stopped without a result";
+      failure =
+          data.rfind("failed ", 0) == 0 ? data.substr(7) : "a worker stopped without a result";
     }
   }
   if (!failure.empty()) throw SimFailure{failure};

@@ -24,11 +24,14 @@ platform::HandlerRegistry::Handler On() {
 void RegisterHandlers(platform::HandlerRegistry& h) {
   h.Register("DiceController.DiceClicked", On<DiceController, &DiceController::DiceClicked>());
   h.Register("DiceController.SetDice", On<DiceController, &DiceController::SetDice>());
-  h.Register("GameVariables.CallTurnAnimation", On<GameVariables, &GameVariables::CallTurnAnimation>());
+  h.Register("GameVariables.CallTurnAnimation",
+             On<GameVariables, &GameVariables::CallTurnAnimation>());
   h.Register("PlayerScript.onPlayerClicked", [](platform::Component* self, const std::string&) {
-    if (auto* script = dynamic_cast<PlayerScript*>(self)) script->onPlayerClicked(&script->gameObject());
+    if (auto* script = dynamic_cast<PlayerScript*>(self))
+      script->onPlayerClicked(&script->gameObject());
   });
-  h.Register("PlayerScript.StartEnemyDieAnimation", On<PlayerScript, &PlayerScript::StartEnemyDieAnimation>());
+  h.Register("PlayerScript.StartEnemyDieAnimation",
+             On<PlayerScript, &PlayerScript::StartEnemyDieAnimation>());
   h.Register("PlayerScript.AfterKill", On<PlayerScript, &PlayerScript::AfterKill>());
   h.Register("PuffEffect.Finish", On<PuffEffect, &PuffEffect::Finish>());
 }

@@ -44,7 +44,10 @@ Color BlockColour(const std::string& label) {
   // in the colour that enters there; the other safe blocks are marked grey.
   if (label.find('_') == label.size() - 1) {
     const char code = label[0];
-    const std::string_view colour = code == 'b' ? "Blue" : code == 'r' ? "Red" : code == 'g' ? "Green" : "Yellow";
+    const std::string_view colour = code == 'b'   ? "Blue"
+                                    : code == 'r' ? "Red"
+                                    : code == 'g' ? "Green"
+                                                  : "Yellow";
     return TeamColour(colour, 0.85f);
   }
   for (std::string_view colour : kRingColours)
@@ -55,7 +58,8 @@ Color BlockColour(const std::string& label) {
   return kBoardWhite;
 }
 
-GameObject& Panel(SceneManager& s, std::string name, Vec2 at, Vec2 size, GameObject* parent = nullptr) {
+GameObject& Panel(SceneManager& s, std::string name, Vec2 at, Vec2 size,
+                  GameObject* parent = nullptr) {
   GameObject& o = Place(s, std::move(name), at, parent);
   o.AddComponent<Image>("panel", size, Color{1, 1, 1, 0.97f}, 50);
   return o;
@@ -78,15 +82,17 @@ void BuildGamePlayScene(SceneManager& s) {
   Place(s, "AdManager", {}).AddComponent<AdmobAdManager>();
 
   GameObject& board = Place(s, "Board", {});
-  board.AddComponent<Image>("board", Vec2{kBoardCells * kCellSize, kBoardCells * kCellSize}, kBoardWhite, 0);
+  board.AddComponent<Image>("board", Vec2{kBoardCells * kCellSize, kBoardCells * kCellSize},
+                            kBoardWhite, 0);
   for (std::string_view colour : kRingColours) {
     GameObject& yard = Place(s, "Yard_" + std::string(colour), YardCentre(colour), &board);
     yard.AddComponent<Image>("yard", Vec2{6 * kCellSize, 6 * kCellSize}, TeamColour(colour), 1);
   }
   GameObject& blocks = Place(s, "BlockSet", {}, &board);
   for (const BlockCell& cell : BoardBlocks()) {
-    GameObject& block = Place(s, cell.label, CellCentre(static_cast<float>(cell.col), static_cast<float>(cell.row)),
-                              &blocks, "Blocks");
+    GameObject& block =
+        Place(s, cell.label, CellCentre(static_cast<float>(cell.col), static_cast<float>(cell.row)),
+              &blocks, "Blocks");
     block.AddComponent<Image>(colours::IsSafeLabel(cell.label) ? "safe_block" : "block",
                               Vec2{kCellSize, kCellSize}, BlockColour(cell.label), 2);
   }
@@ -100,7 +106,8 @@ void BuildGamePlayScene(SceneManager& s) {
       GameObject& holder = Place(s, name + "Holder", {}, &pieces);
       GameObject& piece = Place(s, name, spots[static_cast<size_t>(k)], &holder, "Player");
       piece.AddComponent<Image>("piece", Vec2{kPieceSize, kPieceSize}, TeamColour(colour), 10);
-      piece.AddComponent<platform::TapArea>("PlayerScript.onPlayerClicked", Vec2{kPieceSize, kPieceSize});
+      piece.AddComponent<platform::TapArea>("PlayerScript.onPlayerClicked",
+                                            Vec2{kPieceSize, kPieceSize});
       piece.AddComponent<PlayerScript>();
       piece.AddComponent<platform::Animator>(PieceAnimation());
     }
@@ -164,28 +171,34 @@ void BuildGamePlayScene(SceneManager& s) {
 
   // Head-up menu, the reward button, the pop-up, the settings panel and the victory panel.
   GameObject& hud = Place(s, "Hud", {});
-  ButtonObject(s, "SettingsButton", {5.8f, 11.5f}, {1.4f, 1.4f}, "settings", "GameVariables.settingClicked", &hud);
-  ButtonObject(s, "BackButton", {-5.8f, 11.5f}, {1.4f, 1.4f}, "back", "GameVariables.onBackClick", &hud);
-  ButtonObject(s, "rewardBtn", {0, 11.5f}, {2.4f, 1.2f}, "reward", "GameVariables.RewardAdBtnClicked", &hud,
-               "Reward");
+  ButtonObject(s, "SettingsButton", {5.8f, 11.5f}, {1.4f, 1.4f}, "settings",
+               "GameVariables.settingClicked", &hud);
+  ButtonObject(s, "BackButton", {-5.8f, 11.5f}, {1.4f, 1.4f}, "back", "GameVariables.onBackClick",
+               &hud);
+  ButtonObject(s, "rewardBtn", {0, 11.5f}, {2.4f, 1.2f}, "reward",
+               "GameVariables.RewardAdBtnClicked", &hud, "Reward");
 
   GameObject& exitPopUp = Panel(s, "ExitPopUp", {0, 0}, {11, 6});
-  Place(s, "ExitQuestion", {0, 1.3f}, &exitPopUp).AddComponent<platform::Text>("Leave the match?", 0.8f, kInk, 51);
-  ButtonObject(s, "YesButton", {-2.5f, -1.3f}, {3.6f, 1.6f}, "button", "GameVariables.onYesClick", &exitPopUp,
-               "Yes");
-  ButtonObject(s, "NoButton", {2.5f, -1.3f}, {3.6f, 1.6f}, "button", "GameVariables.onNoClick", &exitPopUp, "No");
+  Place(s, "ExitQuestion", {0, 1.3f}, &exitPopUp)
+      .AddComponent<platform::Text>("Leave the match?", 0.8f, kInk, 51);
+  ButtonObject(s, "YesButton", {-2.5f, -1.3f}, {3.6f, 1.6f}, "button", "GameVariables.onYesClick",
+               &exitPopUp, "Yes");
+  ButtonObject(s, "NoButton", {2.5f, -1.3f}, {3.6f, 1.6f}, "button", "GameVariables.onNoClick",
+               &exitPopUp, "No");
 
   GameObject& settings = Panel(s, "SettingPanel", {0, 0}, {11, 8});
-  Place(s, "SettingsTitle", {0, 2.8f}, &settings).AddComponent<platform::Text>("Settings", 0.9f, kInk, 51);
+  Place(s, "SettingsTitle", {0, 2.8f}, &settings)
+      .AddComponent<platform::Text>("Settings", 0.9f, kInk, 51);
   GameObject& sfxToggle = ButtonObject(s, "SfxToggle", {-2.5f, 0.3f}, {2.6f, 2.6f}, "sfx_on",
                                        "GameVariables.SfxClicked", &settings);
   GameObject& musicToggle = ButtonObject(s, "MusicToggle", {2.5f, 0.3f}, {2.6f, 2.6f}, "music_on",
                                          "GameVariables.MusicClicked", &settings);
-  ButtonObject(s, "CancelButton", {0, -2.8f}, {3.6f, 1.4f}, "button", "GameVariables.cancelClicked", &settings,
-               "Close");
+  ButtonObject(s, "CancelButton", {0, -2.8f}, {3.6f, 1.4f}, "button", "GameVariables.cancelClicked",
+               &settings, "Close");
 
   GameObject& victory = Panel(s, "VictoryPanel", {0, 0}, {13, 16});
-  Place(s, "VictoryTitle", {0, 6}, &victory).AddComponent<platform::Text>("Match over", 1.1f, kInk, 51);
+  Place(s, "VictoryTitle", {0, 6}, &victory)
+      .AddComponent<platform::Text>("Match over", 1.1f, kInk, 51);
 
   GameObject& manager = Place(s, "GameManager", {});
   auto& gv = manager.AddComponent<GameVariables>();

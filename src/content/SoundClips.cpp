@@ -2,13 +2,12 @@
 // pitch glides, band-passed noise bursts, mixed in floating point and written out as 16 bits.
 #include "content/SoundClips.h"
 
-#include <memory>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -540,7 +539,8 @@ void RegisterSoundClips(platform::Audio& audio) {
   static const std::vector<std::shared_ptr<const platform::AudioClip>> clips = [] {
     std::vector<std::shared_ptr<const platform::AudioClip>> made;
     for (const ClipMaker& maker : kClips)
-      made.push_back(std::make_shared<const platform::AudioClip>(Finish(maker.name, maker.make(), maker.peak)));
+      made.push_back(std::make_shared<const platform::AudioClip>(
+          Finish(maker.name, maker.make(), maker.peak)));
     return made;
   }();
   for (const auto& clip : clips) audio.Register(clip);

@@ -38,7 +38,8 @@ bool AIController::IsEnemy(const Player* other, const std::string& teamCode) {
   if (!other) return false;
   // Every piece's colour is one of the four names, each holding the capital of its own code
   // only, so comparing codes answers the same.
-  if (other->GetTeamCode().size() == 1 && teamCode.size() == 1) return other->GetTeamCode()[0] != teamCode[0];
+  if (other->GetTeamCode().size() == 1 && teamCode.size() == 1)
+    return other->GetTeamCode()[0] != teamCode[0];
   const char upper = colours::UpperCode(teamCode);
   const std::string& name = other->GetTeamName();
   return std::find(name.begin(), name.end(), upper) == name.end();
@@ -64,7 +65,8 @@ List<Player*> AIController::CheckForKillingEnemy() {
   auto out = NewList<Player*>();
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
-    GameObject* landing = GameVariables::FindBlockForStep(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
+    GameObject* landing =
+        GameVariables::FindBlockForStep(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
     if (!landing || GameVariables::IsSafeBlock(landing)) continue;
     for (Player* other : *GameVariables::allPlayerObjects)
       if (IsEnemy(other, p->GetTeamCode()) && other->GetPlayerBlock() &&
@@ -80,7 +82,8 @@ List<Player*> AIController::CheckForSafeBlock() {
   auto out = NewList<Player*>();
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
-    GameObject* landing = GameVariables::FindBlockForStep(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
+    GameObject* landing =
+        GameVariables::FindBlockForStep(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
     if (landing && GameVariables::IsSafeBlock(landing)) out->push_back(p);
   }
   return out;
@@ -102,7 +105,8 @@ List<Player*> AIController::CheckForUnsafePlayers() {
       for (Player* other : *GameVariables::allPlayerObjects) {
         GameObject* at = other ? other->GetPlayerBlock() : nullptr;
         if (!at || (board && code >= 0 && at != block && board->Knows(at))) continue;
-        if (IsEnemy(other, p->GetTeamCode()) && GameVariables::BlockHasEntry(at, p->GetTeamCode(), s)) {
+        if (IsEnemy(other, p->GetTeamCode()) &&
+            GameVariables::BlockHasEntry(at, p->GetTeamCode(), s)) {
           exposed->push_back(p);
           auto it = std::find(preferred->begin(), preferred->end(), p);
           if (it != preferred->end()) preferred->erase(it);

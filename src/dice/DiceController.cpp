@@ -158,11 +158,13 @@ bool DiceController::ChangeDiceNumberForSnl(int value) {
       if (!block || board->IsSafe(block)) continue;
       int count = 0;
       for (Player* other : *GameVariables::allPlayerObjects)
-        if (other && other->GetPlayerBlock() == block && other->GetTeamName() != p->GetTeamName()) ++count;
+        if (other && other->GetPlayerBlock() == block && other->GetTeamName() != p->GetTeamName())
+          ++count;
       if (count >= 2) return true;
       continue;
     }
-    const std::string entry = colours::StepEntry(p->GetTeamCode(), p->GetPlayerBlockNumber() + value);
+    const std::string entry =
+        colours::StepEntry(p->GetTeamCode(), p->GetPlayerBlockNumber() + value);
     int count = 0;
     for (GameObject* block : *GameVariables::allBlocks) {
       if (block->name().find(entry) == std::string::npos) continue;

@@ -38,5 +38,4 @@ class DiceController : public platform::Component {
   // Values that the next rolls end on, oldest first, queued by tools that prepare test
   // positions; each is consumed by one roll.
   static std::deque<int> forcedValues;
-
 };

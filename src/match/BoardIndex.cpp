@@ -38,8 +38,8 @@ std::optional<std::vector<Entry>> ParseLabel(std::string_view label) {
 
 }  // namespace
 
-void BoardIndex::Build(const std::vector<platform::GameObject*>& blocks, const std::vector<std::string>& safeLabels,
-                       int totalMoves) {
+void BoardIndex::Build(const std::vector<platform::GameObject*>& blocks,
+                       const std::vector<std::string>& safeLabels, int totalMoves) {
   valid_ = false;
   blocks_.clear();
   byStep_ = {};
@@ -49,7 +49,8 @@ void BoardIndex::Build(const std::vector<platform::GameObject*>& blocks, const s
   for (const std::string& label : safeLabels) {
     auto entries = ParseLabel(label);
     if (!entries) return;
-    for (const Entry& e : *entries) safeDestination_[static_cast<size_t>(e.code)][static_cast<size_t>(e.step)] = true;
+    for (const Entry& e : *entries)
+      safeDestination_[static_cast<size_t>(e.code)][static_cast<size_t>(e.step)] = true;
   }
   for (size_t i = 0; i < blocks.size(); ++i) {
     platform::GameObject* object = blocks[i];
@@ -72,6 +73,7 @@ void BoardIndex::Build(const std::vector<platform::GameObject*>& blocks, const s
   for (const Block& b : blocks_) names.push_back(b.object->name());
   std::sort(names.begin(), names.end());
   if (std::adjacent_find(names.begin(), names.end()) != names.end()) return;
-  for (size_t i = 0; i < blocks_.size(); ++i) blocks_[i].object->SetUserIndex(static_cast<int32_t>(i));
+  for (size_t i = 0; i < blocks_.size(); ++i)
+    blocks_[i].object->SetUserIndex(static_cast<int32_t>(i));
   valid_ = true;
 }

@@ -16,11 +16,12 @@ class BoardIndex {
   static constexpr int kMaxStep = 64;
 
   // Reads the labels of `blocks` (in list order) against the safe labels.
-  void Build(const std::vector<platform::GameObject*>& blocks, const std::vector<std::string>& safeLabels,
-             int totalMoves);
+  void Build(const std::vector<platform::GameObject*>& blocks,
+             const std::vector<std::string>& safeLabels, int totalMoves);
   bool valid() const { return valid_; }
   bool BuiltFor(const void* blocks, size_t count, const void* safe, int totalMoves) const {
-    return valid_ && blocks == blocksKey_ && count == blocks_.size() && safe == safeKey_ && totalMoves == totalMoves_;
+    return valid_ && blocks == blocksKey_ && count == blocks_.size() && safe == safeKey_ &&
+           totalMoves == totalMoves_;
   }
   void SetKeys(const void* blocks, const void* safe) {
     blocksKey_ = blocks;
@@ -31,22 +32,30 @@ class BoardIndex {
   static int CodeIndex(std::string_view teamCode) {
     if (teamCode.size() != 1) return -1;
     switch (teamCode[0]) {
-      case 'b': return 0;
-      case 'y': return 1;
-      case 'g': return 2;
-      case 'r': return 3;
-      default: return -1;
+      case 'b':
+        return 0;
+      case 'y':
+        return 1;
+      case 'g':
+        return 2;
+      case 'r':
+        return 3;
+      default:
+        return -1;
     }
   }
 
   // The first block whose label has this entry; nullptr when none has.
   platform::GameObject* BlockFor(int code, int step) const {
-    return step >= 0 && step < kMaxStep ? byStep_[static_cast<size_t>(code)][static_cast<size_t>(step)] : nullptr;
+    return step >= 0 && step < kMaxStep
+               ? byStep_[static_cast<size_t>(code)][static_cast<size_t>(step)]
+               : nullptr;
   }
   // Whether `block` is one of the indexed blocks.
   bool Knows(const platform::GameObject* block) const {
     const int i = block->userIndex();
-    return i >= 0 && static_cast<size_t>(i) < blocks_.size() && blocks_[static_cast<size_t>(i)].object == block;
+    return i >= 0 && static_cast<size_t>(i) < blocks_.size() &&
+           blocks_[static_cast<size_t>(i)].object == block;
   }
   // The block's step for the colour (0 when its label has no entry for it). Knows(block).
   int StepOn(const platform::GameObject* block, int code) const {
@@ -56,7 +65,9 @@ class BoardIndex {
   bool HasEntry(const platform::GameObject* block, int code, int step) const {
     return step > 0 && StepOn(block, code) == step;
   }
-  bool IsSafe(const platform::GameObject* block) const { return blocks_[static_cast<size_t>(block->userIndex())].safe; }
+  bool IsSafe(const platform::GameObject* block) const {
+    return blocks_[static_cast<size_t>(block->userIndex())].safe;
+  }
   // Whether the label contains the finish step followed by "_", and the finish step at all.
   bool HasFinishEntry(const platform::GameObject* block) const {
     return blocks_[static_cast<size_t>(block->userIndex())].finishEntry;
@@ -66,7 +77,8 @@ class BoardIndex {
   }
   // Whether a destination "<code><step>" followed by "_" occurs in a safe label.
   bool SafeDestination(int code, int step) const {
-    return step >= 0 && step < kMaxStep && safeDestination_[static_cast<size_t>(code)][static_cast<size_t>(step)];
+    return step >= 0 && step < kMaxStep &&
+           safeDestination_[static_cast<size_t>(code)][static_cast<size_t>(step)];
   }
 
  private:

@@ -15,7 +15,7 @@ inline constexpr std::array<std::string_view, 4> kTravelOrder = {"Blue", "Red", 
 
 // The safe labels: steps 1 and 9 of every colour, in the registry's order.
 inline constexpr std::array<std::string_view, 8> kSafeLabels = {
-    "r14_b27_y40_g1_", "r9_b22_y35_g48_",  "r1_b14_y27_g40_",  "r48_b9_y22_g35_",
+    "r14_b27_y40_g1_", "r9_b22_y35_g48_", "r1_b14_y27_g40_", "r48_b9_y22_g35_",
     "r22_b35_y48_g9_", "r27_b40_y1_g14_", "r35_b48_y9_g22_", "r40_b1_y14_g27_"};
 
 // "b", "y", "g" or "r"; "y" for anything that is not one of the other three colours.

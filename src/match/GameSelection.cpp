@@ -19,8 +19,11 @@ void GameSelection::InitAllVariables() {
   aiColor = NewList<std::string>({"Green", "Yellow", "Red"});
 }
 
-void GameSelection::SetAiColor(const std::vector<std::string>& color) { aiColor = NewListFrom(color); }
+void GameSelection::SetAiColor(const std::vector<std::string>& color) {
+  aiColor = NewListFrom(color);
+}
 
 bool GameSelection::IsComputerSeat(std::string_view colour) {
-  return isComputer && aiColor && std::find(aiColor->begin(), aiColor->end(), colour) != aiColor->end();
+  return isComputer && aiColor &&
+         std::find(aiColor->begin(), aiColor->end(), colour) != aiColor->end();
 }

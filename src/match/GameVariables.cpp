@@ -79,7 +79,9 @@ void GameVariables::DestroyPlayerObjects() {
   allPlayerObjects = nullptr;
 }
 
-void GameVariables::SetCurrentTeams(const std::vector<std::string>& arr) { teams = NewListFrom(arr); }
+void GameVariables::SetCurrentTeams(const std::vector<std::string>& arr) {
+  teams = NewListFrom(arr);
+}
 
 void GameVariables::SetSixCounter(int index, int value) {
   if (index >= 0 && static_cast<size_t>(index) < sixCounter->size())
@@ -100,7 +102,8 @@ int GameVariables::BoardTotalMoves() { return GameController::TOTAL_MOVES; }
 
 const BoardIndex* GameVariables::RebuildBoard() {
   if (!allBlocks || !safeBlocks) return nullptr;
-  if (!boardIndex.BuiltFor(allBlocks.get(), allBlocks->size(), safeBlocks.get(), GameController::TOTAL_MOVES)) {
+  if (!boardIndex.BuiltFor(allBlocks.get(), allBlocks->size(), safeBlocks.get(),
+                           GameController::TOTAL_MOVES)) {
     boardIndex.Build(*allBlocks, *safeBlocks, GameController::TOTAL_MOVES);
     boardIndex.SetKeys(allBlocks.get(), safeBlocks.get());
   }
@@ -124,7 +127,8 @@ bool GameVariables::BlockHasEntry(const GameObject* block, std::string_view team
 
 bool GameVariables::LabelMentionsFinish(const GameObject* block, bool withUnderscore) {
   const BoardIndex* board = Board();
-  if (board && board->Knows(block)) return withUnderscore ? board->HasFinishEntry(block) : board->MentionsFinish(block);
+  if (board && board->Knows(block))
+    return withUnderscore ? board->HasFinishEntry(block) : board->MentionsFinish(block);
   const std::string finish = std::to_string(GameController::TOTAL_MOVES);
   return Contains(block->name(), withUnderscore ? finish + "_" : finish);
 }
@@ -137,7 +141,8 @@ bool GameVariables::IsSafeBlock(const GameObject* block) {
 
 GameObject* GameVariables::FindBlockForStep(std::string_view teamCode, int step) {
   const int code = BoardIndex::CodeIndex(teamCode);
-  if (const BoardIndex* board = Board(); board && code >= 0 && step >= 0) return board->BlockFor(code, step);
+  if (const BoardIndex* board = Board(); board && code >= 0 && step >= 0)
+    return board->BlockFor(code, step);
   const std::string entry = colours::StepEntry(teamCode, step);
   for (GameObject* block : *allBlocks)
     if (Contains(block->name(), entry)) return block;

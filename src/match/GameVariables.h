@@ -76,7 +76,9 @@ class GameVariables : public platform::Component {
   static bool LabelMentionsFinish(const platform::GameObject* block, bool withUnderscore);
   // The labels read into tables for the current blocks, or nullptr when they cannot be.
   static const BoardIndex* Board() {
-    if (allBlocks && safeBlocks && boardIndex.BuiltFor(allBlocks.get(), allBlocks->size(), safeBlocks.get(), BoardTotalMoves()))
+    if (allBlocks && safeBlocks &&
+        boardIndex.BuiltFor(allBlocks.get(), allBlocks->size(), safeBlocks.get(),
+                            BoardTotalMoves()))
       return &boardIndex;
     return RebuildBoard();
   }
@@ -103,7 +105,6 @@ class GameVariables : public platform::Component {
   void CallTurnAnimation();
   // Shows the panel of colour C's banner and sets it pulsing; idles every other banner.
   void UpdateTurnBanners(std::string_view colour);
-
 
  private:
   static void RotateQuickGame();

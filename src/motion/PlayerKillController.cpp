@@ -118,7 +118,8 @@ void PlayerKillController::StartEnemyDieAnimation() {
   if (!killedPlayer || !currentPlayerObj) return;
   killPlayerAnimator = killedPlayer->GetPlayerGameObject()->GetComponent<platform::Animator>();
   Trigger(killPlayerAnimator, "Die");
-  GameObject* block = GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), finalPosition);
+  GameObject* block =
+      GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), finalPosition);
   GameObject* attacker = currentPlayerObj->GetPlayerGameObject();
   if (block && attacker->parent())
     TweenMove(attacker->parent(), attacker->position().xy(), block->position().xy(), 0.5f, block);
@@ -153,7 +154,8 @@ void PlayerKillController::TweenMove(GameObject* gameObj, platform::Vec2 start, 
 void PlayerKillController::AddPuffEffect() {
   if (!killedPlayer) return;
   std::string name = "Puff_effect_";
-  for (char c : killedPlayer->GetTeamName()) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char c : killedPlayer->GetTeamName())
+    name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   GameObject* puff = platform::Engine::Current().scenes().Instantiate(name);
   if (!puff) return;
   puffEffect = puff;

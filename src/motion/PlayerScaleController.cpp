@@ -47,7 +47,8 @@ void PlayerScaleController::ScaleCharacters() {
 
 void PlayerScaleController::EligibleCharactersScale(const List<Player*>& eligiblePlayersList) {
   const platform::Vec2 base = GameVariables::GetOriginalPlayerScale();
-  for (Player* p : *eligiblePlayersList) p->GetPlayerGameObject()->SetLocalScale({base.x, base.y, 0});
+  for (Player* p : *eligiblePlayersList)
+    p->GetPlayerGameObject()->SetLocalScale({base.x, base.y, 0});
 }
 
 void PlayerScaleController::DestroyIndicators() {

@@ -43,7 +43,8 @@ void PlayerScript::InitMove(Player* currentPlayerOb) {
   } else {
     currentPosition = currentPlayerObj->GetPlayerBlockNumber();
     finalPosition = currentPosition + DiceController::diceNo;
-    if (MatchEvents::listener) MatchEvents::listener->MoveStarted(*currentPlayerObj, currentPosition, finalPosition);
+    if (MatchEvents::listener)
+      MatchEvents::listener->MoveStarted(*currentPlayerObj, currentPosition, finalPosition);
     MovePlayer(piece, true);
   }
 }
@@ -81,18 +82,20 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
     // neighbours; it walks at full size.
     gb->SetLocalScale({base.x, base.y, 0});
   }
-  GameObject* next = GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), currentPosition);
+  GameObject* next =
+      GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), currentPosition);
   const platform::Vec2 end = next ? next->position().xy() : platform::Vec2{0, 0};
   TweenMove(gb, start, end, 0.2f, jump);
 }
 
 void PlayerScript::SetBlock() {
-  if (GameObject* b = GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), currentPosition))
+  if (GameObject* b =
+          GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), currentPosition))
     currentPlayerObj->SetPlayerBlock(b);
 }
 
-void PlayerScript::TweenMove(GameObject* gameObj, platform::Vec2 start, platform::Vec2 end, float time,
-                             bool jump) {
+void PlayerScript::TweenMove(GameObject* gameObj, platform::Vec2 start, platform::Vec2 end,
+                             float time, bool jump) {
   if (jump) SFXController::PlaySound("Walk");
   // A move on an object of its own is kept alive by its tween; one on a piece's own script
   // lives with the piece.

@@ -31,7 +31,6 @@ class PlayerScript : public platform::Component, public std::enable_shared_from_
   // fresh object of its own that lives as long as its tweens.
   static void StartAutomaticMove(Player* piece);
 
-
  private:
   Player* currentPlayerObj = nullptr;
   int currentPosition = 0;

@@ -20,10 +20,10 @@ class HandlerRegistry;
 
 struct AnimatorState {
   std::string name;
-  double duration = 0;     // 0: a still pose that never ends by itself
-  bool loop = false;       // looping states never end by themselves
-  std::string endEvent;    // "Class.Operation" called on the same object when the state ends
-  std::string next;        // state entered when this one ends (empty: stay on the last pose)
+  double duration = 0;   // 0: a still pose that never ends by itself
+  bool loop = false;     // looping states never end by themselves
+  std::string endEvent;  // "Class.Operation" called on the same object when the state ends
+  std::string next;      // state entered when this one ends (empty: stay on the last pose)
 };
 
 struct AnimatorControllerDef {

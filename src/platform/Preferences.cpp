@@ -22,11 +22,20 @@ std::string Escape(std::string_view s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -41,11 +50,20 @@ std::optional<std::string> Unescape(std::string_view s) {
     }
     if (++i == s.size()) return std::nullopt;
     switch (s[i]) {
-      case '\\': out += '\\'; break;
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      default: return std::nullopt;
+      case '\\':
+        out += '\\';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        return std::nullopt;
     }
   }
   return out;
@@ -61,7 +79,7 @@ bool MakeDirectories(const std::string& dir) {
       if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
   }
-  struct stat st{};
+  struct stat st {};
   return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -171,8 +189,8 @@ bool Preferences::Save() {
   // not be found has said so once when it was opened.
   if (path_.empty()) return !opened_;
   auto fail = [this](const std::string& why) {
-    if (!warnedUnwritable_) Log("Preferences: cannot save " + path_ + " (" + why +
-                                "); keeping preferences in memory");
+    if (!warnedUnwritable_)
+      Log("Preferences: cannot save " + path_ + " (" + why + "); keeping preferences in memory");
     warnedUnwritable_ = true;
     return false;
   };

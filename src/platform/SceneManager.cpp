@@ -152,7 +152,8 @@ void SceneManager::Renamed(GameObject& object, const std::string& newName) {
   Unname(object);
   auto& list = byName_[newName];
   // Keep creation order: an object renamed late still comes after older ones.
-  auto at = std::find_if(list.begin(), list.end(), [&](GameObject* o) { return o->serial_ > object.serial_; });
+  auto at = std::find_if(list.begin(), list.end(),
+                         [&](GameObject* o) { return o->serial_ > object.serial_; });
   list.insert(at, &object);
 }
 

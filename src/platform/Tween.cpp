@@ -26,7 +26,9 @@ float Evaluate(Ease ease, float t) {
 uint64_t Tweens::Start(GameObject& target, TweenParams params) {
   if (!params.key.empty()) {
     const ObjectRef ref = target.ref();
-    auto same = [&](const Active& a) { return a.id != 0 && a.target == ref && a.params.key == params.key; };
+    auto same = [&](const Active& a) {
+      return a.id != 0 && a.target == ref && a.params.key == params.key;
+    };
     std::erase_if(active_, same);
     if (advancing_)
       for (const auto* list : {&processing_, &kept_})
@@ -60,7 +62,8 @@ void Tweens::Advance() {
     const Vec2 from = a.params.from;
     const Vec2 to = a.params.to;
     const float k = Evaluate(a.params.ease, t);
-    const Vec2 value = finished ? to : Vec2{from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
+    const Vec2 value =
+        finished ? to : Vec2{from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
     if (a.params.space == TweenSpace::World) {
       obj->SetPosition({value.x, value.y, 0});
     } else if (a.params.space == TweenSpace::Local) {
@@ -88,7 +91,8 @@ void Tweens::Advance() {
 }
 
 bool Tweens::IsCancelled(uint64_t id) const {
-  return !cancelled_.empty() && std::find(cancelled_.begin(), cancelled_.end(), id) != cancelled_.end();
+  return !cancelled_.empty() &&
+         std::find(cancelled_.begin(), cancelled_.end(), id) != cancelled_.end();
 }
 
 std::optional<double> Tweens::NextDeadline() const {

@@ -6,9 +6,9 @@
 #include "dice/AIController.h"
 #include "dice/AddDelay.h"
 #include "dice/DiceController.h"
+#include "match/BoardIndex.h"
 #include "match/Colours.h"
 #include "match/GameSelection.h"
-#include "match/BoardIndex.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
 #include "motion/PlayerScaleController.h"
@@ -87,7 +87,9 @@ void GameController::SetListeners(const List<Player*>& players) {
       for (Player* other : *GameVariables::allPlayerObjects) {
         GameObject* at = other ? other->GetPlayerBlock() : nullptr;
         if (!at || (board && code >= 0 && at != landing && board->Knows(at))) continue;
-        if (other->GetTeamName() != currentTeam && GameVariables::BlockHasEntry(at, p->GetTeamCode(), n + d)) ++count;
+        if (other->GetTeamName() != currentTeam &&
+            GameVariables::BlockHasEntry(at, p->GetTeamCode(), n + d))
+          ++count;
       }
     if (count >= 2) {
       SetTapHandler(p->GetPlayerGameObject(), false);

@@ -56,7 +56,9 @@ class MatchFixture : public ::testing::Test {
     auto* tap = TapOf(Piece(colour, k).GetPlayerGameObject());
     return tap && tap->Activate(engine.handlers());
   }
-  bool Tappable(const std::string& colour, int k) { return TapOf(Piece(colour, k).GetPlayerGameObject())->enabled(); }
+  bool Tappable(const std::string& colour, int k) {
+    return TapOf(Piece(colour, k).GetPlayerGameObject())->enabled();
+  }
 
   // Advances game time in frames of 1/60 s.
   void Wait(double seconds) { engine.Advance(seconds); }
