@@ -200,6 +200,9 @@ void BuildGamePlayScene(SceneManager& s) {
   Place(s, "VictoryTitle", {0, 6}, &victory)
       .AddComponent<platform::Text>("Match over", 1.1f, kInk, 51);
 
+  // The panels start hidden; the match start hides them again in any case.
+  for (GameObject* panel : {&exitPopUp, &settings, &victory}) panel->SetActive(false);
+
   GameObject& manager = Place(s, "GameManager", {});
   auto& gv = manager.AddComponent<GameVariables>();
   gv.exitPopUp = &exitPopUp;
