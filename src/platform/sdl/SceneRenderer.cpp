@@ -112,7 +112,10 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     PictureLook look;
     const std::string_view sprite = image.sprite();
 
-    if (sprite == "dice") {
+    if (sprite == "board") {
+      // A rim and a shadow round the board, just outside its cells.
+      canvas.DrawPicture("board_frame", Grow(rect, 1.045f), Color{0.9f, 0.84f, 0.72f, color.a});
+    } else if (sprite == "dice") {
       const bool rolling = animator && animator->currentState() == "dice";
       const auto* tap = o.GetComponent<TapArea>();
       if (tap && tap->enabled() && !rolling) {
