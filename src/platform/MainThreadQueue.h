@@ -1,6 +1,7 @@
 // Work handed to the main thread from any other thread; drained once per frame.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -12,13 +13,17 @@ class MainThreadQueue {
   void Post(std::function<void()> fn) {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(fn));
+    pending_.store(true, std::memory_order_release);
   }
   // Runs what was posted before the call; work posted meanwhile waits for the next frame.
   void Drain() {
+    // Most frames have nothing posted: look before taking the lock.
+    if (!pending_.load(std::memory_order_acquire)) return;
     std::vector<std::function<void()>> work;
     {
       std::lock_guard lock(mutex_);
       work.swap(queue_);
+      pending_.store(false, std::memory_order_relaxed);
     }
     for (auto& fn : work) fn();
   }
@@ -29,6 +34,7 @@ class MainThreadQueue {
 
  private:
   mutable std::mutex mutex_;
+  std::atomic<bool> pending_{false};
   std::vector<std::function<void()>> queue_;
 };
 

@@ -115,16 +115,20 @@ void Scheduler::Tick() {
     }
     if (due) Resume(routines_[i]);
   }
+  bool anyDone = false;
   for (auto& e : routines_)
     if (e.done && e.handle) {
       e.handle.destroy();
       e.handle = {};
+      anyDone = true;
     }
-  std::erase_if(routines_, [](const Entry& e) { return !e.handle; });
+  if (anyDone) std::erase_if(routines_, [](const Entry& e) { return !e.handle; });
 
   const size_t timerCount = timers_.size();
+  bool anySpent = false;
   for (size_t i = 0; i < timerCount && i < timers_.size(); ++i) {
     if (timers_[i].deadline > now + kTimeEpsilon) continue;
+    anySpent = true;
     Timer t = std::move(timers_[i]);
     timers_[i].deadline = -1;  // marks a spent timer
     timers_[i].fn = nullptr;
@@ -135,9 +139,9 @@ void Scheduler::Tick() {
     else
       handlers_.CallOn(*owner, t.operation);
   }
-  std::erase_if(timers_, [](const Timer& t) { return t.deadline < 0; });
-  // Timers whose owner died never fire; drop them as well.
-  std::erase_if(timers_, [this](const Timer& t) { return !scenes_.Alive(t.owner); });
+  // Spent timers go, and so do those whose owner died: they never fire.
+  if (anySpent || !timers_.empty())
+    std::erase_if(timers_, [this](const Timer& t) { return t.deadline < 0 || !scenes_.Alive(t.owner); });
 }
 
 std::optional<double> Scheduler::NextDeadline() const {

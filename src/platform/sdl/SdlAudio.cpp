@@ -1,0 +1,185 @@
+// SDL_mixer playback of the game's synthesised clips.
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr int kChannels = 24;
+constexpr int kMaxChannels = 64;
+
+struct Owner {
+  const AudioSource* source = nullptr;
+  ObjectRef object;
+};
+
+int VolumeOf(const AudioSource& s) {
+  return s.mute() ? 0 : static_cast<int>(std::lround(s.volume() * MIX_MAX_VOLUME));
+}
+
+bool OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+}  // namespace
+
+struct SdlAudio::Impl {
+  bool open = false;
+  int frequency = 44100;
+  Uint16 format = AUDIO_S16SYS;
+  int channels = 2;
+  // Converted samples live here; the chunks only point at them.
+  struct Converted {
+    std::vector<Uint8> bytes;
+    Mix_Chunk* chunk = nullptr;
+  };
+  std::map<const AudioClip*, Converted> clips;
+  std::vector<Owner> owners;
+
+  Mix_Chunk* ChunkFor(const AudioClip& clip) {
+    auto it = clips.find(&clip);
+    if (it != clips.end()) return it->second.chunk;
+    Converted& c = clips[&clip];
+    if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_S16SYS, 1, clip.sampleRate, format, static_cast<Uint8>(channels), frequency);
+    if (!stream) return nullptr;
+    SDL_AudioStreamPut(stream, clip.samples.data(), static_cast<int>(clip.samples.size() * sizeof(int16_t)));
+    SDL_AudioStreamFlush(stream);
+    c.bytes.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+    const int got = SDL_AudioStreamGet(stream, c.bytes.data(), static_cast<int>(c.bytes.size()));
+    SDL_FreeAudioStream(stream);
+    if (got <= 0) return nullptr;
+    c.bytes.resize(static_cast<size_t>(got));
+    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
+    return c.chunk;
+  }
+
+  void Release(int channel) {
+    if (channel >= 0 && static_cast<size_t>(channel) < owners.size()) owners[static_cast<size_t>(channel)] = {};
+  }
+
+  template <class Fn>
+  void ForChannelsOf(const AudioSource& source, Fn fn) {
+    for (size_t ch = 0; ch < owners.size(); ++ch)
+      if (owners[ch].source == &source) fn(static_cast<int>(ch));
+  }
+
+  int Play(Mix_Chunk* chunk, int loops) {
+    int ch = Mix_PlayChannel(-1, chunk, loops);
+    if (ch < 0 && static_cast<int>(owners.size()) < kMaxChannels) {
+      // Every channel is busy: open a few more.
+      const int more = std::min(kMaxChannels, static_cast<int>(owners.size()) + 8);
+      Mix_AllocateChannels(more);
+      owners.resize(static_cast<size_t>(more));
+      ch = Mix_PlayChannel(-1, chunk, loops);
+    }
+    return ch;
+  }
+};
+
+SdlAudio::SdlAudio(Log& log) : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  std::string reason;
+  m.open = OpenDevice();
+  if (!m.open) {
+    reason = SDL_GetError();
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    m.open = OpenDevice();
+    log.Write(m.open ? "Audio: no sound device (" + reason + "); playing on the silent driver"
+                     : "Audio: no sound device (" + reason + "); sound is off");
+  }
+  if (!m.open) return;
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+    m.frequency = frequency;
+    m.format = format;
+    m.channels = channels;
+  }
+  Mix_AllocateChannels(kChannels);
+  m.owners.resize(kChannels);
+}
+
+SdlAudio::~SdlAudio() {
+  Impl& m = *impl_;
+  if (!m.open) return;
+  Mix_HaltChannel(-1);
+  for (auto& [clip, c] : m.clips)
+    if (c.chunk) Mix_FreeChunk(c.chunk);
+  m.clips.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::open() const { return impl_->open; }
+
+void SdlAudio::Started(const AudioSource& source, const AudioClip& clip, bool oneShot) {
+  Impl& m = *impl_;
+  if (!m.open) return;
+  Mix_Chunk* chunk = m.ChunkFor(clip);
+  if (!chunk) return;
+  if (!oneShot) {
+    // Playing the player's own clip again starts it over.
+    m.ForChannelsOf(source, [&m, &clip](int ch) {
+      if (Mix_GetChunk(ch) == m.clips[&clip].chunk) {
+        Mix_HaltChannel(ch);
+        m.Release(ch);
+      }
+    });
+  }
+  const int ch = m.Play(chunk, !oneShot && source.loop() ? -1 : 0);
+  if (ch < 0) return;
+  Mix_Volume(ch, VolumeOf(source));
+  m.owners[static_cast<size_t>(ch)] = {&source, source.gameObject().ref()};
+}
+
+void SdlAudio::Stopped(const AudioSource& source) {
+  Impl& m = *impl_;
+  if (!m.open) return;
+  m.ForChannelsOf(source, [&m](int ch) {
+    Mix_HaltChannel(ch);
+    m.Release(ch);
+  });
+}
+
+void SdlAudio::Changed(const AudioSource& source) {
+  Impl& m = *impl_;
+  if (!m.open) return;
+  const int volume = VolumeOf(source);
+  m.ForChannelsOf(source, [volume](int ch) { Mix_Volume(ch, volume); });
+}
+
+void SdlAudio::Forget(const AudioSource& source) { Stopped(source); }
+
+void SdlAudio::Pump(const SceneManager& scenes) {
+  Impl& m = *impl_;
+  if (!m.open) return;
+  for (size_t ch = 0; ch < m.owners.size(); ++ch) {
+    Owner& o = m.owners[ch];
+    if (!o.source) continue;
+    const int channel = static_cast<int>(ch);
+    if (!Mix_Playing(channel)) {
+      o = {};
+    } else if (!scenes.Alive(o.object)) {
+      Mix_HaltChannel(channel);
+      o = {};
+    }
+  }
+}
+
+}  // namespace platform::sdl

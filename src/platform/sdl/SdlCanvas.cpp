@@ -1,0 +1,224 @@
+// Textures for pictures and text, kept by what they show and their pixel size, and the
+// SDL calls that put them on the output.
+#include "platform/sdl/SdlCanvas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+namespace platform::sdl {
+
+namespace {
+
+// Textures not drawn for this many frames are let go.
+constexpr uint64_t kKeepFrames = 180;
+constexpr int kMaxSide = 4096;
+
+struct Entry {
+  SDL_Texture* texture = nullptr;
+  int w = 0;
+  int h = 0;
+  uint64_t lastUsed = 0;
+};
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+std::string FindFontFile(const std::string& pattern) {
+  std::string found;
+  if (FcInit()) {
+    if (FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()))) {
+      FcConfigSubstitute(nullptr, p, FcMatchPattern);
+      FcDefaultSubstitute(p);
+      FcResult result = FcResultNoMatch;
+      if (FcPattern* match = FcFontMatch(nullptr, p, &result)) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+          found = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+      }
+      FcPatternDestroy(p);
+    }
+  }
+  if (found.empty()) {
+    const char* known = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::error_code ec;
+    if (std::filesystem::exists(known, ec)) found = known;
+  }
+  return found;
+}
+
+struct SdlCanvas::Impl {
+  SDL_Renderer* renderer = nullptr;
+  ArtStyle style;
+  int width = 1;
+  int height = 1;
+  uint64_t frame = 0;
+  bool ttf = false;
+  std::string fontPath;
+  std::map<int, TTF_Font*> fonts;
+  std::unordered_map<std::string, Entry> pictures;
+  std::unordered_map<std::string, Entry> texts;
+
+  TTF_Font* Font(int size) {
+    if (!ttf || fontPath.empty()) return nullptr;
+    auto it = fonts.find(size);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), size);
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    fonts[size] = font;
+    return font;
+  }
+
+  static void Evict(std::unordered_map<std::string, Entry>& cache, uint64_t frame) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (it->second.lastUsed + kKeepFrames < frame) {
+        SDL_DestroyTexture(it->second.texture);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  static void Clear(std::unordered_map<std::string, Entry>& cache) {
+    for (auto& [key, e] : cache) SDL_DestroyTexture(e.texture);
+    cache.clear();
+  }
+};
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) {
+  impl_->renderer = renderer;
+  impl_->ttf = TTF_Init() == 0;
+  impl_->fontPath = FindFontFile("DejaVu Sans:bold");
+  BeginFrame();
+}
+
+SdlCanvas::~SdlCanvas() {
+  Impl::Clear(impl_->pictures);
+  Impl::Clear(impl_->texts);
+  for (auto& [size, font] : impl_->fonts)
+    if (font) TTF_CloseFont(font);
+  if (impl_->ttf) TTF_Quit();
+}
+
+void SdlCanvas::SetStyle(const ArtStyle& style) {
+  impl_->style = style;
+  Impl::Clear(impl_->pictures);
+}
+
+void SdlCanvas::BeginFrame() {
+  Impl& m = *impl_;
+  ++m.frame;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(m.renderer, &w, &h) == 0 && w > 0 && h > 0) {
+    m.width = w;
+    m.height = h;
+  }
+  if (m.frame % 60 == 0) {
+    Impl::Evict(m.pictures, m.frame);
+    Impl::Evict(m.texts, m.frame);
+  }
+}
+
+bool SdlCanvas::hasFont() const { return impl_->ttf && !impl_->fontPath.empty(); }
+const std::string& SdlCanvas::fontPath() const { return impl_->fontPath; }
+size_t SdlCanvas::cachedTextures() const { return impl_->pictures.size() + impl_->texts.size(); }
+int SdlCanvas::width() const { return impl_->width; }
+int SdlCanvas::height() const { return impl_->height; }
+
+void SdlCanvas::DrawPicture(std::string_view name, PixelRect at, Color color, PictureLook look) {
+  Impl& m = *impl_;
+  if (at.w <= 0 || at.h <= 0 || at.w > kMaxSide || at.h > kMaxSide || color.a <= 0) return;
+  char key[96];
+  std::snprintf(key, sizeof key, "|%dx%d|%02x%02x%02x|%d", at.w, at.h, Byte(color.r), Byte(color.g),
+                Byte(color.b), look.variant);
+  std::string fullKey(name);
+  fullKey += key;
+  Entry& e = m.pictures[fullKey];
+  if (!e.texture) {
+    const Raster raster = DrawArt(name, at.w, at.h, {color.r, color.g, color.b, 1}, look.variant,
+                                  m.style);
+    e.texture = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  at.w, at.h);
+    if (!e.texture) {
+      m.pictures.erase(fullKey);
+      return;
+    }
+    SDL_UpdateTexture(e.texture, nullptr, raster.pixels.data(), at.w * 4);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.w = at.w;
+    e.h = at.h;
+  }
+  e.lastUsed = m.frame;
+  SDL_SetTextureAlphaMod(e.texture, Byte(color.a));
+  const SDL_Rect dst{at.x, at.y, at.w, at.h};
+  if (look.angle != 0)
+    SDL_RenderCopyEx(m.renderer, e.texture, nullptr, &dst, look.angle, nullptr, SDL_FLIP_NONE);
+  else
+    SDL_RenderCopy(m.renderer, e.texture, nullptr, &dst);
+}
+
+void SdlCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Color color) {
+  Impl& m = *impl_;
+  const int size = std::clamp(static_cast<int>(std::lround(heightPx)), 4, 512);
+  std::string key = std::to_string(size) + "|";
+  key += text;
+  auto it = m.texts.find(key);
+  if (it == m.texts.end()) {
+    TTF_Font* font = m.Font(size);
+    if (!font) return;
+    const std::string line(text);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return;
+    Entry e;
+    e.texture = SDL_CreateTextureFromSurface(m.renderer, surface);
+    e.w = surface->w;
+    e.h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!e.texture) return;
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    it = m.texts.emplace(std::move(key), e).first;
+  }
+  Entry& e = it->second;
+  e.lastUsed = m.frame;
+  SDL_Rect dst{static_cast<int>(std::lround(centre.x - e.w / 2.0f)),
+               static_cast<int>(std::lround(centre.y - e.h / 2.0f)), e.w, e.h};
+  // Light text gets a soft shadow so that it reads on light colours too.
+  if (0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.6f) {
+    const int off = std::max(1, size / 14);
+    SDL_Rect shadow{dst.x + off / 2, dst.y + off, dst.w, dst.h};
+    SDL_SetTextureColorMod(e.texture, 0, 0, 0);
+    SDL_SetTextureAlphaMod(e.texture, Byte(color.a * 0.45f));
+    SDL_RenderCopy(m.renderer, e.texture, nullptr, &shadow);
+  }
+  SDL_SetTextureColorMod(e.texture, Byte(color.r), Byte(color.g), Byte(color.b));
+  SDL_SetTextureAlphaMod(e.texture, Byte(color.a));
+  SDL_RenderCopy(m.renderer, e.texture, nullptr, &dst);
+}
+
+void SdlCanvas::FillRect(PixelRect at, Color color) {
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(impl_->renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+  const SDL_Rect r{at.x, at.y, at.w, at.h};
+  SDL_RenderFillRect(impl_->renderer, &r);
+}
+
+void SdlCanvas::Clip(std::optional<PixelRect> clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    return;
+  }
+  const SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+  SDL_RenderSetClipRect(impl_->renderer, &r);
+}
+
+}  // namespace platform::sdl

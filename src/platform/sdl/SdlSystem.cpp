@@ -1,0 +1,14 @@
+// Opening links through SDL.
+#include "platform/sdl/SdlSystem.h"
+
+#include <SDL.h>
+
+#include "platform/Log.h"
+
+namespace platform::sdl {
+
+void SdlSystem::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) log_.Write(std::string("Could not open a link: ") + SDL_GetError());
+}
+
+}  // namespace platform::sdl

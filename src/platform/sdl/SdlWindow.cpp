@@ -1,0 +1,144 @@
+// Window and renderer creation, event translation and presenting.
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/sdl/Camera.h"
+
+namespace platform::sdl {
+
+struct SdlWindow::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlCanvas> canvas;
+  bool vsync = false;
+  bool keepAwake = false;
+
+  ~Impl() {
+    canvas.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+  Vec2 ToOutput(Vec2 p) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    return {p.x * ow / std::max(ww, 1), p.y * oh / std::max(wh, 1)};
+  }
+};
+
+SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
+SdlWindow::~SdlWindow() = default;
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* error) {
+  auto fail = [error](const char* what) {
+    if (error) *error = std::string(what) + ": " + SDL_GetError();
+    return nullptr;
+  };
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  w->impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  if (!w->impl_->window) return fail("cannot open a window");
+  w->impl_->renderer = SDL_CreateRenderer(w->impl_->window, -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!w->impl_->renderer) w->impl_->renderer = SDL_CreateRenderer(w->impl_->window, -1, 0);
+  if (!w->impl_->renderer) return fail("cannot create a renderer");
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(w->impl_->renderer, &info) == 0)
+    w->impl_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  w->impl_->canvas = std::make_unique<SdlCanvas>(w->impl_->renderer);
+  return w;
+}
+
+int SdlWindow::outputWidth() const { return impl_->canvas->width(); }
+int SdlWindow::outputHeight() const { return impl_->canvas->height(); }
+
+int SdlWindow::windowWidth() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(impl_->window, &w, &h);
+  return w;
+}
+
+int SdlWindow::windowHeight() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(impl_->window, &w, &h);
+  return h;
+}
+
+Vec2 SdlWindow::WindowToWorld(Vec2 point, float orthographicSize) const {
+  int ow = 1, oh = 1;
+  SDL_GetRendererOutputSize(impl_->renderer, &ow, &oh);
+  const Camera camera{orthographicSize, ow, oh};
+  return camera.ToWorld(impl_->ToOutput(point));
+}
+
+std::vector<WindowEvent> SdlWindow::PollEvents() {
+  std::vector<WindowEvent> out;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        out.push_back({WindowEvent::Kind::Close});
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          out.push_back({WindowEvent::Kind::Resized});
+        else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+          out.push_back({WindowEvent::Kind::Close});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        // Touches arrive as finger events of their own.
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          out.push_back({WindowEvent::Kind::Tap,
+                         {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+        break;
+      case SDL_FINGERDOWN:
+        out.push_back({WindowEvent::Kind::Tap,
+                       {e.tfinger.x * static_cast<float>(windowWidth()),
+                        e.tfinger.y * static_cast<float>(windowHeight())}});
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                              e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+          out.push_back({WindowEvent::Kind::Back});
+        break;
+      default:
+        break;
+    }
+  }
+  return out;
+}
+
+SdlCanvas& SdlWindow::canvas() { return *impl_->canvas; }
+
+void SdlWindow::BeginFrame() {
+  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+  SDL_RenderClear(impl_->renderer);
+  impl_->canvas->BeginFrame();
+}
+
+void SdlWindow::Present() { SDL_RenderPresent(impl_->renderer); }
+
+bool SdlWindow::vsync() const { return impl_->vsync; }
+
+void SdlWindow::SetKeepAwake(bool keepAwake) {
+  if (keepAwake == impl_->keepAwake) return;
+  impl_->keepAwake = keepAwake;
+  if (keepAwake)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+std::string SdlWindow::rendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name ? info.name : "";
+}
+
+}  // namespace platform::sdl

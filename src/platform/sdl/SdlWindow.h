@@ -1,0 +1,63 @@
+// A game window with its renderer and canvas: opened at a logical size (window
+// coordinates), drawn at the output's real pixels, and the window's input turned into
+// taps, back presses, resizes and close requests.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/sdl/SdlCanvas.h"
+
+namespace platform::sdl {
+
+struct WindowOptions {
+  std::string title = "Ludo";
+  int width = 540;  // logical size, in window coordinates
+  int height = 960;
+  bool resizable = true;
+};
+
+struct WindowEvent {
+  enum class Kind { Tap, Back, Resized, Close };
+  Kind kind;
+  Vec2 point{};  // window coordinates of a tap
+};
+
+class SdlWindow {
+ public:
+  // Opens the window (video must have started); nullptr and a message when it cannot.
+  static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string* error);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Size of the drawing output in pixels (larger than the window's on high-density screens).
+  int outputWidth() const;
+  int outputHeight() const;
+  int windowWidth() const;
+  int windowHeight() const;
+  // A point in window coordinates seen through the camera: the output shows
+  // 2 * orthographicSize world units from bottom to top, centred on the origin, y up.
+  Vec2 WindowToWorld(Vec2 point, float orthographicSize) const;
+
+  // The window's pending events, in order.
+  std::vector<WindowEvent> PollEvents();
+  SdlCanvas& canvas();
+  // Starts a frame: clears the output and prepares the canvas.
+  void BeginFrame();
+  void Present();
+  // Whether presenting waits for the display's refresh.
+  bool vsync() const;
+  void SetKeepAwake(bool keepAwake);
+  // The renderer's name ("opengl", "software", ...).
+  std::string rendererName() const;
+
+ private:
+  SdlWindow();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::sdl
