@@ -171,7 +171,7 @@ void GameVariables::Start() {
   RewardAdBtn = scenes.Find("rewardBtn");
   for (GameObject* w : WinnerArray) w->SetActive(false);
 
-  if (prefs.Get("SfxPref") == "On" && prefs.Has("SfxPref")) {
+  if (const std::string* sfx = prefs.Find("SfxPref"); sfx && *sfx == "On") {
     if (Sfx) Sfx->SetSprite(SfxOn);
     prefs.Set("SfxPref", "On");
   } else {
@@ -182,7 +182,7 @@ void GameVariables::Start() {
 
   GameObject* music = scenes.Find("MusicGameObject");
   auto* musicPlayer = music ? music->GetComponent<platform::AudioSource>() : nullptr;
-  if (prefs.Has("MusicPref") && prefs.Get("MusicPref") == "Off") {
+  if (const std::string* music = prefs.Find("MusicPref"); music && *music == "Off") {
     if (Music) Music->SetSprite(MusicOff);
     if (musicPlayer) musicPlayer->SetMute(true);
   } else {

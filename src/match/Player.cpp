@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "match/Colours.h"
 #include "match/GameVariables.h"
 
 namespace {
@@ -20,10 +21,7 @@ Player::Player(platform::GameObject* object)
     : playerGameObject(object),
       playerInitialPositions(object->localPosition().xy()),
       teamName(ColourOfName(object->name())),
-      teamCode(teamName == "Blue"    ? "b"
-               : teamName == "Green" ? "g"
-               : teamName == "Red"   ? "r"
-                                     : "y") {}
+      teamCode(colours::TeamCode(teamName)) {}
 
 int Player::GetPlayerBlockNumber() const {
   return GameVariables::StepOnBlock(playerBlock, teamCode);
