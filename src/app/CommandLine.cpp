@@ -9,6 +9,8 @@
 #include <limits>
 #include <utility>
 
+#include "app/PlayCommand.h"
+#include "app/ScreenshotCommand.h"
 #include "app/ScriptCommand.h"
 #include "app/SimCommand.h"
 
@@ -62,6 +64,8 @@ std::vector<Subcommand> BuiltinSubcommands() {
   commands.push_back(MakeScriptCommand());
   commands.push_back(MakeSimCommand());
   commands.push_back(MakeBenchCommand());
+  commands.push_back(MakePlayCommand());
+  commands.push_back(MakeScreenshotCommand());
   return commands;
 }
 

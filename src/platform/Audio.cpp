@@ -49,7 +49,10 @@ const AudioClip* Audio::Load(std::string_view name) const {
   return it == clips_.end() ? nullptr : it->second.get();
 }
 
-AudioSource::~AudioSource() = default;
+AudioSource::~AudioSource() {
+  // Let the back end drop whatever it keeps for this player.
+  if (Engine::HasCurrent()) audio().backend().Forget(*this);
+}
 
 Audio& AudioSource::audio() const { return Engine::Current().audio(); }
 

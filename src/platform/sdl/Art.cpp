@@ -80,8 +80,8 @@ void Svg(cairo_t* cr, const std::string& body, double x, double y, double size) 
   const std::string doc =
       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>" + body + "</svg>";
   GError* error = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(doc.data()),
-                                                 doc.size(), &error);
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(doc.data()), doc.size(), &error);
   if (!handle) {
     if (error) g_error_free(error);
     return;
@@ -107,12 +107,13 @@ std::string BackArrowSvg(Rgb ink) {
 
 std::string SpeakerSvg(Rgb ink) {
   const std::string c = Hex(ink);
-  return "<path d='M16 38 H32 L52 20 V80 L32 62 H16 Z' fill='" + c +
-         "' stroke='" + c + "' stroke-width='4' stroke-linejoin='round'/>"
-         "<path d='M63 36 Q72 50 63 64' fill='none' stroke='" + c +
+  return "<path d='M16 38 H32 L52 20 V80 L32 62 H16 Z' fill='" + c + "' stroke='" + c +
+         "' stroke-width='4' stroke-linejoin='round'/>"
+         "<path d='M63 36 Q72 50 63 64' fill='none' stroke='" +
+         c +
          "' stroke-width='7' stroke-linecap='round'/>"
-         "<path d='M72 25 Q88 50 72 75' fill='none' stroke='" + c +
-         "' stroke-width='7' stroke-linecap='round'/>";
+         "<path d='M72 25 Q88 50 72 75' fill='none' stroke='" +
+         c + "' stroke-width='7' stroke-linecap='round'/>";
 }
 
 std::string NoteSvg(Rgb ink) {
@@ -246,10 +247,10 @@ void Yard(cairo_t* cr, double w, double h, Rgb c) {
 void Piece(cairo_t* cr, double w, double h, Rgb c) {
   const double s = std::min(w, h);
   const double cx = w / 2, cy = h / 2 - 0.03 * s;
-  const double outer = 0.43 * s;
+  const double outer = 0.45 * s;
   // Shadow, white rim, coloured crown and a highlight.
   cairo_save(cr);
-  cairo_translate(cr, cx, cy + 0.07 * s);
+  cairo_translate(cr, cx, cy + 0.06 * s);
   cairo_scale(cr, 1, 0.9);
   Circle(cr, 0, 0, outer);
   cairo_restore(cr);
@@ -261,9 +262,9 @@ void Piece(cairo_t* cr, double w, double h, Rgb c) {
   Set(cr, Mix(c, kBlack, 0.6));
   cairo_set_line_width(cr, std::max(1.0, 0.06 * s));
   cairo_stroke(cr);
-  Circle(cr, cx, cy, 0.29 * s);
+  Circle(cr, cx, cy, 0.31 * s);
   cairo_pattern_t* p =
-      cairo_pattern_create_radial(cx - 0.1 * s, cy - 0.12 * s, 0.02 * s, cx, cy, 0.3 * s);
+      cairo_pattern_create_radial(cx - 0.1 * s, cy - 0.12 * s, 0.02 * s, cx, cy, 0.32 * s);
   const Rgb light = Mix(c, kWhite, 0.4), dark = Mix(c, kBlack, 0.15);
   cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
   cairo_pattern_add_color_stop_rgb(p, 0.6, c.r, c.g, c.b);
@@ -304,14 +305,27 @@ void Dice(cairo_t* cr, double w, double h, Rgb c, int face) {
   cairo_stroke(cr);
   const double lo = x + 0.27 * side, mid = x + 0.5 * side, hi = x + 0.73 * side;
   const double ylo = y + 0.27 * side, ymid = y + 0.5 * side, yhi = y + 0.73 * side;
-  std::vector<std::pair<double, double>> pips;
-  if (face == 1 || face == 3 || face == 5) pips.push_back({mid, ymid});
-  if (face >= 2) pips.insert(pips.end(), {{hi, ylo}, {lo, yhi}});
-  if (face >= 4) pips.insert(pips.end(), {{lo, ylo}, {hi, yhi}});
-  if (face == 6) pips.insert(pips.end(), {{lo, ymid}, {hi, ymid}});
+  struct Pip {
+    double x, y;
+  };
+  Pip pips[6];
+  int n = 0;
+  if (face == 1 || face == 3 || face == 5) pips[n++] = {mid, ymid};
+  if (face >= 2) {
+    pips[n++] = {hi, ylo};
+    pips[n++] = {lo, yhi};
+  }
+  if (face >= 4) {
+    pips[n++] = {lo, ylo};
+    pips[n++] = {hi, yhi};
+  }
+  if (face == 6) {
+    pips[n++] = {lo, ymid};
+    pips[n++] = {hi, ymid};
+  }
   const double r = (face == 1 ? 0.12 : 0.09) * side;
-  for (auto [px, py] : pips) {
-    Circle(cr, px, py, r);
+  for (int i = 0; i < n; ++i) {
+    Circle(cr, pips[i].x, pips[i].y, r);
     Set(cr, face == 1 ? Rgb{0.8, 0.12, 0.15} : Rgb{0.12, 0.12, 0.16});
     cairo_fill(cr);
   }
@@ -554,8 +568,7 @@ Raster DrawArt(std::string_view name, int w, int h, Color color, int variant,
         dst[x] = p;
       } else {
         auto un = [a](uint32_t v) { return std::min<uint32_t>(255, (v * 255 + a / 2) / a); };
-        dst[x] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) |
-                 un(p & 255);
+        dst[x] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
       }
     }
   }

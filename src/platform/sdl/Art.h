@@ -15,9 +15,8 @@ namespace platform::sdl {
 // Colours the pictures cannot take from their objects: the four corners of the finish
 // area in the middle of the board, in the order left, bottom, right, top.
 struct ArtStyle {
-  std::array<Color, 4> boardCentre{
-      Color{0.16f, 0.42f, 0.86f, 1}, Color{0.88f, 0.2f, 0.2f, 1},
-      Color{0.18f, 0.66f, 0.3f, 1}, Color{0.96f, 0.78f, 0.12f, 1}};
+  std::array<Color, 4> boardCentre{Color{0.16f, 0.42f, 0.86f, 1}, Color{0.88f, 0.2f, 0.2f, 1},
+                                   Color{0.18f, 0.66f, 0.3f, 1}, Color{0.96f, 0.78f, 0.12f, 1}};
 };
 
 // Pixels as 0xAARRGGBB words with straight (not premultiplied) alpha, row by row.

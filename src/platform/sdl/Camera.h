@@ -28,8 +28,8 @@ struct Camera {
 // The orthographic size at which a `world` rectangle centred on the origin just fits an
 // output of w x h pixels.
 inline float FitOrthographicSize(int w, int h, Vec2 world) {
-  const float aspect = static_cast<float>(std::max(w, 1)) / static_cast<float>(std::max(h, 1));
-  return std::max(world.y / 2, world.x / 2 / aspect);
+  const float ratio = static_cast<float>(std::max(w, 1)) / static_cast<float>(std::max(h, 1));
+  return std::max(world.y / 2, world.x / 2 / ratio);
 }
 
 }  // namespace platform::sdl

@@ -25,7 +25,8 @@ OffscreenTarget::~OffscreenTarget() = default;
 std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height,
                                                          std::string* error) {
   std::unique_ptr<OffscreenTarget> t(new OffscreenTarget());
-  t->impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  t->impl_->surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (t->impl_->surface) t->impl_->renderer = SDL_CreateSoftwareRenderer(t->impl_->surface);
   if (!t->impl_->renderer) {
     if (error) *error = std::string("cannot draw off screen: ") + SDL_GetError();

@@ -112,7 +112,10 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     PictureLook look;
     const std::string_view sprite = image.sprite();
 
-    if (sprite == "board") {
+    if (sprite == "panel") {
+      // Panels are modal: what lies under one is dimmed.
+      canvas.FillRect({0, 0, canvas.width(), canvas.height()}, Color{0, 0, 0, 0.4f * color.a});
+    } else if (sprite == "board") {
       // A rim and a shadow round the board, just outside its cells.
       canvas.DrawPicture("board_frame", Grow(rect, 1.045f), Color{0.9f, 0.84f, 0.72f, color.a});
     } else if (sprite == "dice") {
@@ -127,7 +130,8 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
       if (rolling) {
         const float t = static_cast<float>(animator->normalizedTime());
         const auto tick = static_cast<uint32_t>(t * 9);
-        look.variant = 1 + static_cast<int>(Hash(tick + static_cast<uint32_t>(o.serial()) * 977U) % 6);
+        look.variant =
+            1 + static_cast<int>(Hash(tick + static_cast<uint32_t>(o.serial()) * 977U) % 6);
         // Spins fast, then settles; a little hop in the middle.
         look.angle = 720 * (1 - (1 - t) * (1 - t));
         rect = Grow(rect, 1 + 0.18f * std::sin(std::numbers::pi_v<float> * t));

@@ -1,7 +1,6 @@
-// Draws the active scene through a Canvas: every shown object's image and text in drawing
-// order (order, then creation), at its world rectangle seen through the camera, with the
-// few live touches the pictures cannot carry themselves (dice tumbling, turn banners and
-// move markers pulsing, capture puffs spreading).
+// Draws the scene through a Canvas: every shown object's image and text in drawing order
+// (order, then creation) at its world rectangle seen through the camera, with the few live
+// touches pictures cannot carry (dice tumbling, turn banners and markers pulsing, puffs).
 #pragma once
 
 #include "platform/Math.h"

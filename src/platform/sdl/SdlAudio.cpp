@@ -4,8 +4,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -16,6 +19,8 @@ namespace platform::sdl {
 
 namespace {
 
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
 constexpr int kChannels = 24;
 constexpr int kMaxChannels = 64;
 
@@ -30,7 +35,9 @@ int VolumeOf(const AudioSource& s) {
 
 bool OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+  // No changes allowed: SDL converts to the device, and the clips are converted to this.
+  if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, 1024, nullptr, 0) == 0)
+    return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -39,9 +46,6 @@ bool OpenDevice() {
 
 struct SdlAudio::Impl {
   bool open = false;
-  int frequency = 44100;
-  Uint16 format = AUDIO_S16SYS;
-  int channels = 2;
   // Converted samples live here; the chunks only point at them.
   struct Converted {
     std::vector<Uint8> bytes;
@@ -49,16 +53,44 @@ struct SdlAudio::Impl {
   };
   std::map<const AudioClip*, Converted> clips;
   std::vector<Owner> owners;
+  // Sounds asked for during a frame start when it ends, with the volume and mute the frame
+  // left them with (a player is often muted just after it has started).
+  struct Request {
+    const AudioSource* source;
+    ObjectRef object;
+    const AudioClip* clip;
+    bool oneShot;
+  };
+  std::vector<Request> pending;
+
+  void Start(const AudioSource& source, ObjectRef object, const AudioClip& clip, bool oneShot) {
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    if (!oneShot) {
+      // Playing the player's own clip again starts it over.
+      ForChannelsOf(source, [this, chunk](int ch) {
+        if (Mix_GetChunk(ch) == chunk) {
+          Mix_HaltChannel(ch);
+          Release(ch);
+        }
+      });
+    }
+    const int ch = Play(chunk, !oneShot && source.loop() ? -1 : 0);
+    if (ch < 0) return;
+    Mix_Volume(ch, VolumeOf(source));
+    owners[static_cast<size_t>(ch)] = {&source, object};
+  }
 
   Mix_Chunk* ChunkFor(const AudioClip& clip) {
     auto it = clips.find(&clip);
     if (it != clips.end()) return it->second.chunk;
     Converted& c = clips[&clip];
     if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(AUDIO_S16SYS, 1, clip.sampleRate, format, static_cast<Uint8>(channels), frequency);
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, clip.sampleRate, AUDIO_S16SYS,
+                                                 kOutputChannels, kFrequency);
     if (!stream) return nullptr;
-    SDL_AudioStreamPut(stream, clip.samples.data(), static_cast<int>(clip.samples.size() * sizeof(int16_t)));
+    SDL_AudioStreamPut(stream, clip.samples.data(),
+                       static_cast<int>(clip.samples.size() * sizeof(int16_t)));
     SDL_AudioStreamFlush(stream);
     c.bytes.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
     const int got = SDL_AudioStreamGet(stream, c.bytes.data(), static_cast<int>(c.bytes.size()));
@@ -70,7 +102,8 @@ struct SdlAudio::Impl {
   }
 
   void Release(int channel) {
-    if (channel >= 0 && static_cast<size_t>(channel) < owners.size()) owners[static_cast<size_t>(channel)] = {};
+    if (channel >= 0 && static_cast<size_t>(channel) < owners.size())
+      owners[static_cast<size_t>(channel)] = {};
   }
 
   template <class Fn>
@@ -104,13 +137,6 @@ SdlAudio::SdlAudio(Log& log) : impl_(std::make_unique<Impl>()) {
                      : "Audio: no sound device (" + reason + "); sound is off");
   }
   if (!m.open) return;
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
-    m.frequency = frequency;
-    m.format = format;
-    m.channels = channels;
-  }
   Mix_AllocateChannels(kChannels);
   m.owners.resize(kChannels);
 }
@@ -130,27 +156,14 @@ bool SdlAudio::open() const { return impl_->open; }
 
 void SdlAudio::Started(const AudioSource& source, const AudioClip& clip, bool oneShot) {
   Impl& m = *impl_;
-  if (!m.open) return;
-  Mix_Chunk* chunk = m.ChunkFor(clip);
-  if (!chunk) return;
-  if (!oneShot) {
-    // Playing the player's own clip again starts it over.
-    m.ForChannelsOf(source, [&m, &clip](int ch) {
-      if (Mix_GetChunk(ch) == m.clips[&clip].chunk) {
-        Mix_HaltChannel(ch);
-        m.Release(ch);
-      }
-    });
-  }
-  const int ch = m.Play(chunk, !oneShot && source.loop() ? -1 : 0);
-  if (ch < 0) return;
-  Mix_Volume(ch, VolumeOf(source));
-  m.owners[static_cast<size_t>(ch)] = {&source, source.gameObject().ref()};
+  if (m.open) m.pending.push_back({&source, source.gameObject().ref(), &clip, oneShot});
 }
 
 void SdlAudio::Stopped(const AudioSource& source) {
   Impl& m = *impl_;
   if (!m.open) return;
+  // A stop also cancels what the player asked for earlier in the frame.
+  std::erase_if(m.pending, [&source](const Impl::Request& r) { return r.source == &source; });
   m.ForChannelsOf(source, [&m](int ch) {
     Mix_HaltChannel(ch);
     m.Release(ch);
@@ -169,6 +182,10 @@ void SdlAudio::Forget(const AudioSource& source) { Stopped(source); }
 void SdlAudio::Pump(const SceneManager& scenes) {
   Impl& m = *impl_;
   if (!m.open) return;
+  for (const Impl::Request& r : std::exchange(m.pending, {})) {
+    // The player is alive while its object is: it can be asked for its settings.
+    if (scenes.Alive(r.object)) m.Start(*r.source, r.object, *r.clip, r.oneShot);
+  }
   for (size_t ch = 0; ch < m.owners.size(); ++ch) {
     Owner& o = m.owners[ch];
     if (!o.source) continue;

@@ -30,8 +30,8 @@ class SdlAudio : public AudioBackend {
   void Stopped(const AudioSource& source) override;
   void Changed(const AudioSource& source) override;
   void Forget(const AudioSource& source) override;
-  // Once a frame: silences the sounds of players whose objects are gone and lets go of
-  // channels that have finished.
+  // Once a frame, after the engine's frame: starts the sounds asked for during it, silences
+  // those of players whose objects are gone and lets go of channels that have finished.
   void Pump(const SceneManager& scenes);
 
  private:

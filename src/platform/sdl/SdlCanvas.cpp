@@ -26,6 +26,7 @@ struct Entry {
   int w = 0;
   int h = 0;
   uint64_t lastUsed = 0;
+  bool opaque = false;  // every pixel fully covered: no blending needed at full opacity
 };
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
@@ -145,8 +146,8 @@ void SdlCanvas::DrawPicture(std::string_view name, PixelRect at, Color color, Pi
   fullKey += key;
   Entry& e = m.pictures[fullKey];
   if (!e.texture) {
-    const Raster raster = DrawArt(name, at.w, at.h, {color.r, color.g, color.b, 1}, look.variant,
-                                  m.style);
+    const Raster raster =
+        DrawArt(name, at.w, at.h, {color.r, color.g, color.b, 1}, look.variant, m.style);
     e.texture = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                   at.w, at.h);
     if (!e.texture) {
@@ -154,12 +155,18 @@ void SdlCanvas::DrawPicture(std::string_view name, PixelRect at, Color color, Pi
       return;
     }
     SDL_UpdateTexture(e.texture, nullptr, raster.pixels.data(), at.w * 4);
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.opaque = std::all_of(raster.pixels.begin(), raster.pixels.end(),
+                           [](uint32_t p) { return (p >> 24) == 255; });
     e.w = at.w;
     e.h = at.h;
   }
   e.lastUsed = m.frame;
-  SDL_SetTextureAlphaMod(e.texture, Byte(color.a));
+  const Uint8 alpha = Byte(color.a);
+  SDL_SetTextureAlphaMod(e.texture, alpha);
+  // Copying is much cheaper than blending for the software renderer.
+  SDL_SetTextureBlendMode(e.texture, e.opaque && alpha == 255 && look.angle == 0
+                                         ? SDL_BLENDMODE_NONE
+                                         : SDL_BLENDMODE_BLEND);
   const SDL_Rect dst{at.x, at.y, at.w, at.h};
   if (look.angle != 0)
     SDL_RenderCopyEx(m.renderer, e.texture, nullptr, &dst, look.angle, nullptr, SDL_FLIP_NONE);
@@ -177,7 +184,8 @@ void SdlCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Col
     TTF_Font* font = m.Font(size);
     if (!font) return;
     const std::string line(text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return;
     Entry e;
     e.texture = SDL_CreateTextureFromSurface(m.renderer, surface);
@@ -207,7 +215,8 @@ void SdlCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Col
 
 void SdlCanvas::FillRect(PixelRect at, Color color) {
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(impl_->renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+  SDL_SetRenderDrawColor(impl_->renderer, Byte(color.r), Byte(color.g), Byte(color.b),
+                         Byte(color.a));
   const SDL_Rect r{at.x, at.y, at.w, at.h};
   SDL_RenderFillRect(impl_->renderer, &r);
 }

@@ -8,7 +8,8 @@
 namespace platform::sdl {
 
 void SdlSystem::OpenUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) log_.Write(std::string("Could not open a link: ") + SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0)
+    log_.Write(std::string("Could not open a link: ") + SDL_GetError());
 }
 
 }  // namespace platform::sdl

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace platform::sdl {
 
@@ -29,6 +30,18 @@ VideoSession::VideoSession(bool headless) {
     }
   } else {
     ok_ = InitVideo();
+    if (!ok_) {
+      error_ = SDL_GetError();
+    } else if (!headless && !(chosen && *chosen)) {
+      // SDL falls back to drawing nowhere when it finds no display; a window needs one.
+      const std::string name = driver();
+      if (name == "offscreen" || name == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ok_ = false;
+        error_ = "no display found (set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER)";
+      }
+    }
+    return;
   }
   if (!ok_) error_ = SDL_GetError();
 }

@@ -1,5 +1,6 @@
 // Starts and stops SDL's video for the lifetime of a window or a headless drawing. Headless
-// sessions choose the offscreen driver (then dummy) when no display is available.
+// sessions choose the offscreen driver (then dummy) when no display is available; window
+// sessions refuse to run without a display unless SDL_VIDEODRIVER asks for one of those.
 #pragma once
 
 #include <string>

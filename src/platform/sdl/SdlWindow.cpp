@@ -56,8 +56,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   return w;
 }
 
-int SdlWindow::outputWidth() const { return impl_->canvas->width(); }
-int SdlWindow::outputHeight() const { return impl_->canvas->height(); }
+int SdlWindow::outputWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return w;
+}
+
+int SdlWindow::outputHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return h;
+}
 
 int SdlWindow::windowWidth() const {
   int w = 0, h = 0;

@@ -1,0 +1,117 @@
+// The screenshot command: the window's match set-up and drawing, without a window.
+#include "app/ScreenshotCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <memory>
+
+#include "app/AutoPlayer.h"
+#include "app/PlayCommand.h"
+#include "app/Simulator.h"
+#include "platform/Engine.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlVideo.h"
+
+namespace app {
+
+namespace {
+
+struct Args {
+  std::string out;
+  std::string type = "QuickAI";
+  double seconds = 0;
+  std::string size = "540x960";
+};
+
+int TakeScreenshot(const Args& args) {
+  const std::optional<ImageSize> size = ParseImageSize(args.size);
+  // A screenshot is a tool run: it keeps its preferences in memory unless given a folder.
+  const std::string prefsDir = Globals().prefsDir;
+  const uint64_t seed = Globals().seed ? *Globals().seed : SeedFromClock();
+
+  platform::Engine engine;
+  platform::EngineScope scope(engine);
+  engine.log().SetCapture(false);
+  engine.audio().recorder().SetRecording(false);
+
+  platform::sdl::VideoSession video(true);
+  if (!video.ok()) {
+    std::cerr << "ludo screenshot: cannot start video: " << video.error() << "\n";
+    return 1;
+  }
+  std::string error;
+  auto target = platform::sdl::OffscreenTarget::Create(size->width, size->height, &error);
+  if (!target) {
+    std::cerr << "ludo screenshot: " << error << "\n";
+    return 1;
+  }
+  target->canvas().SetStyle(MatchArtStyle());
+  FitScreen(engine, size->width, size->height);
+  OpenMatch(engine, {args.type, prefsDir, seed});
+
+  for (double left = args.seconds; left > platform::kTimeEpsilon;) {
+    AutoPlayer::Act(engine);
+    const double dt = std::min(left, platform::kFrameSeconds);
+    engine.Frame(dt);
+    left -= dt;
+  }
+
+  target->BeginFrame();
+  platform::sdl::SceneRenderer().Draw(engine, target->canvas());
+  if (!target->SavePng(args.out, &error)) {
+    std::cerr << "ludo screenshot: " << error << "\n";
+    return 1;
+  }
+  engine.scenes().DestroyAll();
+  return 0;
+}
+
+}  // namespace
+
+std::optional<ImageSize> ParseImageSize(const std::string& text) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  ImageSize s;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto w = std::from_chars(begin, begin + x, s.width);
+  auto h = std::from_chars(begin + x + 1, end, s.height);
+  if (w.ec != std::errc() || w.ptr != begin + x || h.ec != std::errc() || h.ptr != end)
+    return std::nullopt;
+  if (s.width < 16 || s.width > 4096 || s.height < 16 || s.height > 4096) return std::nullopt;
+  return s;
+}
+
+Subcommand MakeScreenshotCommand() {
+  auto args = std::make_shared<Args>();
+  Subcommand c;
+  c.name = "screenshot";
+  c.description = "Play a match headless for a while and save one frame of it as a PNG";
+  c.configure = [args](CLI::App& sub) {
+    sub.add_option("--out", args->out, "The PNG file to write")->required()->type_name("FILE");
+    sub.add_option("--type", args->type,
+                   "Game type: 2Player, Quick2, Quick3, Quick4, QuickAI2p, QuickAI3p or QuickAI "
+                   "(default QuickAI)")
+        ->check(CLI::IsMember(GameTypeNames()));
+    sub.add_option("--seconds", args->seconds,
+                   "Seconds of game time to play first, people's turns played automatically "
+                   "(default 0)")
+        ->type_name("S")
+        ->check(CLI::Range(0.0, 36000.0));
+    sub.add_option("--size", args->size, "Image size in pixels (default 540x960)")
+        ->type_name("WxH")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+              return ParseImageSize(text) ? std::string()
+                                          : "'" + text + "' is not WxH with sides from 16 to 4096";
+            },
+            "WxH"));
+  };
+  c.run = [args]() { return TakeScreenshot(*args); };
+  return c;
+}
+
+}  // namespace app

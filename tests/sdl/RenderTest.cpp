@@ -1,0 +1,82 @@
+// Draws the match scene off screen through the SDL back end and checks a few pixels with
+// tolerance: the board is drawn over the background, the yards carry their colours and the
+// pieces stand on their yard spots.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "app/PlayCommand.h"
+#include "content/BoardLayout.h"
+#include "platform/Engine.h"
+#include "platform/sdl/Camera.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlVideo.h"
+
+namespace platform::sdl {
+std::ostream& operator<<(std::ostream& out, const Rgba8& p) {
+  return out << "rgb(" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ")";
+}
+}  // namespace platform::sdl
+
+namespace {
+
+using platform::Vec2;
+using platform::sdl::Rgba8;
+
+int Distance(Rgba8 a, Rgba8 b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+TEST(SdlRender, MatchSceneShowsBoardYardsAndPieces) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::sdl::VideoSession video(true);
+  if (!video.ok()) GTEST_SKIP() << "SDL video is not available: " << video.error();
+
+  constexpr int kWidth = 540, kHeight = 960;
+  platform::Engine engine;
+  platform::EngineScope scope(engine);
+  app::FitScreen(engine, kWidth, kHeight);
+  app::OpenMatch(engine, {"Quick4", "", 1});
+  engine.Frame(platform::kFrameSeconds);
+
+  std::string error;
+  auto target = platform::sdl::OffscreenTarget::Create(kWidth, kHeight, &error);
+  ASSERT_TRUE(target) << error;
+  target->canvas().SetStyle(app::MatchArtStyle());
+  target->BeginFrame();
+  platform::sdl::SceneRenderer().Draw(engine, target->canvas());
+  const platform::sdl::Camera camera =
+      platform::sdl::SceneRenderer::CameraFor(engine, target->canvas());
+  auto at = [&](Vec2 world) {
+    const Vec2 p = camera.ToPixels(world);
+    return target->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+
+  // Below the bottom banners only the background shows.
+  const Rgba8 background = at({0, -12.5f});
+  const Rgba8 centre = at({0, 1.2f});
+  EXPECT_GT(Distance(centre, background), 150)
+      << "centre " << centre << ", background " << background;
+
+  // The coloured border of each yard, outside its white court.
+  const Vec2 blue = content::YardCentre("Blue"), red = content::YardCentre("Red");
+  const Rgba8 blueYard = at({blue.x - 2.6f, blue.y});
+  EXPECT_GT(blueYard.b, blueYard.r + 80) << blueYard;
+  EXPECT_GT(blueYard.b, blueYard.g + 40) << blueYard;
+  const Rgba8 redYard = at({red.x + 2.6f, red.y});
+  EXPECT_GT(redYard.r, redYard.g + 80) << redYard;
+  EXPECT_GT(redYard.r, redYard.b + 80) << redYard;
+
+  // A piece waiting in its yard: its deep blue crown, not the pale spot under it.
+  const Vec2 spot = content::YardSpots("Blue")[0];
+  const Rgba8 piece = at(spot);
+  EXPECT_GT(piece.b, piece.r + 110) << piece;
+  // The court between the spots is white.
+  const Rgba8 court = at({blue.x, blue.y});
+  EXPECT_GT(court.r + court.g + court.b, 700) << court;
+}
+
+}  // namespace
