@@ -69,7 +69,8 @@ List<Player*> AIController::CheckForKillingEnemy() {
         GameVariables::FindBlockForStep(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
     if (!landing || GameVariables::IsSafeBlock(landing)) continue;
     for (Player* other : *GameVariables::allPlayerObjects)
-      if (other && other->GetPlayerBlock() && GameVariables::SameBlockName(other->GetPlayerBlock(), landing) &&
+      if (other && other->GetPlayerBlock() &&
+          GameVariables::SameBlockName(other->GetPlayerBlock(), landing) &&
           IsEnemy(other, p->GetTeamCode())) {
         out->push_back(p);
         break;
@@ -105,7 +106,8 @@ List<Player*> AIController::CheckForUnsafePlayers() {
       for (Player* other : *GameVariables::allPlayerObjects) {
         GameObject* at = other ? other->GetPlayerBlock() : nullptr;
         if (!at || (board && code >= 0 && at != block && board->Knows(at))) continue;
-        if (GameVariables::BlockHasEntry(at, p->GetTeamCode(), s) && IsEnemy(other, p->GetTeamCode())) {
+        if (GameVariables::BlockHasEntry(at, p->GetTeamCode(), s) &&
+            IsEnemy(other, p->GetTeamCode())) {
           exposed->push_back(p);
           auto it = std::find(preferred->begin(), preferred->end(), p);
           if (it != preferred->end()) preferred->erase(it);

@@ -141,7 +141,8 @@ void Scheduler::Tick() {
   }
   // Spent timers go, and so do those whose owner died: they never fire.
   if (anySpent || !timers_.empty())
-    std::erase_if(timers_, [this](const Timer& t) { return t.deadline < 0 || !scenes_.Alive(t.owner); });
+    std::erase_if(timers_,
+                  [this](const Timer& t) { return t.deadline < 0 || !scenes_.Alive(t.owner); });
 }
 
 std::optional<double> Scheduler::NextDeadline() const {
