@@ -241,6 +241,7 @@ void GameVariables::UpdateTurnBanners(std::string_view colour) {
 }
 
 void GameVariables::CallTurnAnimation() {
+  if (teams->empty()) return;
   FireTrigger(Engine::Current().scenes().Find((*teams)[0] + "Player"), "Turn");
 }
 

@@ -39,7 +39,7 @@ void GameController::InitAllVariables() {
 }
 
 void GameController::InitGameController() {
-  currentTeam = (*GameVariables::teams)[0];
+  currentTeam = GameVariables::teams->empty() ? std::string() : (*GameVariables::teams)[0];
   DiceController::SetEnabled(true);
 }
 
@@ -170,6 +170,9 @@ void GameController::SwitchPlayer(bool forceSwitch) {
   SFXController::StopSound();
   DiceController::ResetDice();
   const auto& teams = *GameVariables::teams;
+  // With no colour left in turn (only reachable by driving a finished match on through
+  // its entry points) there is nobody to pass the turn to.
+  if (teams.empty()) return;
   auto it = std::find(teams.begin(), teams.end(), currentTeam);
   const int i = it == teams.end() ? -1 : static_cast<int>(it - teams.begin());
   if (DiceController::diceNo != 6 || forceSwitch) {
@@ -264,6 +267,7 @@ void GameController::CheckQuickWin(Player* currentPlayer) {
     return;
   }
   const std::vector<std::string> old = *GameVariables::teams;
+  if (old.empty()) return;
   for (const std::string& team : old)
     if (GameObject* spot = engine.scenes().Find("Dice_" + team))
       if (auto* image = spot->GetComponent<platform::Image>()) image->SetEnabled(true);
