@@ -41,6 +41,7 @@ std::optional<std::vector<Entry>> ParseLabel(std::string_view label) {
 void BoardIndex::Build(const std::vector<platform::GameObject*>& blocks,
                        const std::vector<std::string>& safeLabels, int totalMoves) {
   valid_ = false;
+  ++generation_;
   blocks_.clear();
   byStep_ = {};
   safeDestination_ = {};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,13 +20,20 @@ class BoardIndex {
   void Build(const std::vector<platform::GameObject*>& blocks,
              const std::vector<std::string>& safeLabels, int totalMoves);
   bool valid() const { return valid_; }
+  // Counts the builds; 0 before the first.
+  uint64_t generation() const { return generation_; }
   bool BuiltFor(const void* blocks, size_t count, const void* safe, int totalMoves) const {
     return valid_ && blocks == blocksKey_ && count == blocks_.size() && safe == safeKey_ &&
            totalMoves == totalMoves_;
   }
-  void SetKeys(const void* blocks, const void* safe) {
-    blocksKey_ = blocks;
-    safeKey_ = safe;
+  // Remembers which lists the tables were read from. Holding them weakly keeps their
+  // storage from being reused while the tables live, so a new list never has the address
+  // of the one the tables belong to.
+  void SetKeys(const std::shared_ptr<void>& blocks, const std::shared_ptr<void>& safe) {
+    blocksKey_ = blocks.get();
+    safeKey_ = safe.get();
+    blocksHold_ = blocks;
+    safeHold_ = safe;
   }
 
   // 0 for "b", 1 "y", 2 "g", 3 "r"; -1 for anything else.
@@ -90,8 +98,11 @@ class BoardIndex {
     bool mentionsFinish = false;
   };
   bool valid_ = false;
+  uint64_t generation_ = 0;
   const void* blocksKey_ = nullptr;
   const void* safeKey_ = nullptr;
+  std::weak_ptr<void> blocksHold_;
+  std::weak_ptr<void> safeHold_;
   int totalMoves_ = 0;
   std::vector<Block> blocks_;
   std::array<std::array<platform::GameObject*, kMaxStep>, 4> byStep_{};

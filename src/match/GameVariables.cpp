@@ -105,7 +105,7 @@ const BoardIndex* GameVariables::RebuildBoard() {
   if (!boardIndex.BuiltFor(allBlocks.get(), allBlocks->size(), safeBlocks.get(),
                            GameController::TOTAL_MOVES)) {
     boardIndex.Build(*allBlocks, *safeBlocks, GameController::TOTAL_MOVES);
-    boardIndex.SetKeys(allBlocks.get(), safeBlocks.get());
+    boardIndex.SetKeys(allBlocks, safeBlocks);
   }
   return boardIndex.valid() ? &boardIndex : nullptr;
 }

@@ -74,6 +74,12 @@ class GameVariables : public platform::Component {
   static bool BlockHasEntry(const platform::GameObject* block, std::string_view teamCode, int step);
   // Whether the block's label contains `text` (the finish step, or it followed by "_").
   static bool LabelMentionsFinish(const platform::GameObject* block, bool withUnderscore);
+  // Changes whenever the block labels are read anew (and never while they are not): a
+  // piece may keep what it read from its block's label until then.
+  static uint64_t LabelsGeneration() {
+    Board();
+    return boardIndex.generation();
+  }
   // The labels read into tables for the current blocks, or nullptr when they cannot be.
   static const BoardIndex* Board() {
     if (allBlocks && safeBlocks &&

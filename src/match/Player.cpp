@@ -24,7 +24,15 @@ Player::Player(platform::GameObject* object)
       teamCode(colours::TeamCode(teamName)) {}
 
 int Player::GetPlayerBlockNumber() const {
-  return GameVariables::StepOnBlock(playerBlock, teamCode);
+  // Read again only when the piece has moved to another block or the labels were read anew.
+  if (!GameVariables::Board()) return GameVariables::StepOnBlock(playerBlock, teamCode);
+  const uint64_t labels = GameVariables::LabelsGeneration();
+  if (playerBlock != cachedBlock_ || labels != cachedLabels_) {
+    cachedStep_ = GameVariables::StepOnBlock(playerBlock, teamCode);
+    cachedBlock_ = playerBlock;
+    cachedLabels_ = labels;
+  }
+  return cachedStep_;
 }
 
 int StepNumberInLabel(std::string_view label, std::string_view teamCode) {

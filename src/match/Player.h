@@ -3,6 +3,7 @@
 // from the label of its block.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/GameObject.h"
@@ -27,6 +28,11 @@ class Player {
   platform::Vec2 playerInitialPositions;
   const std::string teamName;
   const std::string teamCode;
+
+ private:
+  mutable const platform::GameObject* cachedBlock_ = nullptr;
+  mutable uint64_t cachedLabels_ = 0;
+  mutable int cachedStep_ = 0;
 };
 
 // The step number that a block label gives the colour with `teamCode`: the last entry that

@@ -99,16 +99,17 @@ void PlayerScript::TweenMove(GameObject* gameObj, platform::Vec2 start, platform
   if (jump) SFXController::PlaySound("Walk");
   // A move on an object of its own is kept alive by its tween; one on a piece's own script
   // lives with the piece.
-  std::shared_ptr<PlayerScript> keep = weak_from_this().lock();
   platform::TweenParams params;
+  params.keepAlive = weak_from_this().lock();
+  tweenEnd = end;
   params.key = "MovePlayer";
   params.from = start;
   params.to = end;
   params.duration = time;
   params.ease = platform::Ease::SineIn;
   params.space = platform::TweenSpace::World;
-  params.onComplete = [this, keep, gameObj, end] {
-    gameObj->SetPosition({end.x, end.y, 0});
+  params.onComplete = [this, gameObj] {
+    gameObj->SetPosition({tweenEnd.x, tweenEnd.y, 0});
     MovePlayer(gameObj, true);
   };
   platform::Engine::Current().tweens().Start(*gameObj, std::move(params));

@@ -37,4 +37,5 @@ class PlayerScript : public platform::Component, public std::enable_shared_from_
   int finalPosition = 0;
   int checkScale = 0;
   platform::GameObject* previousBlock = nullptr;
+  platform::Vec2 tweenEnd{};  // where the step under way ends
 };

@@ -51,11 +51,15 @@ Vec3 GameObject::lossyScale() const {
 }
 
 Vec3 GameObject::position() const {
-  if (!parent_) return localPosition_;
-  const Vec3 base = parent_->position();
-  const Vec3 s = parent_->lossyScale();
-  return {base.x + s.x * localPosition_.x, base.y + s.y * localPosition_.y,
-          base.z + s.z * localPosition_.z};
+  // Each parent carries the point one frame further out: its position plus its scale
+  // times the point.
+  Vec3 p = localPosition_;
+  for (const GameObject* o = parent_; o; o = o->parent_) {
+    const Vec3& s = o->localScale_;
+    const Vec3& at = o->localPosition_;
+    p = {at.x + s.x * p.x, at.y + s.y * p.y, at.z + s.z * p.z};
+  }
+  return p;
 }
 
 void GameObject::SetPosition(Vec3 world) {

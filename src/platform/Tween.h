@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ struct TweenParams {
   TweenSpace space = TweenSpace::None;
   std::function<void(Vec2)> onUpdate;
   std::function<void()> onComplete;
+  // Kept alive for as long as the tween runs (the owner of the callbacks, for instance).
+  std::shared_ptr<void> keepAlive;
 };
 
 class Tweens {

@@ -62,6 +62,14 @@ void GameController::SetListeners(const List<Player*>& players) {
   const int d = DiceController::diceNo;
   eligiblePlayersList = NewList<Player*>();
   const BoardIndex* board = GameVariables::Board();
+  // Pieces of other colours than the current one; for the four colour names comparing
+  // team codes answers the same as comparing the names.
+  const bool standardTeam = currentTeam == "Blue" || currentTeam == "Yellow" || currentTeam == "Green" ||
+                            currentTeam == "Red";
+  const char currentCode = colours::TeamCode(currentTeam)[0];
+  auto otherColour = [&](const Player* other) {
+    return standardTeam ? other->GetTeamCode()[0] != currentCode : other->GetTeamName() != currentTeam;
+  };
   for (Player* p : *players) {
     if (!p->GetPlayerBlock()) {
       if (d == 6) {
@@ -87,8 +95,7 @@ void GameController::SetListeners(const List<Player*>& players) {
       for (Player* other : *GameVariables::allPlayerObjects) {
         GameObject* at = other ? other->GetPlayerBlock() : nullptr;
         if (!at || (board && code >= 0 && at != landing && board->Knows(at))) continue;
-        if (other->GetTeamName() != currentTeam &&
-            GameVariables::BlockHasEntry(at, p->GetTeamCode(), n + d))
+        if (otherColour(other) && GameVariables::BlockHasEntry(at, p->GetTeamCode(), n + d))
           ++count;
       }
     if (count >= 2) {
