@@ -68,7 +68,7 @@ List<Player*> AIController::CheckForKillingEnemy() {
     GameObject* landing =
         GameVariables::FindBlockForStep(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
     if (!landing || GameVariables::IsSafeBlock(landing)) continue;
-    for (Player* other : *GameVariables::allPlayerObjects)
+    for (Player* other : GameVariables::PiecesOnOrAll(landing))
       if (other && other->GetPlayerBlock() &&
           GameVariables::SameBlockName(other->GetPlayerBlock(), landing) &&
           IsEnemy(other, p->GetTeamCode())) {
@@ -103,7 +103,7 @@ List<Player*> AIController::CheckForUnsafePlayers() {
     const int code = BoardIndex::CodeIndex(p->GetTeamCode());
     for (int s = n; s <= n + diceNo - 1; ++s) {
       GameObject* block = board && code >= 0 ? board->BlockFor(code, s) : nullptr;
-      for (Player* other : *GameVariables::allPlayerObjects) {
+      for (Player* other : GameVariables::PiecesOnOrAll(block)) {
         GameObject* at = other ? other->GetPlayerBlock() : nullptr;
         if (!at || (board && code >= 0 && at != block && board->Knows(at))) continue;
         if (GameVariables::BlockHasEntry(at, p->GetTeamCode(), s) &&

@@ -157,7 +157,7 @@ bool DiceController::ChangeDiceNumberForSnl(int value) {
       GameObject* block = board->BlockFor(code, p->GetPlayerBlockNumber() + value);
       if (!block || board->IsSafe(block)) continue;
       int count = 0;
-      for (Player* other : *GameVariables::allPlayerObjects)
+      for (Player* other : GameVariables::PiecesOnOrAll(block))
         if (other && other->GetPlayerBlock() == block && other->GetTeamName() != p->GetTeamName())
           ++count;
       if (count >= 2) return true;

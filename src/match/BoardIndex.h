@@ -20,6 +20,7 @@ class BoardIndex {
   void Build(const std::vector<platform::GameObject*>& blocks,
              const std::vector<std::string>& safeLabels, int totalMoves);
   bool valid() const { return valid_; }
+  size_t size() const { return blocks_.size(); }
   // Counts the builds; 0 before the first.
   uint64_t generation() const { return generation_; }
   bool BuiltFor(const void* blocks, size_t count, const void* safe, int totalMoves) const {

@@ -36,6 +36,7 @@ int GameVariables::quickWinCount = 4;
 GameObject* GameVariables::RewardAdBtn = nullptr;
 std::vector<std::unique_ptr<Player>> GameVariables::ownedPlayers;
 BoardIndex GameVariables::boardIndex;
+uint64_t GameVariables::piecesVersion = 0;
 
 namespace {
 
@@ -116,6 +117,53 @@ int GameVariables::StepOnBlock(const GameObject* block, std::string_view teamCod
   const int code = BoardIndex::CodeIndex(teamCode);
   if (board && code >= 0 && board->Knows(block)) return board->StepOn(block, code);
   return StepNumberInLabel(block->name(), teamCode);
+}
+
+namespace {
+
+// Who stands where, read from the pieces when asked after any of them has moved.
+struct Occupancy {
+  uint64_t version = ~uint64_t{0};
+  uint64_t labels = 0;
+  const void* players = nullptr;
+  std::weak_ptr<void> hold;  // keeps a new list from taking the old one's address
+  size_t count = 0;
+  bool complete = false;
+  std::vector<std::vector<Player*>> byBlock;
+  std::vector<int32_t> used;
+};
+Occupancy occupancy;
+
+}  // namespace
+
+const std::vector<Player*>* GameVariables::PiecesOn(const GameObject* block) {
+  const BoardIndex* board = Board();
+  if (!board || !block || !allPlayerObjects || !board->Knows(block)) return nullptr;
+  Occupancy& o = occupancy;
+  if (o.version != piecesVersion || o.labels != board->generation() ||
+      o.players != allPlayerObjects.get() || o.count != allPlayerObjects->size()) {
+    o.version = piecesVersion;
+    o.labels = board->generation();
+    o.players = allPlayerObjects.get();
+    o.hold = allPlayerObjects;
+    o.count = allPlayerObjects->size();
+    o.complete = true;
+    if (o.byBlock.size() < board->size()) o.byBlock.resize(board->size());
+    for (int32_t i : o.used) o.byBlock[static_cast<size_t>(i)].clear();
+    o.used.clear();
+    for (Player* p : *allPlayerObjects) {
+      GameObject* at = p ? p->GetPlayerBlock() : nullptr;
+      if (!at) continue;
+      if (!board->Knows(at)) {
+        o.complete = false;
+        continue;
+      }
+      auto& list = o.byBlock[static_cast<size_t>(at->userIndex())];
+      if (list.empty()) o.used.push_back(at->userIndex());
+      list.push_back(p);
+    }
+  }
+  return o.complete ? &o.byBlock[static_cast<size_t>(block->userIndex())] : nullptr;
 }
 
 bool GameVariables::BlockHasEntry(const GameObject* block, std::string_view teamCode, int step) {

@@ -80,6 +80,19 @@ class GameVariables : public platform::Component {
     Board();
     return boardIndex.generation();
   }
+  // Called whenever a piece changes block.
+  static void PiecesMoved() { ++piecesVersion; }
+  // The pieces standing on `block`, in the order of allPlayerObjects; nullptr when the
+  // tables cannot tell (the block or a piece's block is not on the indexed board), and
+  // the caller then looks at every piece.
+  static const std::vector<Player*>* PiecesOn(const platform::GameObject* block);
+  // The pieces worth looking at for `block`: those on it when the tables can tell, else
+  // every piece of allPlayerObjects (none when it is absent). Callers still test each one.
+  static const std::vector<Player*>& PiecesOnOrAll(const platform::GameObject* block) {
+    if (const auto* on = PiecesOn(block)) return *on;
+    static const std::vector<Player*> none;
+    return allPlayerObjects ? *allPlayerObjects : none;
+  }
   // The labels read into tables for the current blocks, or nullptr when they cannot be.
   static const BoardIndex* Board() {
     if (allBlocks && safeBlocks &&
@@ -117,6 +130,7 @@ class GameVariables : public platform::Component {
   // Records owned by the registry; replaced at every reset.
   static std::vector<std::unique_ptr<Player>> ownedPlayers;
   static BoardIndex boardIndex;
+  static uint64_t piecesVersion;
   static const BoardIndex* RebuildBoard();
   static int BoardTotalMoves();
 };

@@ -23,6 +23,11 @@ Player::Player(platform::GameObject* object)
       teamName(ColourOfName(object->name())),
       teamCode(colours::TeamCode(teamName)) {}
 
+void Player::SetPlayerBlock(platform::GameObject* playerPosition) {
+  playerBlock = playerPosition;
+  GameVariables::PiecesMoved();
+}
+
 int Player::GetPlayerBlockNumber() const {
   // Read again only when the piece has moved to another block or the labels were read anew.
   if (!GameVariables::Board()) return GameVariables::StepOnBlock(playerBlock, teamCode);

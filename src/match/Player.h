@@ -13,7 +13,7 @@ class Player {
  public:
   explicit Player(platform::GameObject* playerGameObject);
 
-  void SetPlayerBlock(platform::GameObject* playerPosition) { playerBlock = playerPosition; }
+  void SetPlayerBlock(platform::GameObject* playerPosition);
   platform::GameObject* GetPlayerGameObject() const { return playerGameObject; }
   platform::GameObject* GetPlayerBlock() const { return playerBlock; }
   // The piece's step on its own path, read from its block's label (0 when the label has
@@ -24,12 +24,12 @@ class Player {
   const std::string& GetTeamCode() const { return teamCode; }
 
   platform::GameObject* playerGameObject;
-  platform::GameObject* playerBlock = nullptr;
   platform::Vec2 playerInitialPositions;
   const std::string teamName;
   const std::string teamCode;
 
  private:
+  platform::GameObject* playerBlock = nullptr;
   mutable const platform::GameObject* cachedBlock_ = nullptr;
   mutable uint64_t cachedLabels_ = 0;
   mutable int cachedStep_ = 0;

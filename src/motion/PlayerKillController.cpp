@@ -62,8 +62,7 @@ bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int fina
   finalBlock = block;
   if (GameVariables::IsSafeBlock(block)) return false;
   const char own = colours::UpperCode(currentPlayerObject->GetTeamCode());
-  if (!GameVariables::allPlayerObjects) return false;
-  for (Player* p : *GameVariables::allPlayerObjects) {
+  for (Player* p : GameVariables::PiecesOnOrAll(block)) {
     if (!p || p->GetTeamName().find(own) != std::string::npos || !p->GetPlayerBlock()) continue;
     if (!GameVariables::SameBlockName(p->GetPlayerBlock(), block)) continue;
     killedPlayer = p;

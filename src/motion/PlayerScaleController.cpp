@@ -25,9 +25,8 @@ void PlayerScaleController::ManagePlayers(GameObject* blockTemp) {
   block = blockTemp;
   boxWidth = LayoutWidth(blockTemp);
   playersOnBlock = NewList<Player*>();
-  if (GameVariables::allPlayerObjects)
-    for (Player* p : *GameVariables::allPlayerObjects)
-      if (p && p->GetPlayerBlock() == blockTemp) playersOnBlock->push_back(p);
+  for (Player* p : GameVariables::PiecesOnOrAll(blockTemp))
+    if (p && p->GetPlayerBlock() == blockTemp) playersOnBlock->push_back(p);
   ScaleCharacters();
 }
 

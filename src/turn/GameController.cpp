@@ -64,11 +64,12 @@ void GameController::SetListeners(const List<Player*>& players) {
   const BoardIndex* board = GameVariables::Board();
   // Pieces of other colours than the current one; for the four colour names comparing
   // team codes answers the same as comparing the names.
-  const bool standardTeam = currentTeam == "Blue" || currentTeam == "Yellow" || currentTeam == "Green" ||
-                            currentTeam == "Red";
+  const bool standardTeam = currentTeam == "Blue" || currentTeam == "Yellow" ||
+                            currentTeam == "Green" || currentTeam == "Red";
   const char currentCode = colours::TeamCode(currentTeam)[0];
   auto otherColour = [&](const Player* other) {
-    return standardTeam ? other->GetTeamCode()[0] != currentCode : other->GetTeamName() != currentTeam;
+    return standardTeam ? other->GetTeamCode()[0] != currentCode
+                        : other->GetTeamName() != currentTeam;
   };
   for (Player* p : *players) {
     if (!p->GetPlayerBlock()) {
@@ -91,13 +92,11 @@ void GameController::SetListeners(const List<Player*>& players) {
     // On an indexed board the one block that carries the destination stands for the text.
     GameObject* landing = board && code >= 0 ? board->BlockFor(code, n + d) : nullptr;
     int count = 0;
-    if (GameVariables::allPlayerObjects)
-      for (Player* other : *GameVariables::allPlayerObjects) {
-        GameObject* at = other ? other->GetPlayerBlock() : nullptr;
-        if (!at || (board && code >= 0 && at != landing && board->Knows(at))) continue;
-        if (otherColour(other) && GameVariables::BlockHasEntry(at, p->GetTeamCode(), n + d))
-          ++count;
-      }
+    for (Player* other : GameVariables::PiecesOnOrAll(landing)) {
+      GameObject* at = other ? other->GetPlayerBlock() : nullptr;
+      if (!at || (board && code >= 0 && at != landing && board->Knows(at))) continue;
+      if (otherColour(other) && GameVariables::BlockHasEntry(at, p->GetTeamCode(), n + d)) ++count;
+    }
     if (count >= 2) {
       SetTapHandler(p->GetPlayerGameObject(), false);
       auto& list = *eligiblePlayersList;
@@ -220,11 +219,10 @@ void GameController::CheckWin(Player* currentPlayer) {
 
 bool GameController::HasFinished(Player* currentPlayer) {
   int count = 0;
-  if (GameVariables::allPlayerObjects)
-    for (Player* p : *GameVariables::allPlayerObjects)
-      if (p && p->GetTeamName() == currentPlayer->GetTeamName() &&
-          p->GetPlayerBlock() == currentPlayer->GetPlayerBlock())
-        ++count;
+  for (Player* p : GameVariables::PiecesOnOrAll(currentPlayer->GetPlayerBlock()))
+    if (p && p->GetTeamName() == currentPlayer->GetTeamName() &&
+        p->GetPlayerBlock() == currentPlayer->GetPlayerBlock())
+      ++count;
   return count == static_cast<int>(GameVariables::bluePlayers->size());
 }
 
