@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/PlayCommand.h"
 #include "app/Simulator.h"
 
 namespace app {
@@ -20,10 +21,6 @@ unsigned ResolveJobs(unsigned jobs) {
   if (jobs > 0) return jobs;
   const unsigned cores = std::thread::hardware_concurrency();
   return cores > 0 ? cores : 1;
-}
-
-uint64_t ClockSeed() {
-  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 double Seconds(Clock::time_point since) {
@@ -60,7 +57,7 @@ Subcommand MakeSimCommand() {
     sub.add_flag("--check", args->check, "Check the board after every move");
   };
   c.run = [args]() {
-    const uint64_t seed = Globals().seed ? *Globals().seed : ClockSeed();
+    const uint64_t seed = Globals().seed ? *Globals().seed : SeedFromClock();
     const unsigned jobs = ResolveJobs(args->jobs);
     const auto start = Clock::now();
     SimTotals t;
