@@ -74,12 +74,6 @@ class GameVariables : public platform::Component {
   static bool BlockHasEntry(const platform::GameObject* block, std::string_view teamCode, int step);
   // Whether the block's label contains `text` (the finish step, or it followed by "_").
   static bool LabelMentionsFinish(const platform::GameObject* block, bool withUnderscore);
-  // Changes whenever the block labels are read anew (and never while they are not): a
-  // piece may keep what it read from its block's label until then.
-  static uint64_t LabelsGeneration() {
-    Board();
-    return boardIndex.generation();
-  }
   // Called whenever a piece changes block.
   static void PiecesMoved() { ++piecesVersion; }
   // The pieces standing on `block`, in the order of allPlayerObjects; nullptr when the

@@ -30,8 +30,9 @@ void Player::SetPlayerBlock(platform::GameObject* playerPosition) {
 
 int Player::GetPlayerBlockNumber() const {
   // Read again only when the piece has moved to another block or the labels were read anew.
-  if (!GameVariables::Board()) return GameVariables::StepOnBlock(playerBlock, teamCode);
-  const uint64_t labels = GameVariables::LabelsGeneration();
+  const BoardIndex* board = GameVariables::Board();
+  if (!board) return GameVariables::StepOnBlock(playerBlock, teamCode);
+  const uint64_t labels = board->generation();
   if (playerBlock != cachedBlock_ || labels != cachedLabels_) {
     cachedStep_ = GameVariables::StepOnBlock(playerBlock, teamCode);
     cachedBlock_ = playerBlock;
