@@ -43,9 +43,7 @@ std::string CodeOf(std::string_view colour) {
   return colour == "Blue" ? "b" : colour == "Red" ? "r" : colour == "Green" ? "g" : "y";
 }
 
-}  // namespace
-
-std::vector<BlockCell> BoardBlocks() {
+std::vector<BlockCell> MakeBoardBlocks() {
   std::vector<BlockCell> blocks;
   // Ring position i (0..51) is Blue's step i + 1; each colour starts 13 positions after the
   // one before it. A colour's last ring position (its step 52) lies just before its start
@@ -69,6 +67,13 @@ std::vector<BlockCell> BoardBlocks() {
     const Cell finish = Turn({6, 7}, q);
     blocks.push_back({CodeOf(colour) + "57_", finish.col, finish.row});
   }
+  return blocks;
+}
+
+}  // namespace
+
+const std::vector<BlockCell>& BoardBlocks() {
+  static const std::vector<BlockCell> blocks = MakeBoardBlocks();
   return blocks;
 }
 

@@ -26,8 +26,8 @@ struct BlockCell {
 inline constexpr std::array<std::string_view, 4> kRingColours = {"Blue", "Red", "Green", "Yellow"};
 
 // Every block, the ring first (in Blue's step order), then each colour's home column and
-// finish block.
-std::vector<BlockCell> BoardBlocks();
+// finish block. Worked out once per process.
+const std::vector<BlockCell>& BoardBlocks();
 // World position of the centre of a cell (the board is centred on the origin).
 platform::Vec2 CellCentre(float col, float row);
 // The four yard spots of a colour, in world units.
