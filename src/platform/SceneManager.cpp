@@ -181,12 +181,6 @@ std::vector<GameObject*> SceneManager::AllObjects() const {
   return out;
 }
 
-GameObject* SceneManager::Resolve(ObjectRef ref) const {
-  if (ref.slot >= slots_.size()) return nullptr;
-  const Slot& s = slots_[ref.slot];
-  return s.generation == ref.generation ? s.object : nullptr;
-}
-
 void SceneManager::Awaken(GameObject& object) {
   bool needsStart = false;
   // Index loop: Awake may attach further components.

@@ -61,7 +61,11 @@ class SceneManager {
   }
   // Every living object in creation order (for renderers and tools).
   std::vector<GameObject*> AllObjects() const;
-  GameObject* Resolve(ObjectRef ref) const;
+  GameObject* Resolve(ObjectRef ref) const {
+    if (ref.slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[ref.slot];
+    return s.generation == ref.generation ? s.object : nullptr;
+  }
   bool Alive(ObjectRef ref) const { return Resolve(ref) != nullptr; }
 
   // Frame passes, run by the engine.
