@@ -146,7 +146,7 @@ void Animators::Remove(Animator* a) {
     std::erase(list_, a);
 }
 
-void Animators::Advance(HandlerRegistry& handlers) {
+void Animators::AdvanceAll(HandlerRegistry& handlers) {
   const double now = time_.time();
   // Index loop: events may create or destroy animators.
   advancing_ = true;
@@ -164,7 +164,7 @@ void Animators::Advance(HandlerRegistry& handlers) {
   std::erase(list_, nullptr);
 }
 
-std::optional<double> Animators::NextDeadline() const {
+std::optional<double> Animators::FindNextDeadline() const {
   std::optional<double> best;
   for (const Animator* a : list_) {
     if (!a || a->gameObject().destroyed() || !a->gameObject().activeInHierarchy()) continue;

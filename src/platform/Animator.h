@@ -104,12 +104,19 @@ class Animators {
   // Keeps an animator whose current state ends by itself in view until it has ended.
   void Watch(Animator* a);
   void Remove(Animator* a);
-  void Advance(HandlerRegistry& handlers);
-  std::optional<double> NextDeadline() const;
+  void Advance(HandlerRegistry& handlers) {
+    if (!list_.empty()) AdvanceAll(handlers);
+  }
+  std::optional<double> NextDeadline() const {
+    if (list_.empty()) return std::nullopt;
+    return FindNextDeadline();
+  }
   bool AnyEnding() const { return NextDeadline().has_value(); }
   Time& time() { return time_; }
 
  private:
+  void AdvanceAll(HandlerRegistry& handlers);
+  std::optional<double> FindNextDeadline() const;
   Time& time_;
   std::vector<Animator*> list_;
   // While advancing, removed animators leave a null behind so that none is skipped.

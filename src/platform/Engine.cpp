@@ -64,8 +64,8 @@ void Engine::Advance(double seconds) {
 
 std::optional<double> Engine::NextDeadline() const {
   std::optional<double> best = scheduler_.NextDeadline();
-  for (auto d : {tweens_.NextDeadline(), animators_.NextDeadline()})
-    if (d && (!best || *d < *best)) best = d;
+  if (auto d = tweens_.NextDeadline(); d && (!best || *d < *best)) best = d;
+  if (auto d = animators_.NextDeadline(); d && (!best || *d < *best)) best = d;
   return best;
 }
 

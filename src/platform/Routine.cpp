@@ -87,7 +87,7 @@ void Scheduler::Invoke(GameObject& owner, std::string qualifiedName, double dela
   timers_.push_back({owner.ref(), time_.time() + delay, nullptr, std::move(qualifiedName)});
 }
 
-void Scheduler::Tick() {
+void Scheduler::TickAll() {
   const double now = time_.time();
   // Only entries that existed when the tick began are looked at; routines started
   // meanwhile have already run to their first wait.
@@ -145,7 +145,7 @@ void Scheduler::Tick() {
                   [this](const Timer& t) { return t.deadline < 0 || !scenes_.Alive(t.owner); });
 }
 
-std::optional<double> Scheduler::NextDeadline() const {
+std::optional<double> Scheduler::FindNextDeadline() const {
   std::optional<double> best;
   for (const auto& e : routines_)
     if (!e.done && e.handle.promise().wait == WaitKind::Seconds && scenes_.Alive(e.owner))
@@ -156,7 +156,7 @@ std::optional<double> Scheduler::NextDeadline() const {
   return best;
 }
 
-bool Scheduler::WantsFrames() const {
+bool Scheduler::AnyWantsFrames() const {
   for (const auto& e : routines_) {
     if (e.done || !scenes_.Alive(e.owner)) continue;
     const WaitKind w = e.handle.promise().wait;

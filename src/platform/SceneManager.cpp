@@ -213,7 +213,7 @@ void SceneManager::ComponentAttached(GameObject& object, Component& component) {
   }
 }
 
-void SceneManager::StartPending() {
+void SceneManager::StartAll() {
   // Objects woken while starting are started in the same pass.
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     GameObject* o = Resolve(pendingStart_[i]);
@@ -229,7 +229,7 @@ void SceneManager::StartPending() {
   pendingStart_.clear();
 }
 
-void SceneManager::UpdateAll() {
+void SceneManager::UpdateEach() {
   for (size_t i = 0; i < updaters_.size(); ++i) {
     Component* c = updaters_[i];
     GameObject& o = *c->owner_;
@@ -238,8 +238,7 @@ void SceneManager::UpdateAll() {
   }
 }
 
-void SceneManager::CollectDestroyed() {
-  if (destroyedCount_ == 0) return;
+void SceneManager::FreeDestroyed() {
   std::erase_if(updaters_, [](Component* c) { return c->owner_->destroyed_; });
   std::erase_if(listeners_, [this](const Listener& l) { return !Alive(l.owner); });
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });

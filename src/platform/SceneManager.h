@@ -69,11 +69,17 @@ class SceneManager {
   bool Alive(ObjectRef ref) const { return Resolve(ref) != nullptr; }
 
   // Frame passes, run by the engine.
-  void StartPending();
-  void UpdateAll();
+  void StartPending() {
+    if (!pendingStart_.empty()) StartAll();
+  }
+  void UpdateAll() {
+    if (!updaters_.empty()) UpdateEach();
+  }
   // Frees destroyed objects; run at the end of every frame (and after loads made between
   // frames), when no caller can hold them any more.
-  void CollectDestroyed();
+  void CollectDestroyed() {
+    if (destroyedCount_ != 0) FreeDestroyed();
+  }
   void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
   // Destroys and frees every object, kept ones included.
   void DestroyAll();
@@ -85,6 +91,9 @@ class SceneManager {
     uint32_t generation = 0;
   };
 
+  void StartAll();
+  void UpdateEach();
+  void FreeDestroyed();
   void ObjectActivated(GameObject& object);
   void Renamed(GameObject& object, const std::string& newName);
   void Unname(GameObject& object);

@@ -79,8 +79,7 @@ void Tweens::Release(Active* a) {
   free_.push_back(a);
 }
 
-void Tweens::Advance() {
-  if (order_.empty()) return;
+void Tweens::AdvanceAll() {
   const double now = time_.time();
   // The pass covers the tweens running when the frame began; callbacks may start new ones
   // (appended, they begin with the next frame) or end any.
@@ -131,7 +130,7 @@ void Tweens::Advance() {
   passCount_ = 0;
 }
 
-std::optional<double> Tweens::NextDeadline() const {
+std::optional<double> Tweens::FindNextDeadline() const {
   std::optional<double> best;
   for (const Active* a : order_) {
     if (!scenes_.Alive(a->target)) continue;

@@ -46,8 +46,13 @@ class Tweens {
 
   uint64_t Start(GameObject& target, TweenParams params);
   void Cancel(uint64_t id);
-  void Advance();
-  std::optional<double> NextDeadline() const;
+  void Advance() {
+    if (!order_.empty()) AdvanceAll();
+  }
+  std::optional<double> NextDeadline() const {
+    if (order_.empty()) return std::nullopt;
+    return FindNextDeadline();
+  }
   size_t activeCount() const;
 
  private:
@@ -66,6 +71,8 @@ class Tweens {
   // if that pass still holds it.
   void End(size_t index);
   void Release(Active* a);
+  void AdvanceAll();
+  std::optional<double> FindNextDeadline() const;
 
   Time& time_;
   SceneManager& scenes_;
