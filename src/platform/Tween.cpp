@@ -126,7 +126,7 @@ void Tweens::AdvanceAll() {
     else
       Release(a);
   }
-  order_.resize(kept);
+  order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(kept), order_.end());
   passCount_ = 0;
 }
 
