@@ -47,7 +47,18 @@ uint64_t Tweens::Start(GameObject& target, TweenParams params) {
   a->start = time_.time();
   a->end = a->start + params.duration;
   a->state = State::Running;
-  a->params = std::move(params);
+  // A free slot holds no callbacks and no owner: swapping hands them over at the cost of a
+  // few pointer exchanges, and leaves `params` empty as a move would.
+  TweenParams& p = a->params;
+  p.key = std::move(params.key);
+  p.from = params.from;
+  p.to = params.to;
+  p.duration = params.duration;
+  p.ease = params.ease;
+  p.space = params.space;
+  p.onUpdate.swap(params.onUpdate);
+  p.onComplete.swap(params.onComplete);
+  p.keepAlive.swap(params.keepAlive);
   order_.push_back(a);
   return a->id;
 }
