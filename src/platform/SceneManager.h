@@ -3,6 +3,7 @@
 // destruction, object templates, and the start/update passes of the frame loop.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -114,6 +115,18 @@ class SceneManager {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+  // Recent answers of Find, in a few slots picked by the name's length and end letters.
+  // An answer holds while `firstByNameStamp_` is unchanged: it moves on whenever the first
+  // object of some name may have changed.
+  struct FoundName {
+    std::string name;
+    GameObject* object = nullptr;
+    uint64_t stamp = 0;
+  };
+  static constexpr size_t kFoundSlots = 16;
+  mutable std::array<FoundName, kFoundSlots> found_;
+  uint64_t firstByNameStamp_ = 1;
+  GameObject* FindAndRemember(std::string_view name, FoundName& slot) const;
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   std::vector<ObjectRef> pendingStart_;
