@@ -107,12 +107,13 @@ void Tweens::AdvanceAll() {
     }
     const double elapsed = now - a.start;
     const bool finished = a.params.duration <= 0 || elapsed + kTimeEpsilon >= a.params.duration;
-    const float t = finished ? 1.0f : static_cast<float>(elapsed / a.params.duration);
     const Vec2 from = a.params.from;
     const Vec2 to = a.params.to;
-    const float k = Evaluate(a.params.ease, t);
-    const Vec2 value =
-        finished ? to : Vec2{from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
+    Vec2 value = to;  // a finished tween lands exactly on its end, without easing
+    if (!finished) {
+      const float k = Evaluate(a.params.ease, static_cast<float>(elapsed / a.params.duration));
+      value = {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
+    }
     if (a.params.space == TweenSpace::World) {
       obj->SetPosition({value.x, value.y, 0});
     } else if (a.params.space == TweenSpace::Local) {
