@@ -7,9 +7,7 @@
 
 namespace platform {
 
-namespace {
-thread_local Engine* current = nullptr;
-}
+constinit thread_local Engine* currentEngine = nullptr;
 
 Engine::Engine()
     : scheduler_(time_, scenes_, handlers_),
@@ -23,15 +21,10 @@ Engine::~Engine() {
   scenes_.DestroyAll();
 }
 
-Engine& Engine::Current() {
-  if (!current) {
-    std::fputs("fatal: no engine is installed on this thread\n", stderr);
-    std::abort();
-  }
-  return *current;
+void Engine::NoEngine() {
+  std::fputs("fatal: no engine is installed on this thread\n", stderr);
+  std::abort();
 }
-
-bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::Frame(double realSeconds) { RunFrame(realSeconds, std::nullopt); }
 
@@ -86,8 +79,8 @@ bool Engine::Idle() const {
   return !NextDeadline() && !scheduler_.WantsFrames() && mainThread_.empty();
 }
 
-EngineScope::EngineScope(Engine& engine) : previous_(current) { current = &engine; }
+EngineScope::EngineScope(Engine& engine) : previous_(currentEngine) { currentEngine = &engine; }
 
-EngineScope::~EngineScope() { current = previous_; }
+EngineScope::~EngineScope() { currentEngine = previous_; }
 
 }  // namespace platform
