@@ -164,14 +164,11 @@ void Animators::AdvanceAll(HandlerRegistry& handlers) {
   std::erase(list_, nullptr);
 }
 
-std::optional<double> Animators::FindNextDeadline() const {
-  std::optional<double> best;
+void Animators::OfferEach(Earliest& e) const {
   for (const Animator* a : list_) {
     if (!a || a->gameObject().destroyed() || !a->gameObject().activeInHierarchy()) continue;
-    if (auto e = a->EndTime())
-      if (!best || *e < *best) best = e;
+    if (auto end = a->EndTime()) e.Offer(*end);
   }
-  return best;
 }
 
 }  // namespace platform

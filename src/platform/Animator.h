@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Time.h"
 
 namespace platform {
 
@@ -108,15 +109,19 @@ class Animators {
     if (!list_.empty()) AdvanceAll(handlers);
   }
   std::optional<double> NextDeadline() const {
-    if (list_.empty()) return std::nullopt;
-    return FindNextDeadline();
+    Earliest e;
+    OfferDeadlines(e);
+    return e.value();
+  }
+  void OfferDeadlines(Earliest& e) const {
+    if (!list_.empty()) OfferEach(e);
   }
   bool AnyEnding() const { return NextDeadline().has_value(); }
   Time& time() { return time_; }
 
  private:
   void AdvanceAll(HandlerRegistry& handlers);
-  std::optional<double> FindNextDeadline() const;
+  void OfferEach(Earliest& e) const;
   Time& time_;
   std::vector<Animator*> list_;
   // While advancing, removed animators leave a null behind so that none is skipped.

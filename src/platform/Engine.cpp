@@ -56,10 +56,15 @@ void Engine::Advance(double seconds) {
 }
 
 std::optional<double> Engine::NextDeadline() const {
-  std::optional<double> best = scheduler_.NextDeadline();
-  if (auto d = tweens_.NextDeadline(); d && (!best || *d < *best)) best = d;
-  if (auto d = animators_.NextDeadline(); d && (!best || *d < *best)) best = d;
-  return best;
+  Earliest e;
+  OfferDeadlines(e);
+  return e.value();
+}
+
+void Engine::OfferDeadlines(Earliest& e) const {
+  scheduler_.OfferDeadlines(e);
+  tweens_.OfferDeadlines(e);
+  animators_.OfferDeadlines(e);
 }
 
 bool Engine::JumpToNextDeadline() {
@@ -68,9 +73,10 @@ bool Engine::JumpToNextDeadline() {
     Frame(kFrameSeconds);
     return true;
   }
-  auto deadline = NextDeadline();
-  if (!deadline) return false;
-  const double end = std::max(time_.time(), *deadline);
+  Earliest deadline;
+  OfferDeadlines(deadline);
+  if (!deadline.any) return false;
+  const double end = std::max(time_.time(), deadline.at);
   RunFrame((end - time_.time()) / time_.timeScale(), end);
   return true;
 }

@@ -145,15 +145,12 @@ void Scheduler::TickAll() {
                   [this](const Timer& t) { return t.deadline < 0 || !scenes_.Alive(t.owner); });
 }
 
-std::optional<double> Scheduler::FindNextDeadline() const {
-  std::optional<double> best;
+void Scheduler::OfferEach(Earliest& earliest) const {
   for (const auto& e : routines_)
     if (!e.done && e.handle.promise().wait == WaitKind::Seconds && scenes_.Alive(e.owner))
-      if (!best || e.deadline < *best) best = e.deadline;
+      earliest.Offer(e.deadline);
   for (const auto& t : timers_)
-    if (scenes_.Alive(t.owner))
-      if (!best || t.deadline < *best) best = t.deadline;
-  return best;
+    if (scenes_.Alive(t.owner)) earliest.Offer(t.deadline);
 }
 
 bool Scheduler::AnyWantsFrames() const {

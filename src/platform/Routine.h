@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 
 namespace platform {
 
@@ -113,8 +114,12 @@ class Scheduler {
   // Earliest game time at which a routine or delayed call is due; frame and condition
   // waits are reported by WantsFrames instead.
   std::optional<double> NextDeadline() const {
-    if (routines_.empty() && timers_.empty()) return std::nullopt;
-    return FindNextDeadline();
+    Earliest e;
+    OfferDeadlines(e);
+    return e.value();
+  }
+  void OfferDeadlines(Earliest& e) const {
+    if (!routines_.empty() || !timers_.empty()) OfferEach(e);
   }
   bool WantsFrames() const { return !routines_.empty() && AnyWantsFrames(); }
   size_t pendingCount() const;
@@ -134,7 +139,7 @@ class Scheduler {
   };
   void Resume(Entry& e);
   void TickAll();
-  std::optional<double> FindNextDeadline() const;
+  void OfferEach(Earliest& e) const;
   bool AnyWantsFrames() const;
 
   Time& time_;

@@ -142,13 +142,9 @@ void Tweens::AdvanceAll() {
   passCount_ = 0;
 }
 
-std::optional<double> Tweens::FindNextDeadline() const {
-  std::optional<double> best;
-  for (const Active* a : order_) {
-    if (!scenes_.Alive(a->target)) continue;
-    if (!best || a->end < *best) best = a->end;
-  }
-  return best;
+void Tweens::OfferEach(Earliest& e) const {
+  for (const Active* a : order_)
+    if (scenes_.Alive(a->target)) e.Offer(a->end);
 }
 
 size_t Tweens::activeCount() const {

@@ -12,6 +12,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Time.h"
 
 namespace platform {
 
@@ -50,8 +51,12 @@ class Tweens {
     if (!order_.empty()) AdvanceAll();
   }
   std::optional<double> NextDeadline() const {
-    if (order_.empty()) return std::nullopt;
-    return FindNextDeadline();
+    Earliest e;
+    OfferDeadlines(e);
+    return e.value();
+  }
+  void OfferDeadlines(Earliest& e) const {
+    if (!order_.empty()) OfferEach(e);
   }
   size_t activeCount() const;
 
@@ -72,7 +77,7 @@ class Tweens {
   void End(size_t index);
   void Release(Active* a);
   void AdvanceAll();
-  std::optional<double> FindNextDeadline() const;
+  void OfferEach(Earliest& e) const;
 
   Time& time_;
   SceneManager& scenes_;
