@@ -20,7 +20,14 @@ const AnimatorState* AnimatorControllerDef::Find(std::string_view state) const {
   return nullptr;
 }
 
-Animator::Animator(std::shared_ptr<const AnimatorControllerDef> def) : def_(std::move(def)) {}
+Animator::Animator(std::shared_ptr<const AnimatorControllerDef> def) : def_(std::move(def)) {
+  if (!def_) return;
+  triggers_.reserve(def_->triggers.size());
+  for (const auto& [trigger, state] : def_->triggers)
+    triggers_.push_back({trigger, def_->Find(state)});
+  next_.reserve(def_->states.size());
+  for (const auto& s : def_->states) next_.push_back(s.next.empty() ? nullptr : def_->Find(s.next));
+}
 
 Animator::~Animator() {
   if (registry_) registry_->Remove(this);
@@ -47,14 +54,26 @@ void Animator::Enter(const AnimatorState* state) {
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
-  auto it = def_ ? def_->triggers.find(trigger) : decltype(def_->triggers.end()){};
-  const bool known = def_ && it != def_->triggers.end();
-  if (fired_.size() == kFiredKept) fired_.pop_front();
+  const Trigger* known = nullptr;
+  for (const Trigger& t : triggers_)
+    if (t.name == trigger) {
+      known = &t;
+      break;
+    }
   // A known trigger is remembered by the controller's own text; others are kept by an
   // interned copy, so the log never points at a caller's temporary.
-  fired_.push_back(known ? std::string_view(it->first) : Intern(trigger));
-  if (!known) return;
-  if (const AnimatorState* s = def_->Find(it->second)) Enter(s);
+  Remember(known ? known->name : Intern(trigger));
+  if (known && known->state) Enter(known->state);
+}
+
+void Animator::Remember(std::string_view trigger) {
+  if (firedCount_ == kFiredKept) {
+    fired_[firedHead_] = trigger;  // the oldest gives way
+    firedHead_ = (firedHead_ + 1) % kFiredKept;
+    return;
+  }
+  fired_[(firedHead_ + firedCount_) % kFiredKept] = trigger;
+  ++firedCount_;
 }
 
 std::string_view Animator::Intern(std::string_view text) {
@@ -70,16 +89,18 @@ void Animator::Play(std::string_view state) {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  auto it = ints_.find(name);
-  if (it == ints_.end())
-    ints_.emplace(std::string(name), value);
-  else
-    it->second = value;
+  for (auto& [n, v] : ints_)
+    if (n == name) {
+      v = value;
+      return;
+    }
+  ints_.emplace_back(std::string(name), value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
-  auto it = ints_.find(name);
-  return it == ints_.end() ? 0 : it->second;
+  for (const auto& [n, v] : ints_)
+    if (n == name) return v;
+  return 0;
 }
 
 double Animator::normalizedTime() const {
@@ -88,19 +109,13 @@ double Animator::normalizedTime() const {
   return state_->loop ? t - std::floor(t) : std::min(t, 1.0);
 }
 
-std::optional<double> Animator::EndTime() const {
-  if (!state_ || finished_ || state_->loop || state_->duration <= 0) return std::nullopt;
-  if (state_->endEvent.empty() && state_->next.empty()) return std::nullopt;
-  return stateStart_ + state_->duration;
-}
-
 void Animator::Advance(double now, HandlerRegistry& handlers) {
   auto end = EndTime();
   if (!end || now + kTimeEpsilon < *end) return;
   if (!gameObject().activeInHierarchy()) return;
   const AnimatorState* ended = state_;
   // Leave the state before the event runs: the event may enter another state itself.
-  const AnimatorState* follower = ended->next.empty() ? nullptr : def_->Find(ended->next);
+  const AnimatorState* follower = next_[static_cast<size_t>(ended - def_->states.data())];
   if (follower)
     Enter(follower);
   else
@@ -109,8 +124,11 @@ void Animator::Advance(double now, HandlerRegistry& handlers) {
 }
 
 std::vector<std::string> Animator::TakeFiredTriggers() {
-  std::vector<std::string> out(fired_.begin(), fired_.end());
-  fired_.clear();
+  std::vector<std::string> out;
+  out.reserve(firedCount_);
+  for (size_t i = 0; i < firedCount_; ++i) out.emplace_back(fired_[(firedHead_ + i) % kFiredKept]);
+  firedHead_ = 0;
+  firedCount_ = 0;
   return out;
 }
 
@@ -128,7 +146,7 @@ void Animators::Remove(Animator* a) {
     std::erase(list_, a);
 }
 
-void Animators::Advance(HandlerRegistry& handlers) {
+void Animators::AdvanceAll(HandlerRegistry& handlers) {
   const double now = time_.time();
   // Index loop: events may create or destroy animators.
   advancing_ = true;
@@ -146,14 +164,11 @@ void Animators::Advance(HandlerRegistry& handlers) {
   std::erase(list_, nullptr);
 }
 
-std::optional<double> Animators::NextDeadline() const {
-  std::optional<double> best;
+void Animators::OfferEach(Earliest& e) const {
   for (const Animator* a : list_) {
     if (!a || a->gameObject().destroyed() || !a->gameObject().activeInHierarchy()) continue;
-    if (auto e = a->EndTime())
-      if (!best || *e < *best) best = e;
+    if (auto end = a->EndTime()) e.Offer(*end);
   }
-  return best;
 }
 
 }  // namespace platform

@@ -3,15 +3,17 @@
 // switch state, and integer parameters. They run on game time.
 #pragma once
 
-#include <deque>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Time.h"
 
 namespace platform {
 
@@ -35,6 +37,8 @@ struct AnimatorControllerDef {
 
 class Animators;
 
+// An animator reads its controller once, when it is made: the controller must not change
+// while animators use it.
 class Animator : public Component {
  public:
   explicit Animator(std::shared_ptr<const AnimatorControllerDef> def);
@@ -54,7 +58,11 @@ class Animator : public Component {
   // Fraction of the current state played, 0..1 (wrapping for looping states).
   double normalizedTime() const;
   // Game time at which the current state ends by itself, if it does.
-  std::optional<double> EndTime() const;
+  std::optional<double> EndTime() const {
+    if (!state_ || finished_ || state_->loop || state_->duration <= 0) return std::nullopt;
+    if (state_->endEvent.empty() && state_->next.empty()) return std::nullopt;
+    return stateStart_ + state_->duration;
+  }
   // Called by the frame loop: ends the current state when its time is up.
   void Advance(double now, HandlerRegistry& handlers);
   // The triggers fired since the last call, oldest first (for tests and tools).
@@ -62,15 +70,28 @@ class Animator : public Component {
 
  private:
   void Enter(const AnimatorState* state);
+  void Remember(std::string_view trigger);
   static std::string_view Intern(std::string_view text);
   std::shared_ptr<const AnimatorControllerDef> def_;
+  // The controller's triggers with the state each enters (null when it names none), and
+  // the state that follows each state, by the state's index: looked up once, when made.
+  struct Trigger {
+    std::string_view name;
+    const AnimatorState* state;
+  };
+  std::vector<Trigger> triggers_;
+  std::vector<const AnimatorState*> next_;
   const AnimatorState* state_ = nullptr;
   double stateStart_ = 0;
   bool finished_ = false;
-  std::map<std::string, int, std::less<>> ints_;
-  // Triggers fired since they were last taken, oldest first, at most kFiredKept of them.
+  // Integer parameters; an animator has a handful, so a list is quickest.
+  std::vector<std::pair<std::string, int>> ints_;
+  // Triggers fired since they were last taken, oldest first, at most kFiredKept of them:
+  // a ring of `firedCount_` entries starting at `firedHead_`.
   static constexpr size_t kFiredKept = 64;
-  std::deque<std::string_view> fired_;
+  std::array<std::string_view, kFiredKept> fired_{};
+  size_t firedHead_ = 0;
+  size_t firedCount_ = 0;
   Animators* registry_ = nullptr;
   bool listed_ = false;
   friend class Animators;
@@ -84,12 +105,23 @@ class Animators {
   // Keeps an animator whose current state ends by itself in view until it has ended.
   void Watch(Animator* a);
   void Remove(Animator* a);
-  void Advance(HandlerRegistry& handlers);
-  std::optional<double> NextDeadline() const;
+  void Advance(HandlerRegistry& handlers) {
+    if (!list_.empty()) AdvanceAll(handlers);
+  }
+  std::optional<double> NextDeadline() const {
+    Earliest e;
+    OfferDeadlines(e);
+    return e.value();
+  }
+  void OfferDeadlines(Earliest& e) const {
+    if (!list_.empty()) OfferEach(e);
+  }
   bool AnyEnding() const { return NextDeadline().has_value(); }
   Time& time() { return time_; }
 
  private:
+  void AdvanceAll(HandlerRegistry& handlers);
+  void OfferEach(Earliest& e) const;
   Time& time_;
   std::vector<Animator*> list_;
   // While advancing, removed animators leave a null behind so that none is skipped.

@@ -7,9 +7,7 @@
 
 namespace platform {
 
-namespace {
-thread_local Engine* current = nullptr;
-}
+constinit thread_local Engine* currentEngine = nullptr;
 
 Engine::Engine()
     : scheduler_(time_, scenes_, handlers_),
@@ -23,15 +21,10 @@ Engine::~Engine() {
   scenes_.DestroyAll();
 }
 
-Engine& Engine::Current() {
-  if (!current) {
-    std::fputs("fatal: no engine is installed on this thread\n", stderr);
-    std::abort();
-  }
-  return *current;
+void Engine::NoEngine() {
+  std::fputs("fatal: no engine is installed on this thread\n", stderr);
+  std::abort();
 }
-
-bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::Frame(double realSeconds) { RunFrame(realSeconds, std::nullopt); }
 
@@ -63,10 +56,15 @@ void Engine::Advance(double seconds) {
 }
 
 std::optional<double> Engine::NextDeadline() const {
-  std::optional<double> best = scheduler_.NextDeadline();
-  for (auto d : {tweens_.NextDeadline(), animators_.NextDeadline()})
-    if (d && (!best || *d < *best)) best = d;
-  return best;
+  Earliest e;
+  OfferDeadlines(e);
+  return e.value();
+}
+
+void Engine::OfferDeadlines(Earliest& e) const {
+  scheduler_.OfferDeadlines(e);
+  tweens_.OfferDeadlines(e);
+  animators_.OfferDeadlines(e);
 }
 
 bool Engine::JumpToNextDeadline() {
@@ -75,9 +73,10 @@ bool Engine::JumpToNextDeadline() {
     Frame(kFrameSeconds);
     return true;
   }
-  auto deadline = NextDeadline();
-  if (!deadline) return false;
-  const double end = std::max(time_.time(), *deadline);
+  Earliest deadline;
+  OfferDeadlines(deadline);
+  if (!deadline.any) return false;
+  const double end = std::max(time_.time(), deadline.at);
   RunFrame((end - time_.time()) / time_.timeScale(), end);
   return true;
 }
@@ -86,8 +85,8 @@ bool Engine::Idle() const {
   return !NextDeadline() && !scheduler_.WantsFrames() && mainThread_.empty();
 }
 
-EngineScope::EngineScope(Engine& engine) : previous_(current) { current = &engine; }
+EngineScope::EngineScope(Engine& engine) : previous_(currentEngine) { currentEngine = &engine; }
 
-EngineScope::~EngineScope() { current = previous_; }
+EngineScope::~EngineScope() { currentEngine = previous_; }
 
 }  // namespace platform

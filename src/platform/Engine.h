@@ -25,6 +25,10 @@ namespace platform {
 
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
 
+class Engine;
+// The engine installed on this thread (see EngineScope); read inline by Engine::Current.
+extern constinit thread_local Engine* currentEngine;
+
 class Engine {
  public:
   Engine();
@@ -33,8 +37,11 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // The engine installed on this thread (see EngineScope).
-  static Engine& Current();
-  static bool HasCurrent();
+  static Engine& Current() {
+    if (!currentEngine) NoEngine();
+    return *currentEngine;
+  }
+  static bool HasCurrent() { return currentEngine != nullptr; }
 
   Time& time() { return time_; }
   SceneManager& scenes() { return scenes_; }
@@ -64,6 +71,8 @@ class Engine {
   bool Idle() const;
 
  private:
+  [[noreturn]] static void NoEngine();
+  void OfferDeadlines(Earliest& e) const;
   // One frame; `gameEnd`, when given, is the exact game time at which the frame ends.
   void RunFrame(double realSeconds, std::optional<double> gameEnd);
 

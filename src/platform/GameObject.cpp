@@ -67,8 +67,18 @@ void GameObject::SetPosition(Vec3 world) {
     localPosition_ = world;
     return;
   }
-  const Vec3 base = parent_->position();
-  const Vec3 s = parent_->lossyScale();
+  // The parent's world position and world scale, in one walk up the tree (the same
+  // arithmetic as position() and lossyScale()).
+  Vec3 base = parent_->localPosition_;
+  Vec3 s = parent_->localScale_;
+  for (const GameObject* o = parent_->parent_; o; o = o->parent_) {
+    const Vec3& k = o->localScale_;
+    const Vec3& at = o->localPosition_;
+    base = {at.x + k.x * base.x, at.y + k.y * base.y, at.z + k.z * base.z};
+    s.x *= k.x;
+    s.y *= k.y;
+    s.z *= k.z;
+  }
   auto inv = [](float v, float b, float k) { return k != 0 ? (v - b) / k : 0.0f; };
   localPosition_ = {inv(world.x, base.x, s.x), inv(world.y, base.y, s.y),
                     inv(world.z, base.z, s.z)};

@@ -19,6 +19,22 @@ bool HandlerRegistry::IsClassWide(std::string_view qualifiedName) const {
   return it != handlers_.end() && it->second.classWide;
 }
 
+HandlerRegistry::Known* HandlerRegistry::Lookup(std::string_view qualifiedName) {
+  const size_t n = qualifiedName.size();
+  const size_t pick = n == 0 ? 0
+                             : (n * 7 + static_cast<unsigned char>(qualifiedName[0]) +
+                                static_cast<unsigned char>(qualifiedName[n - 1]) * 3) %
+                                   kKnownSlots;
+  Known& slot = known_[pick];
+  if (slot.entry && slot.name == qualifiedName) return &slot;
+  auto it = handlers_.find(qualifiedName);
+  if (it == handlers_.end()) return nullptr;
+  slot.name.assign(qualifiedName);
+  slot.entry = &it->second;
+  slot.classLength = ClassOf(qualifiedName).size();
+  return &slot;
+}
+
 std::string_view HandlerRegistry::ClassOf(std::string_view qualifiedName) {
   const auto dot = qualifiedName.find('.');
   return dot == std::string_view::npos ? std::string_view{} : qualifiedName.substr(0, dot);
@@ -26,18 +42,19 @@ std::string_view HandlerRegistry::ClassOf(std::string_view qualifiedName) {
 
 bool HandlerRegistry::CallOn(GameObject& object, std::string_view qualifiedName,
                              const std::string& arg) {
-  auto it = handlers_.find(qualifiedName);
-  if (it == handlers_.end()) return false;
-  const std::string_view cls = ClassOf(qualifiedName);
+  const Known* known = Lookup(qualifiedName);
+  if (!known) return false;
+  Entry& entry = *known->entry;
+  const std::string_view cls = qualifiedName.substr(0, known->classLength);
   for (const auto& c : object.components())
     if (c->ClassName() == cls) {
       // Copy: the handler may re-register entries while it runs.
-      Handler h = it->second.handler;
+      Handler h = entry.handler;
       h(c.get(), arg);
       return true;
     }
-  if (!it->second.classWide) return false;
-  Handler h = it->second.handler;
+  if (!entry.classWide) return false;
+  Handler h = entry.handler;
   h(nullptr, arg);
   return true;
 }

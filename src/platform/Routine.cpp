@@ -87,7 +87,7 @@ void Scheduler::Invoke(GameObject& owner, std::string qualifiedName, double dela
   timers_.push_back({owner.ref(), time_.time() + delay, nullptr, std::move(qualifiedName)});
 }
 
-void Scheduler::Tick() {
+void Scheduler::TickAll() {
   const double now = time_.time();
   // Only entries that existed when the tick began are looked at; routines started
   // meanwhile have already run to their first wait.
@@ -145,18 +145,15 @@ void Scheduler::Tick() {
                   [this](const Timer& t) { return t.deadline < 0 || !scenes_.Alive(t.owner); });
 }
 
-std::optional<double> Scheduler::NextDeadline() const {
-  std::optional<double> best;
+void Scheduler::OfferEach(Earliest& earliest) const {
   for (const auto& e : routines_)
     if (!e.done && e.handle.promise().wait == WaitKind::Seconds && scenes_.Alive(e.owner))
-      if (!best || e.deadline < *best) best = e.deadline;
+      earliest.Offer(e.deadline);
   for (const auto& t : timers_)
-    if (scenes_.Alive(t.owner))
-      if (!best || t.deadline < *best) best = t.deadline;
-  return best;
+    if (scenes_.Alive(t.owner)) earliest.Offer(t.deadline);
 }
 
-bool Scheduler::WantsFrames() const {
+bool Scheduler::AnyWantsFrames() const {
   for (const auto& e : routines_) {
     if (e.done || !scenes_.Alive(e.owner)) continue;
     const WaitKind w = e.handle.promise().wait;

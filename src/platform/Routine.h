@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 
 namespace platform {
 
@@ -107,11 +108,20 @@ class Scheduler {
   void Invoke(GameObject& owner, std::string qualifiedName, double delay);
 
   // Resumes every routine whose wait is over and runs every delayed call that is due.
-  void Tick();
+  void Tick() {
+    if (!routines_.empty() || !timers_.empty()) TickAll();
+  }
   // Earliest game time at which a routine or delayed call is due; frame and condition
   // waits are reported by WantsFrames instead.
-  std::optional<double> NextDeadline() const;
-  bool WantsFrames() const;
+  std::optional<double> NextDeadline() const {
+    Earliest e;
+    OfferDeadlines(e);
+    return e.value();
+  }
+  void OfferDeadlines(Earliest& e) const {
+    if (!routines_.empty() || !timers_.empty()) OfferEach(e);
+  }
+  bool WantsFrames() const { return !routines_.empty() && AnyWantsFrames(); }
   size_t pendingCount() const;
 
  private:
@@ -128,6 +138,9 @@ class Scheduler {
     std::string operation;
   };
   void Resume(Entry& e);
+  void TickAll();
+  void OfferEach(Earliest& e) const;
+  bool AnyWantsFrames() const;
 
   Time& time_;
   SceneManager& scenes_;

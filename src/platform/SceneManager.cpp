@@ -19,6 +19,7 @@ void SceneManager::DestroyAll() {
   pendingStart_.clear();
   objects_.clear();
   byName_.clear();
+  ++firstByNameStamp_;
   destroyedCount_ = 0;
 }
 
@@ -83,7 +84,9 @@ GameObject& SceneManager::Create(std::string name, std::string tag, GameObject* 
   o.ref_ = {slot, slots_[slot].generation};
   o.serial_ = nextSerial_++;
   objects_.push_back(std::move(object));
-  byName_[o.name_].push_back(&o);
+  auto& sameName = byName_[o.name_];
+  if (sameName.empty()) ++firstByNameStamp_;
+  sameName.push_back(&o);
   if (parent) o.SetParent(parent);
   return o;
 }
@@ -135,14 +138,30 @@ void SceneManager::KeepAcrossLoads(GameObject& object) {
 }
 
 GameObject* SceneManager::Find(std::string_view name) const {
+  const size_t n = name.size();
+  const size_t pick = n == 0 ? 0
+                             : (n * 7 + static_cast<unsigned char>(name[0]) +
+                                static_cast<unsigned char>(name[n - 1]) * 3) %
+                                   kFoundSlots;
+  FoundName& slot = found_[pick];
+  if (slot.stamp == firstByNameStamp_ && slot.name == name) return slot.object;
+  return FindAndRemember(name, slot);
+}
+
+GameObject* SceneManager::FindAndRemember(std::string_view name, FoundName& slot) const {
   auto it = byName_.find(name);
-  return it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
+  GameObject* object = it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
+  slot.name.assign(name);
+  slot.object = object;
+  slot.stamp = firstByNameStamp_;
+  return object;
 }
 
 void SceneManager::Unname(GameObject& object) {
   auto it = byName_.find(object.name_);
   if (it == byName_.end()) return;
   auto& list = it->second;
+  if (!list.empty() && list.front() == &object) ++firstByNameStamp_;
   list.erase(std::remove(list.begin(), list.end(), &object), list.end());
   if (list.empty()) byName_.erase(it);
 }
@@ -155,6 +174,7 @@ void SceneManager::Renamed(GameObject& object, const std::string& newName) {
   auto at = std::find_if(list.begin(), list.end(),
                          [&](GameObject* o) { return o->serial_ > object.serial_; });
   list.insert(at, &object);
+  if (list.front() == &object) ++firstByNameStamp_;
 }
 
 std::vector<GameObject*> SceneManager::FindAllWithTag(std::string_view tag) const {
@@ -179,12 +199,6 @@ std::vector<GameObject*> SceneManager::AllObjects() const {
   for (const auto& o : objects_)
     if (!o->destroyed_) out.push_back(o.get());
   return out;
-}
-
-GameObject* SceneManager::Resolve(ObjectRef ref) const {
-  if (ref.slot >= slots_.size()) return nullptr;
-  const Slot& s = slots_[ref.slot];
-  return s.generation == ref.generation ? s.object : nullptr;
 }
 
 void SceneManager::Awaken(GameObject& object) {
@@ -219,7 +233,7 @@ void SceneManager::ComponentAttached(GameObject& object, Component& component) {
   }
 }
 
-void SceneManager::StartPending() {
+void SceneManager::StartAll() {
   // Objects woken while starting are started in the same pass.
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     GameObject* o = Resolve(pendingStart_[i]);
@@ -235,7 +249,7 @@ void SceneManager::StartPending() {
   pendingStart_.clear();
 }
 
-void SceneManager::UpdateAll() {
+void SceneManager::UpdateEach() {
   for (size_t i = 0; i < updaters_.size(); ++i) {
     Component* c = updaters_[i];
     GameObject& o = *c->owner_;
@@ -244,8 +258,7 @@ void SceneManager::UpdateAll() {
   }
 }
 
-void SceneManager::CollectDestroyed() {
-  if (destroyedCount_ == 0) return;
+void SceneManager::FreeDestroyed() {
   std::erase_if(updaters_, [](Component* c) { return c->owner_->destroyed_; });
   std::erase_if(listeners_, [this](const Listener& l) { return !Alive(l.owner); });
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });

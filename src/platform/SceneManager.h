@@ -3,6 +3,7 @@
 // destruction, object templates, and the start/update passes of the frame loop.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,15 +62,25 @@ class SceneManager {
   }
   // Every living object in creation order (for renderers and tools).
   std::vector<GameObject*> AllObjects() const;
-  GameObject* Resolve(ObjectRef ref) const;
+  GameObject* Resolve(ObjectRef ref) const {
+    if (ref.slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[ref.slot];
+    return s.generation == ref.generation ? s.object : nullptr;
+  }
   bool Alive(ObjectRef ref) const { return Resolve(ref) != nullptr; }
 
   // Frame passes, run by the engine.
-  void StartPending();
-  void UpdateAll();
+  void StartPending() {
+    if (!pendingStart_.empty()) StartAll();
+  }
+  void UpdateAll() {
+    if (!updaters_.empty()) UpdateEach();
+  }
   // Frees destroyed objects; run at the end of every frame (and after loads made between
   // frames), when no caller can hold them any more.
-  void CollectDestroyed();
+  void CollectDestroyed() {
+    if (destroyedCount_ != 0) FreeDestroyed();
+  }
   void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
   // Destroys and frees every object, kept ones included.
   void DestroyAll();
@@ -81,6 +92,9 @@ class SceneManager {
     uint32_t generation = 0;
   };
 
+  void StartAll();
+  void UpdateEach();
+  void FreeDestroyed();
   void ObjectActivated(GameObject& object);
   void Renamed(GameObject& object, const std::string& newName);
   void Unname(GameObject& object);
@@ -101,6 +115,18 @@ class SceneManager {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+  // Recent answers of Find, in a few slots picked by the name's length and end letters.
+  // An answer holds while `firstByNameStamp_` is unchanged: it moves on whenever the first
+  // object of some name may have changed.
+  struct FoundName {
+    std::string name;
+    GameObject* object = nullptr;
+    uint64_t stamp = 0;
+  };
+  static constexpr size_t kFoundSlots = 16;
+  mutable std::array<FoundName, kFoundSlots> found_;
+  uint64_t firstByNameStamp_ = 1;
+  GameObject* FindAndRemember(std::string_view name, FoundName& slot) const;
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   std::vector<ObjectRef> pendingStart_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -41,6 +42,19 @@ class Time {
   double unscaledTime_ = 0;
   double timeScale_ = 1;
   uint64_t frameCount_ = 0;
+};
+
+// The earliest of the game times offered to it, if any was; ties keep the first.
+struct Earliest {
+  bool any = false;
+  double at = 0;
+  void Offer(double t) {
+    if (!any || t < at) {
+      at = t;
+      any = true;
+    }
+  }
+  std::optional<double> value() const { return any ? std::optional<double>(at) : std::nullopt; }
 };
 
 // Deadlines within this margin of game time count as reached, so that a clock stepping in

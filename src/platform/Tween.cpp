@@ -24,91 +24,133 @@ float Evaluate(Ease ease, float t) {
 }
 
 uint64_t Tweens::Start(GameObject& target, TweenParams params) {
+  const ObjectRef ref = target.ref();
   if (!params.key.empty()) {
-    const ObjectRef ref = target.ref();
-    auto same = [&](const Active& a) {
-      return a.id != 0 && a.target == ref && a.params.key == params.key;
-    };
-    std::erase_if(active_, same);
-    if (advancing_)
-      for (const auto* list : {&processing_, &kept_})
-        for (const auto& a : *list)
-          if (same(a)) cancelled_.push_back(a.id);
+    for (size_t i = 0; i < order_.size();) {
+      const Active& a = *order_[i];
+      const size_t before = order_.size();
+      if (a.state == State::Running && a.target == ref && a.params.key == params.key) End(i);
+      // An entry ended at once has left the list: the next one is now at the same index.
+      if (order_.size() == before) ++i;
+    }
   }
-  const uint64_t id = nextId_++;
-  active_.push_back({id, target.ref(), time_.time(), std::move(params)});
-  return id;
+  Active* a;
+  if (!free_.empty()) {
+    a = free_.back();
+    free_.pop_back();
+  } else {
+    slots_.push_back(std::make_unique<Active>());
+    a = slots_.back().get();
+  }
+  a->id = nextId_++;
+  a->target = ref;
+  a->start = time_.time();
+  a->end = a->start + params.duration;
+  a->state = State::Running;
+  // A free slot holds no callbacks and no owner: swapping hands them over at the cost of a
+  // few pointer exchanges, and leaves `params` empty as a move would.
+  TweenParams& p = a->params;
+  p.key = std::move(params.key);
+  p.from = params.from;
+  p.to = params.to;
+  p.duration = params.duration;
+  p.ease = params.ease;
+  p.space = params.space;
+  p.onUpdate.swap(params.onUpdate);
+  p.onComplete.swap(params.onComplete);
+  p.keepAlive.swap(params.keepAlive);
+  order_.push_back(a);
+  return a->id;
 }
 
 void Tweens::Cancel(uint64_t id) {
-  std::erase_if(active_, [id](const Active& a) { return a.id == id; });
-  if (advancing_) cancelled_.push_back(id);
+  for (size_t i = 0; i < order_.size(); ++i)
+    if (order_[i]->id == id && order_[i]->state == State::Running) {
+      End(i);
+      return;
+    }
 }
 
-void Tweens::Advance() {
+void Tweens::End(size_t index) {
+  Active* a = order_[index];
+  if (advancing_ && index < passCount_) {
+    a->state = State::Ended;
+    return;
+  }
+  order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(index));
+  Release(a);
+}
+
+void Tweens::Release(Active* a) {
+  a->state = State::Free;
+  a->id = 0;
+  a->params.keepAlive.reset();
+  a->params.onComplete = nullptr;
+  a->params.onUpdate = nullptr;
+  free_.push_back(a);
+}
+
+void Tweens::AdvanceAll() {
   const double now = time_.time();
-  // The tweens of this frame are taken out of the list; callbacks may start new ones (they
-  // begin with the next frame) or cancel any, which `cancelled_` records meanwhile.
-  processing_.swap(active_);
+  // The pass covers the tweens running when the frame began; callbacks may start new ones
+  // (appended, they begin with the next frame) or end any.
+  const size_t count = order_.size();
+  passCount_ = count;
   advancing_ = true;
-  for (size_t i = 0; i < processing_.size(); ++i) {
-    Active& a = processing_[i];
-    if (IsCancelled(a.id)) continue;
+  for (size_t i = 0; i < count; ++i) {
+    Active& a = *order_[i];
+    if (a.state != State::Running) continue;
     GameObject* obj = scenes_.Resolve(a.target);
-    if (!obj) continue;
+    if (!obj) {
+      a.state = State::Ended;
+      continue;
+    }
     const double elapsed = now - a.start;
     const bool finished = a.params.duration <= 0 || elapsed + kTimeEpsilon >= a.params.duration;
-    const float t = finished ? 1.0f : static_cast<float>(elapsed / a.params.duration);
     const Vec2 from = a.params.from;
     const Vec2 to = a.params.to;
-    const float k = Evaluate(a.params.ease, t);
-    const Vec2 value =
-        finished ? to : Vec2{from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
+    Vec2 value = to;  // a finished tween lands exactly on its end, without easing
+    if (!finished) {
+      const float k = Evaluate(a.params.ease, static_cast<float>(elapsed / a.params.duration));
+      value = {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
+    }
     if (a.params.space == TweenSpace::World) {
       obj->SetPosition({value.x, value.y, 0});
     } else if (a.params.space == TweenSpace::Local) {
       obj->SetLocalPosition({value.x, value.y, obj->localPosition().z});
     }
-    if (a.params.onUpdate) a.params.onUpdate(value);
-    if (IsCancelled(a.id)) continue;
-    if (!finished) {
-      kept_.push_back(std::move(a));
-      continue;
+    if (a.params.onUpdate) {
+      a.params.onUpdate(value);
+      if (a.state != State::Running) continue;  // ended by its own update
     }
+    if (!finished) continue;
+    a.state = State::Ended;
     auto complete = std::move(a.params.onComplete);
-    a.id = 0;
     if (complete && scenes_.Alive(obj->ref())) complete();
   }
   advancing_ = false;
-  std::erase_if(kept_, [this](const Active& a) { return IsCancelled(a.id); });
-  // Survivors first, then the tweens started during this frame.
-  for (auto& started : active_)
-    if (!IsCancelled(started.id)) kept_.push_back(std::move(started));
-  active_.swap(kept_);
-  kept_.clear();
-  processing_.clear();
-  cancelled_.clear();
-}
-
-bool Tweens::IsCancelled(uint64_t id) const {
-  return !cancelled_.empty() &&
-         std::find(cancelled_.begin(), cancelled_.end(), id) != cancelled_.end();
-}
-
-std::optional<double> Tweens::NextDeadline() const {
-  std::optional<double> best;
-  for (const auto& a : active_) {
-    if (!scenes_.Alive(a.target)) continue;
-    const double end = a.start + a.params.duration;
-    if (!best || end < *best) best = end;
+  // Survivors keep their order, followed by the tweens started during this frame.
+  size_t kept = 0;
+  for (size_t i = 0; i < order_.size(); ++i) {
+    Active* a = order_[i];
+    if (a->state == State::Running)
+      order_[kept++] = a;
+    else
+      Release(a);
   }
-  return best;
+  order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(kept), order_.end());
+  passCount_ = 0;
+}
+
+void Tweens::OfferEach(Earliest& e) const {
+  for (const Active* a : order_)
+    if (scenes_.Alive(a->target)) e.Offer(a->end);
 }
 
 size_t Tweens::activeCount() const {
   size_t n = 0;
-  for (const auto& a : active_)
-    if (scenes_.Alive(a.target)) ++n;
+  for (const Active* a : order_)
+    if (scenes_.Alive(a->target)) ++n;
   return n;
 }
 

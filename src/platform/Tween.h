@@ -12,6 +12,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Time.h"
 
 namespace platform {
 
@@ -46,24 +47,48 @@ class Tweens {
 
   uint64_t Start(GameObject& target, TweenParams params);
   void Cancel(uint64_t id);
-  void Advance();
-  std::optional<double> NextDeadline() const;
+  void Advance() {
+    if (!order_.empty()) AdvanceAll();
+  }
+  std::optional<double> NextDeadline() const {
+    Earliest e;
+    OfferDeadlines(e);
+    return e.value();
+  }
+  void OfferDeadlines(Earliest& e) const {
+    if (!order_.empty()) OfferEach(e);
+  }
   size_t activeCount() const;
 
  private:
+  // Running: advanced every frame. Ended: finished, cancelled or its object gone while a
+  // frame's pass runs; its slot is given back when the pass ends.
+  enum class State : uint8_t { Free, Running, Ended };
   struct Active {
-    uint64_t id;
+    uint64_t id = 0;
     ObjectRef target;
-    double start;
+    double start = 0;
+    double end = 0;  // start + duration
+    State state = State::Free;
     TweenParams params;
   };
+  // Ends a tween found at `index` of `order_`: at once, or when the running pass is over
+  // if that pass still holds it.
+  void End(size_t index);
+  void Release(Active* a);
+  void AdvanceAll();
+  void OfferEach(Earliest& e) const;
+
   Time& time_;
   SceneManager& scenes_;
-  bool IsCancelled(uint64_t id) const;
-  std::vector<Active> active_;
-  std::vector<Active> processing_;
-  std::vector<Active> kept_;
-  std::vector<uint64_t> cancelled_;
+  // Tweens live in slots that never move (callbacks run from inside them while new tweens
+  // are started) and are reused; `order_` lists the running ones in the order they run:
+  // survivors of earlier frames first, then those started since.
+  std::vector<std::unique_ptr<Active>> slots_;
+  std::vector<Active*> free_;
+  std::vector<Active*> order_;
+  // While a frame's pass runs: how many entries at the front of `order_` it covers.
+  size_t passCount_ = 0;
   bool advancing_ = false;
   uint64_t nextId_ = 1;
 };

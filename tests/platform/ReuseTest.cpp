@@ -1,0 +1,134 @@
+// Storage the engine layer reuses between calls: tween slots handed out again while a frame's
+// pass runs, the ring of fired animator triggers, and the remembered answers of Find.
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+
+namespace platform_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+using ReuseTest = EngineTest;
+
+TEST_F(ReuseTest, TweensStartedFromAnUpdateNeitherDisturbItNorOneAnother) {
+  GameObject& mover = scenes().Create("mover");
+  std::vector<GameObject*> others;
+  for (int i = 0; i < 24; ++i) others.push_back(&scenes().Create("other" + std::to_string(i)));
+  std::vector<int> done;
+  bool started = false;
+  TweenParams first;
+  first.to = {5, 0};
+  first.duration = 0.5;
+  first.space = TweenSpace::World;
+  // Its first update starts many tweens: the storage grows while this callback runs.
+  first.onUpdate = [&](Vec2) {
+    if (std::exchange(started, true)) return;
+    for (int i = 0; i < 24; ++i) {
+      TweenParams p;
+      p.to = {static_cast<float>(i), 1};
+      p.duration = 0.1 * (i % 3 + 1);
+      p.space = TweenSpace::World;
+      p.onComplete = [&done, i] { done.push_back(i); };
+      engine.tweens().Start(*others[i], std::move(p));
+    }
+  };
+  first.onComplete = [&done] { done.push_back(-1); };
+  engine.tweens().Start(mover, std::move(first));
+  // Slots freed by the first tweens to end are handed out again while the rest still run.
+  bool again = false;
+  for (int i = 0; i < 40 && engine.JumpToNextDeadline(); ++i)
+    if (done.size() > 1 && !std::exchange(again, true)) {
+      TweenParams p;
+      p.to = {9, 9};
+      p.duration = 0.05;
+      p.space = TweenSpace::World;
+      p.onComplete = [&done] { done.push_back(100); };
+      engine.tweens().Start(*others[0], std::move(p));
+    }
+  EXPECT_EQ(done.size(), 26u);
+  EXPECT_EQ(std::count(done.begin(), done.end(), -1), 1);
+  EXPECT_EQ(std::count(done.begin(), done.end(), 100), 1);
+  for (int i = 1; i < 24; ++i) {
+    EXPECT_EQ(std::count(done.begin(), done.end(), i), 1) << i;
+    EXPECT_EQ(others[i]->position(), (Vec3{static_cast<float>(i), 1, 0})) << i;
+  }
+  EXPECT_EQ(others[0]->position(), (Vec3{9, 9, 0}));
+  EXPECT_EQ(mover.position(), (Vec3{5, 0, 0}));
+  EXPECT_EQ(engine.tweens().activeCount(), 0u);
+}
+
+TEST_F(ReuseTest, KeyedTweenReplacedDuringAPassNeverCompletes) {
+  GameObject& o = scenes().Create("o");
+  GameObject& other = scenes().Create("other");
+  std::vector<std::string> done;
+  TweenParams old;
+  old.key = "k";
+  old.to = {1, 0};
+  old.duration = 1;
+  old.space = TweenSpace::World;
+  old.onComplete = [&done] { done.push_back("old"); };
+  engine.tweens().Start(o, std::move(old));
+  TweenParams trigger;
+  trigger.duration = 0.2;
+  trigger.onComplete = [&] {
+    TweenParams replacement;
+    replacement.key = "k";
+    replacement.from = o.position().xy();
+    replacement.to = {0, 3};
+    replacement.duration = 0.3;
+    replacement.space = TweenSpace::World;
+    replacement.onComplete = [&done] { done.push_back("new"); };
+    engine.tweens().Start(o, std::move(replacement));
+  };
+  engine.tweens().Start(other, std::move(trigger));
+  for (int i = 0; i < 10 && engine.JumpToNextDeadline(); ++i) {
+  }
+  EXPECT_THAT(done, ElementsAre("new"));
+  EXPECT_EQ(o.position(), (Vec3{0, 3, 0}));
+}
+
+TEST_F(ReuseTest, FiredTriggersKeepTheLatestInOrder) {
+  auto def = std::make_shared<AnimatorControllerDef>();
+  def->defaultState = "Idle";
+  def->states = {{"Idle", 0, false, "", ""}, {"Go", 0, false, "", ""}};
+  def->triggers = {{"go", "Go"}};
+  auto& animator = scenes().Create("a").AddComponent<Animator>(def);
+  std::vector<std::string> expected;
+  for (int i = 0; i < 70; ++i) {
+    const std::string name = i % 2 ? "go" : "unknown" + std::to_string(i);
+    animator.SetTrigger(name);
+    if (i >= 6) expected.push_back(name);
+  }
+  EXPECT_EQ(animator.TakeFiredTriggers(), expected);
+  animator.SetTrigger("go");
+  EXPECT_THAT(animator.TakeFiredTriggers(), ElementsAre("go"));
+  EXPECT_EQ(animator.currentState(), "Go");
+}
+
+TEST_F(ReuseTest, FindFollowsCreationDestructionAndRenaming) {
+  GameObject& older = scenes().Create("older");
+  EXPECT_EQ(scenes().Find("a"), nullptr);
+  GameObject& x = scenes().Create("a");
+  EXPECT_EQ(scenes().Find("a"), &x);
+  GameObject& y = scenes().Create("a");
+  EXPECT_EQ(scenes().Find("a"), &x);
+  scenes().Destroy(x);
+  EXPECT_EQ(scenes().Find("a"), &y);
+  y.SetName("b");
+  EXPECT_EQ(scenes().Find("a"), nullptr);
+  EXPECT_EQ(scenes().Find("b"), &y);
+  GameObject& z = scenes().Create("a");
+  EXPECT_EQ(scenes().Find("a"), &z);
+  // An object made earlier that takes the name comes first.
+  older.SetName("a");
+  EXPECT_EQ(scenes().Find("a"), &older);
+  EXPECT_EQ(scenes().Find("older"), nullptr);
+}
+
+}  // namespace
+}  // namespace platform_test
