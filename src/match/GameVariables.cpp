@@ -121,47 +121,106 @@ int GameVariables::StepOnBlock(const GameObject* block, std::string_view teamCod
 
 namespace {
 
-// Who stands where, read from the pieces when asked after any of them has moved.
+// Who stands where: read from the pieces when asked after something it depends on changed,
+// and kept up to date move by move in between.
 struct Occupancy {
-  uint64_t version = ~uint64_t{0};
+  uint64_t version = ~uint64_t{0};  // piecesVersion when the registry was last compared
   uint64_t labels = 0;
   const void* players = nullptr;
   std::weak_ptr<void> hold;  // keeps a new list from taking the old one's address
   size_t count = 0;
   bool complete = false;
+  // Whether every move since the last reading has been applied to the lists. They then
+  // hold what a new reading would give, as long as allPlayerObjects still holds `registry`.
+  bool followed = false;
+  std::vector<Player*> registry;  // allPlayerObjects as last read
   std::vector<std::vector<Player*>> byBlock;
-  std::vector<int32_t> used;
 };
 Occupancy occupancy;
 
+bool RegistryUnchanged(const Occupancy& o, const std::vector<Player*>& players) {
+  return std::equal(o.registry.begin(), o.registry.end(), players.begin(), players.end());
+}
+
 }  // namespace
+
+void GameVariables::ReadOccupancy(const BoardIndex& board) {
+  Occupancy& o = occupancy;
+  const std::vector<Player*>& players = *allPlayerObjects;
+  o.version = piecesVersion;
+  o.labels = board.generation();
+  o.players = &players;
+  o.hold = allPlayerObjects;
+  o.count = players.size();
+  o.complete = true;
+  o.followed = true;
+  o.registry.assign(players.begin(), players.end());
+  if (o.byBlock.size() < board.size()) o.byBlock.resize(board.size());
+  for (auto& list : o.byBlock) list.clear();
+  for (size_t i = 0; i < players.size(); ++i)
+    if (players[i]) players[i]->registrySlot_ = static_cast<int32_t>(i);
+  for (size_t i = 0; i < players.size(); ++i) {
+    Player* p = players[i];
+    if (!p) continue;
+    // A record listed twice cannot be followed by its single slot.
+    if (p->registrySlot_ != static_cast<int32_t>(i)) o.followed = false;
+    GameObject* at = p->GetPlayerBlock();
+    if (!at) continue;
+    if (!board.Knows(at)) {
+      o.complete = false;
+      continue;
+    }
+    o.byBlock[static_cast<size_t>(at->userIndex())].push_back(p);
+  }
+  if (!o.complete) o.followed = false;
+}
+
+void GameVariables::PieceMoved(Player& piece, const GameObject* from) {
+  ++piecesVersion;
+  Occupancy& o = occupancy;
+  if (!o.followed) return;
+  // Moves the piece from its old block's list to its new one's, at its registry place;
+  // gives up, leaving the next question to read everything again, when it cannot tell.
+  o.followed = false;
+  const BoardIndex& board = boardIndex;
+  if (!board.valid() || o.labels != board.generation() || !allPlayerObjects ||
+      o.players != allPlayerObjects.get() || !RegistryUnchanged(o, *allPlayerObjects))
+    return;
+  const int32_t slot = piece.registrySlot_;
+  if (slot < 0 || static_cast<size_t>(slot) >= o.registry.size() ||
+      o.registry[static_cast<size_t>(slot)] != &piece)
+    return;
+  const GameObject* to = piece.GetPlayerBlock();
+  if (to && !board.Knows(to)) return;
+  if (from) {
+    if (!board.Knows(from)) return;
+    auto& list = o.byBlock[static_cast<size_t>(from->userIndex())];
+    auto it = std::find(list.begin(), list.end(), &piece);
+    if (it == list.end()) return;
+    list.erase(it);
+  }
+  if (to) {
+    auto& list = o.byBlock[static_cast<size_t>(to->userIndex())];
+    auto it = std::find_if(list.begin(), list.end(),
+                           [slot](const Player* p) { return p->registrySlot_ > slot; });
+    list.insert(it, &piece);
+  }
+  o.followed = true;
+}
 
 const std::vector<Player*>* GameVariables::PiecesOn(const GameObject* block) {
   const BoardIndex* board = Board();
   if (!board || !block || !allPlayerObjects || !board->Knows(block)) return nullptr;
   Occupancy& o = occupancy;
-  if (o.version != piecesVersion || o.labels != board->generation() ||
-      o.players != allPlayerObjects.get() || o.count != allPlayerObjects->size()) {
-    o.version = piecesVersion;
-    o.labels = board->generation();
-    o.players = allPlayerObjects.get();
-    o.hold = allPlayerObjects;
-    o.count = allPlayerObjects->size();
-    o.complete = true;
-    if (o.byBlock.size() < board->size()) o.byBlock.resize(board->size());
-    for (int32_t i : o.used) o.byBlock[static_cast<size_t>(i)].clear();
-    o.used.clear();
-    for (Player* p : *allPlayerObjects) {
-      GameObject* at = p ? p->GetPlayerBlock() : nullptr;
-      if (!at) continue;
-      if (!board->Knows(at)) {
-        o.complete = false;
-        continue;
-      }
-      auto& list = o.byBlock[static_cast<size_t>(at->userIndex())];
-      if (list.empty()) o.used.push_back(at->userIndex());
-      list.push_back(p);
-    }
+  if (o.labels != board->generation() || o.players != allPlayerObjects.get() ||
+      o.count != allPlayerObjects->size())
+    ReadOccupancy(*board);
+  else if (o.version != piecesVersion) {
+    // Pieces have moved: the lists followed them unless the registry changed meanwhile.
+    if (o.followed && RegistryUnchanged(o, *allPlayerObjects))
+      o.version = piecesVersion;
+    else
+      ReadOccupancy(*board);
   }
   return o.complete ? &o.byBlock[static_cast<size_t>(block->userIndex())] : nullptr;
 }

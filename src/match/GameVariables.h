@@ -74,8 +74,8 @@ class GameVariables : public platform::Component {
   static bool BlockHasEntry(const platform::GameObject* block, std::string_view teamCode, int step);
   // Whether the block's label contains `text` (the finish step, or it followed by "_").
   static bool LabelMentionsFinish(const platform::GameObject* block, bool withUnderscore);
-  // Called whenever a piece changes block.
-  static void PiecesMoved() { ++piecesVersion; }
+  // Called whenever a piece changes block, with the block it left.
+  static void PieceMoved(Player& piece, const platform::GameObject* from);
   // The pieces standing on `block`, in the order of allPlayerObjects; nullptr when the
   // tables cannot tell (the block or a piece's block is not on the indexed board), and
   // the caller then looks at every piece.
@@ -126,5 +126,7 @@ class GameVariables : public platform::Component {
   static BoardIndex boardIndex;
   static uint64_t piecesVersion;
   static const BoardIndex* RebuildBoard();
+  // Reads who stands where from allPlayerObjects for PiecesOn.
+  static void ReadOccupancy(const BoardIndex& board);
   static int BoardTotalMoves();
 };

@@ -24,8 +24,9 @@ Player::Player(platform::GameObject* object)
       teamCode(colours::TeamCode(teamName)) {}
 
 void Player::SetPlayerBlock(platform::GameObject* playerPosition) {
+  platform::GameObject* from = playerBlock;
   playerBlock = playerPosition;
-  GameVariables::PiecesMoved();
+  GameVariables::PieceMoved(*this, from);
 }
 
 int Player::GetPlayerBlockNumber() const {

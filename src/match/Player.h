@@ -9,6 +9,8 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
+class GameVariables;
+
 class Player {
  public:
   explicit Player(platform::GameObject* playerGameObject);
@@ -29,7 +31,11 @@ class Player {
   const std::string teamCode;
 
  private:
+  friend class GameVariables;
   platform::GameObject* playerBlock = nullptr;
+  // Where the registry's table of who stands where last found this record in
+  // allPlayerObjects.
+  int32_t registrySlot_ = -1;
   mutable const platform::GameObject* cachedBlock_ = nullptr;
   mutable uint64_t cachedLabels_ = 0;
   mutable int cachedStep_ = 0;
