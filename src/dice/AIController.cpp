@@ -46,14 +46,16 @@ bool AIController::IsEnemy(const Player* other, const std::string& teamCode) {
 }
 
 List<Player*> AIController::CheckForHomePlayer() {
-  auto out = NewList<Player*>();
+  thread_local ListPool<Player*> lists;
+  auto out = lists.Take();
   for (Player* p : *aiPlayers)
     if (!p->GetPlayerBlock()) out->push_back(p);
   return out;
 }
 
 List<Player*> AIController::CheckForWinningPlayer() {
-  auto out = NewList<Player*>();
+  thread_local ListPool<Player*> lists;
+  auto out = lists.Take();
   for (Player* p : *aiPlayers)
     if (p->GetPlayerBlock() &&
         p->GetPlayerBlockNumber() + DiceController::diceNo == GameController::TOTAL_MOVES)
@@ -62,7 +64,8 @@ List<Player*> AIController::CheckForWinningPlayer() {
 }
 
 List<Player*> AIController::CheckForKillingEnemy() {
-  auto out = NewList<Player*>();
+  thread_local ListPool<Player*> lists;
+  auto out = lists.Take();
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
     GameObject* landing =
@@ -80,7 +83,8 @@ List<Player*> AIController::CheckForKillingEnemy() {
 }
 
 List<Player*> AIController::CheckForSafeBlock() {
-  auto out = NewList<Player*>();
+  thread_local ListPool<Player*> lists;
+  auto out = lists.Take();
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
     GameObject* landing =
@@ -91,12 +95,14 @@ List<Player*> AIController::CheckForSafeBlock() {
 }
 
 List<Player*> AIController::CheckForUnsafePlayers() {
-  auto preferred = NewList<Player*>();
-  auto exposed = NewList<Player*>();
+  thread_local ListPool<Player*> lists;
+  auto preferred = lists.Take();
+  auto exposed = lists.Take();
   for (Player* p : *aiPlayers)
     if (p->GetPlayerBlock() && !GameVariables::IsSafeBlock(p->GetPlayerBlock()))
       preferred->push_back(p);
-  const std::vector<Player*> candidates = *preferred;
+  thread_local std::vector<Player*> candidates;
+  candidates.assign(preferred->begin(), preferred->end());
   for (Player* p : candidates) {
     const int n = p->GetPlayerBlockNumber();
     const BoardIndex* board = GameVariables::Board();

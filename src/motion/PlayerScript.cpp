@@ -1,6 +1,9 @@
 // Walking a piece block by block.
 #include "motion/PlayerScript.h"
 
+#include <memory>
+#include <vector>
+
 #include "dice/DiceController.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
@@ -14,7 +17,17 @@ using platform::GameObject;
 
 void PlayerScript::StartAutomaticMove(Player* piece) {
   if (!piece) return;
-  auto script = std::make_shared<PlayerScript>();
+  // A script that no tween holds any more has finished its move; it makes the next one,
+  // from the state of a new script.
+  thread_local std::vector<std::shared_ptr<PlayerScript>> scripts;
+  std::shared_ptr<PlayerScript> script;
+  for (const auto& s : scripts)
+    if (s.use_count() == 1) {
+      script = s;
+      script->ResetMove();
+      break;
+    }
+  if (!script) script = scripts.emplace_back(std::make_shared<PlayerScript>());
   script->InitMove(piece);
 }
 

@@ -60,7 +60,10 @@ void GameController::SelectPlayers() {
 
 void GameController::SetListeners(const List<Player*>& players) {
   const int d = DiceController::diceNo;
-  eligiblePlayersList = NewList<Player*>();
+  // The list of the previous roll may still be held (by the computer player), so the new
+  // one comes from a pool of lists.
+  thread_local ListPool<Player*> eligibleLists;
+  eligiblePlayersList = eligibleLists.Take();
   const BoardIndex* board = GameVariables::Board();
   // Pieces of other colours than the current one; for the four colour names comparing
   // team codes answers the same as comparing the names.
@@ -114,8 +117,9 @@ void GameController::SetListeners(const List<Player*>& players) {
     RemoveListeners();
     PlayerScript::StartAutomaticMove((*eligiblePlayersList)[0]);
   } else if (!GameSelection::IsComputerSeat(currentTeam)) {
-    eligiblePlayersBlocksList = NewList<GameObject*>();
-    auto representatives = NewList<Player*>();
+    RenewList(eligiblePlayersBlocksList);
+    thread_local List<Player*> representatives;
+    RenewList(representatives);
     for (Player* p : *eligiblePlayersList) {
       GameObject* block = p->GetPlayerBlock();
       if (!block) continue;
@@ -146,7 +150,7 @@ void GameController::RemoveListeners() {
 }
 
 void GameController::AddEligiblePlayerIndicators(const List<Player*>& eligiblePlayers) {
-  eligiblePlayersBlocksList = NewList<GameObject*>();
+  RenewList(eligiblePlayersBlocksList);
   GameVariables* gv = GameVariables::Instance;
   if (!gv) return;
   for (size_t k = 0; k < eligiblePlayers->size(); ++k) {
