@@ -99,8 +99,6 @@ const List<Player*>& GameVariables::PlayersOfColour(std::string_view colour) {
   return none;
 }
 
-int GameVariables::BoardTotalMoves() { return GameController::TOTAL_MOVES; }
-
 const BoardIndex* GameVariables::RebuildBoard() {
   if (!allBlocks || !safeBlocks) return nullptr;
   if (!boardIndex.BuiltFor(allBlocks.get(), allBlocks->size(), safeBlocks.get(),
@@ -111,35 +109,12 @@ const BoardIndex* GameVariables::RebuildBoard() {
   return boardIndex.valid() ? &boardIndex : nullptr;
 }
 
-int GameVariables::StepOnBlock(const GameObject* block, std::string_view teamCode) {
-  if (!block) return 0;
-  const BoardIndex* board = Board();
-  const int code = BoardIndex::CodeIndex(teamCode);
-  if (board && code >= 0 && board->Knows(block)) return board->StepOn(block, code);
-  return StepNumberInLabel(block->name(), teamCode);
-}
+GameVariables::Occupancy GameVariables::occupancy;
 
 namespace {
 
-// Who stands where: read from the pieces when asked after something it depends on changed,
-// and kept up to date move by move in between.
-struct Occupancy {
-  uint64_t version = ~uint64_t{0};  // piecesVersion when the registry was last compared
-  uint64_t labels = 0;
-  const void* players = nullptr;
-  std::weak_ptr<void> hold;  // keeps a new list from taking the old one's address
-  size_t count = 0;
-  bool complete = false;
-  // Whether every move since the last reading has been applied to the lists. They then
-  // hold what a new reading would give, as long as allPlayerObjects still holds `registry`.
-  bool followed = false;
-  std::vector<Player*> registry;  // allPlayerObjects as last read
-  std::vector<std::vector<Player*>> byBlock;
-};
-Occupancy occupancy;
-
-bool RegistryUnchanged(const Occupancy& o, const std::vector<Player*>& players) {
-  return std::equal(o.registry.begin(), o.registry.end(), players.begin(), players.end());
+bool RegistryUnchanged(const std::vector<Player*>& registry, const std::vector<Player*>& players) {
+  return std::equal(registry.begin(), registry.end(), players.begin(), players.end());
 }
 
 }  // namespace
@@ -184,7 +159,7 @@ void GameVariables::PieceMoved(Player& piece, const GameObject* from) {
   o.followed = false;
   const BoardIndex& board = boardIndex;
   if (!board.valid() || o.labels != board.generation() || !allPlayerObjects ||
-      o.players != allPlayerObjects.get() || !RegistryUnchanged(o, *allPlayerObjects))
+      o.players != allPlayerObjects.get() || !RegistryUnchanged(o.registry, *allPlayerObjects))
     return;
   const int32_t slot = piece.registrySlot_;
   if (slot < 0 || static_cast<size_t>(slot) >= o.registry.size() ||
@@ -208,48 +183,30 @@ void GameVariables::PieceMoved(Player& piece, const GameObject* from) {
   o.followed = true;
 }
 
-const std::vector<Player*>* GameVariables::PiecesOn(const GameObject* block) {
-  const BoardIndex* board = Board();
-  if (!board || !block || !allPlayerObjects || !board->Knows(block)) return nullptr;
+void GameVariables::RefreshOccupancy(const BoardIndex& board) {
   Occupancy& o = occupancy;
-  if (o.labels != board->generation() || o.players != allPlayerObjects.get() ||
+  if (o.labels != board.generation() || o.players != allPlayerObjects.get() ||
       o.count != allPlayerObjects->size())
-    ReadOccupancy(*board);
+    ReadOccupancy(board);
   else if (o.version != piecesVersion) {
     // Pieces have moved: the lists followed them unless the registry changed meanwhile.
-    if (o.followed && RegistryUnchanged(o, *allPlayerObjects))
+    if (o.followed && RegistryUnchanged(o.registry, *allPlayerObjects))
       o.version = piecesVersion;
     else
-      ReadOccupancy(*board);
+      ReadOccupancy(board);
   }
-  return o.complete ? &o.byBlock[static_cast<size_t>(block->userIndex())] : nullptr;
 }
 
-bool GameVariables::BlockHasEntry(const GameObject* block, std::string_view teamCode, int step) {
-  const BoardIndex* board = Board();
-  const int code = BoardIndex::CodeIndex(teamCode);
-  if (board && code >= 0 && board->Knows(block)) return board->HasEntry(block, code, step);
+bool GameVariables::LabelHasEntry(const GameObject* block, std::string_view teamCode, int step) {
   return Contains(block->name(), colours::StepEntry(teamCode, step));
 }
 
-bool GameVariables::LabelMentionsFinish(const GameObject* block, bool withUnderscore) {
-  const BoardIndex* board = Board();
-  if (board && board->Knows(block))
-    return withUnderscore ? board->HasFinishEntry(block) : board->MentionsFinish(block);
+bool GameVariables::LabelTextMentionsFinish(const GameObject* block, bool withUnderscore) {
   const std::string finish = std::to_string(GameController::TOTAL_MOVES);
   return Contains(block->name(), withUnderscore ? finish + "_" : finish);
 }
 
-bool GameVariables::IsSafeBlock(const GameObject* block) {
-  const BoardIndex* board = Board();
-  if (board && board->Knows(block)) return board->IsSafe(block);
-  return IsSafeBlockName(block->name());
-}
-
-GameObject* GameVariables::FindBlockForStep(std::string_view teamCode, int step) {
-  const int code = BoardIndex::CodeIndex(teamCode);
-  if (const BoardIndex* board = Board(); board && code >= 0 && step >= 0)
-    return board->BlockFor(code, step);
+GameObject* GameVariables::FindBlockForStepInLabels(std::string_view teamCode, int step) {
   const std::string entry = colours::StepEntry(teamCode, step);
   for (GameObject* block : *allBlocks)
     if (Contains(block->name(), entry)) return block;
