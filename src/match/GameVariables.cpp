@@ -167,18 +167,23 @@ void GameVariables::PieceMoved(Player& piece, const GameObject* from) {
     return;
   const GameObject* to = piece.GetPlayerBlock();
   if (to && !board.Knows(to)) return;
+  // The lists are short: plain loops shift their few entries.
   if (from) {
     if (!board.Knows(from)) return;
     auto& list = o.byBlock[static_cast<size_t>(from->userIndex())];
-    auto it = std::find(list.begin(), list.end(), &piece);
-    if (it == list.end()) return;
-    list.erase(it);
+    const size_t n = list.size();
+    size_t i = 0;
+    while (i < n && list[i] != &piece) ++i;
+    if (i == n) return;
+    for (; i + 1 < n; ++i) list[i] = list[i + 1];
+    list.pop_back();
   }
   if (to) {
     auto& list = o.byBlock[static_cast<size_t>(to->userIndex())];
-    auto it = std::find_if(list.begin(), list.end(),
-                           [slot](const Player* p) { return p->registrySlot_ > slot; });
-    list.insert(it, &piece);
+    list.push_back(&piece);
+    size_t j = list.size() - 1;
+    for (; j > 0 && list[j - 1]->registrySlot_ > slot; --j) list[j] = list[j - 1];
+    list[j] = &piece;
   }
   o.followed = true;
 }
