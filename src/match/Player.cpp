@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "match/BoardIndex.h"
 #include "match/Colours.h"
 #include "match/GameVariables.h"
 
@@ -21,7 +22,8 @@ Player::Player(platform::GameObject* object)
     : playerGameObject(object),
       playerInitialPositions(object->localPosition().xy()),
       teamName(ColourOfName(object->name())),
-      teamCode(colours::TeamCode(teamName)) {}
+      teamCode(colours::TeamCode(teamName)),
+      colourIndex_(BoardIndex::CodeIndex(teamCode)) {}
 
 void Player::SetPlayerBlock(platform::GameObject* playerPosition) {
   platform::GameObject* from = playerBlock;

@@ -24,6 +24,12 @@ class Player {
   platform::Vec2 GetPlayerInitialPosition() const { return playerInitialPositions; }
   const std::string& GetTeamName() const { return teamName; }
   const std::string& GetTeamCode() const { return teamCode; }
+  // The colour as a number: 0 Blue, 1 Yellow, 2 Green, 3 Red (BoardIndex::CodeIndex of the
+  // team code).
+  int GetColourIndex() const { return colourIndex_; }
+  // Whether the two pieces have the same team name: every team name is one of the four
+  // colours, each with its own index.
+  bool SameColour(const Player& other) const { return colourIndex_ == other.colourIndex_; }
 
   platform::GameObject* playerGameObject;
   platform::Vec2 playerInitialPositions;
@@ -32,6 +38,7 @@ class Player {
 
  private:
   friend class GameVariables;
+  const int colourIndex_;
   platform::GameObject* playerBlock = nullptr;
   // Where the registry's table of who stands where last found this record in
   // allPlayerObjects.

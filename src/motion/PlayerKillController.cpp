@@ -6,7 +6,6 @@
 
 #include "dice/AddDelay.h"
 #include "dice/DiceController.h"
-#include "match/Colours.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
@@ -61,9 +60,10 @@ bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int fina
   if (!block) return false;
   finalBlock = block;
   if (GameVariables::IsSafeBlock(block)) return false;
-  const char own = colours::UpperCode(currentPlayerObject->GetTeamCode());
+  // A piece's name holds the capital of the attacker's code exactly when it is of the
+  // attacker's colour.
   for (Player* p : GameVariables::PiecesOnOrAll(block)) {
-    if (!p || p->GetTeamName().find(own) != std::string::npos || !p->GetPlayerBlock()) continue;
+    if (!p || p->SameColour(*currentPlayerObject) || !p->GetPlayerBlock()) continue;
     if (!GameVariables::SameBlockName(p->GetPlayerBlock(), block)) continue;
     killedPlayer = p;
     if (MatchEvents::listener) MatchEvents::listener->Captured(*currentPlayerObject, *p);

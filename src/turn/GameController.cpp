@@ -65,14 +65,11 @@ void GameController::SetListeners(const List<Player*>& players) {
   thread_local ListPool<Player*> eligibleLists;
   eligiblePlayersList = eligibleLists.Take();
   const BoardIndex* board = GameVariables::Board();
-  // Pieces of other colours than the current one; for the four colour names comparing
-  // team codes answers the same as comparing the names.
-  const bool standardTeam = currentTeam == "Blue" || currentTeam == "Yellow" ||
-                            currentTeam == "Green" || currentTeam == "Red";
-  const char currentCode = colours::TeamCode(currentTeam)[0];
-  auto otherColour = [&](const Player* other) {
-    return standardTeam ? other->GetTeamCode()[0] != currentCode
-                        : other->GetTeamName() != currentTeam;
+  // Pieces of other colours than the current one: a piece's team name differs from the
+  // current team exactly when its colour index does (-1 for a team of no colour).
+  const int currentIndex = colours::ColourIndex(currentTeam);
+  auto otherColour = [currentIndex](const Player* other) {
+    return other->GetColourIndex() != currentIndex;
   };
   for (Player* p : *players) {
     if (!p->GetPlayerBlock()) {
@@ -224,7 +221,7 @@ void GameController::CheckWin(Player* currentPlayer) {
 bool GameController::HasFinished(Player* currentPlayer) {
   int count = 0;
   for (Player* p : GameVariables::PiecesOnOrAll(currentPlayer->GetPlayerBlock()))
-    if (p && p->GetTeamName() == currentPlayer->GetTeamName() &&
+    if (p && p->SameColour(*currentPlayer) &&
         p->GetPlayerBlock() == currentPlayer->GetPlayerBlock())
       ++count;
   return count == static_cast<int>(GameVariables::bluePlayers->size());
