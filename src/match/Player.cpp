@@ -34,13 +34,16 @@ void Player::SetPlayerBlock(platform::GameObject* playerPosition) {
 int Player::GetPlayerBlockNumber() const {
   // Read again only when the piece has moved to another block or the labels were read anew.
   const BoardIndex* board = GameVariables::Board();
+  if (board && playerBlock == cachedBlock_ && board->generation() == cachedLabels_)
+    return cachedStep_;
+  return ReadBlockNumber(board);
+}
+
+int Player::ReadBlockNumber(const BoardIndex* board) const {
   if (!board) return GameVariables::StepOnBlock(playerBlock, teamCode);
-  const uint64_t labels = board->generation();
-  if (playerBlock != cachedBlock_ || labels != cachedLabels_) {
-    cachedStep_ = GameVariables::StepOnBlock(playerBlock, teamCode);
-    cachedBlock_ = playerBlock;
-    cachedLabels_ = labels;
-  }
+  cachedStep_ = GameVariables::StepOnBlock(playerBlock, teamCode);
+  cachedBlock_ = playerBlock;
+  cachedLabels_ = board->generation();
   return cachedStep_;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
+class BoardIndex;
 class GameVariables;
 
 class Player {
@@ -43,6 +44,9 @@ class Player {
   // Where the registry's table of who stands where last found this record in
   // allPlayerObjects.
   int32_t registrySlot_ = -1;
+  // GetPlayerBlockNumber when its remembered answer does not hold; kept out of line so
+  // that the common case stays small.
+  [[gnu::noinline]] int ReadBlockNumber(const BoardIndex* board) const;
   mutable const platform::GameObject* cachedBlock_ = nullptr;
   mutable uint64_t cachedLabels_ = 0;
   mutable int cachedStep_ = 0;
