@@ -35,7 +35,8 @@ void SFXController::OnDestroy() {
 
 void SFXController::PlaySound(std::string_view source) {
   auto& prefs = platform::Engine::Current().prefs();
-  if (const std::string* sfx = prefs.Find("SfxPref"); sfx && *sfx == "Off") return;
+  if (const std::string* sfx = prefs.Find("SfxPref"); sfx && std::string_view(*sfx) == "Off")
+    return;
   if (audioSource) audioSource->Stop();
   if (source.empty()) return;
   if (source == "dice") {

@@ -49,10 +49,7 @@ void GameController::SetTapHandler(GameObject* piece, bool enabled) {
 }
 
 void GameController::SelectPlayers() {
-  if (currentTeam.empty()) return;
-  if (currentTeam != "Blue" && currentTeam != "Yellow" && currentTeam != "Green" &&
-      currentTeam != "Red")
-    return;
+  if (colours::ColourIndex(currentTeam) < 0) return;
   const List<Player*>& list = GameVariables::PlayersOfColour(currentTeam);
   SetListeners(list);
   currentTeamList = list;
