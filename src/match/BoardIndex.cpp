@@ -51,6 +51,7 @@ std::optional<Entries> ParseLabel(std::string_view label) {
 void BoardIndex::Build(const std::vector<platform::GameObject*>& blocks,
                        const std::vector<std::string>& safeLabels, int totalMoves) {
   valid_ = false;
+  count_ = 0;
   ++generation_;
   blocks_.clear();
   blocks_.reserve(blocks.size());
@@ -89,5 +90,6 @@ void BoardIndex::Build(const std::vector<platform::GameObject*>& blocks,
   if (std::adjacent_find(names.begin(), names.end()) != names.end()) return;
   for (size_t i = 0; i < blocks_.size(); ++i)
     blocks_[i].object->SetUserIndex(static_cast<int32_t>(i));
+  count_ = blocks_.size();
   valid_ = true;
 }

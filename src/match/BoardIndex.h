@@ -23,8 +23,9 @@ class BoardIndex {
   size_t size() const { return blocks_.size(); }
   // Counts the builds; 0 before the first.
   uint64_t generation() const { return generation_; }
+  // (A valid index was read from lists that exist, so no missing list matches it.)
   bool BuiltFor(const void* blocks, size_t count, const void* safe, int totalMoves) const {
-    return valid_ && blocks == blocksKey_ && count == blocks_.size() && safe == safeKey_ &&
+    return valid_ && blocks == blocksKey_ && count == count_ && safe == safeKey_ &&
            totalMoves == totalMoves_;
   }
   // Remembers which lists the tables were read from. Holding them weakly keeps their
@@ -105,6 +106,7 @@ class BoardIndex {
   std::weak_ptr<void> blocksHold_;
   std::weak_ptr<void> safeHold_;
   int totalMoves_ = 0;
+  size_t count_ = 0;  // blocks_.size() once valid
   std::vector<Block> blocks_;
   std::array<std::array<platform::GameObject*, kMaxStep>, 4> byStep_{};
   std::array<std::array<bool, kMaxStep>, 4> safeDestination_{};

@@ -124,9 +124,10 @@ class GameVariables : public platform::Component {
   }
   // The labels read into tables for the current blocks, or nullptr when they cannot be.
   static const BoardIndex* Board() {
-    if (allBlocks && safeBlocks &&
-        boardIndex.BuiltFor(allBlocks.get(), allBlocks->size(), safeBlocks.get(),
-                            GameController::TOTAL_MOVES))
+    // A missing safe list matches no valid index: its key is that of an existing list.
+    const std::vector<platform::GameObject*>* blocks = allBlocks.get();
+    if (blocks &&
+        boardIndex.BuiltFor(blocks, blocks->size(), safeBlocks.get(), GameController::TOTAL_MOVES))
       return &boardIndex;
     return RebuildBoard();
   }
