@@ -130,8 +130,12 @@ void GameVariables::ReadOccupancy(const BoardIndex& board) {
   o.complete = true;
   o.followed = true;
   o.registry.assign(players.begin(), players.end());
-  if (o.byBlock.size() < board.size()) o.byBlock.resize(board.size());
+  if (o.byBlock.size() < board.size()) {
+    o.byBlock.resize(board.size());
+    o.slotsByBlock.resize(board.size());
+  }
   for (auto& list : o.byBlock) list.clear();
+  for (auto& slots : o.slotsByBlock) slots.clear();
   for (size_t i = 0; i < players.size(); ++i)
     if (players[i]) players[i]->registrySlot_ = static_cast<int32_t>(i);
   for (size_t i = 0; i < players.size(); ++i) {
@@ -146,6 +150,7 @@ void GameVariables::ReadOccupancy(const BoardIndex& board) {
       continue;
     }
     o.byBlock[static_cast<size_t>(at->userIndex())].push_back(p);
+    o.slotsByBlock[static_cast<size_t>(at->userIndex())].push_back(static_cast<int32_t>(i));
   }
   if (!o.complete) o.followed = false;
 }
@@ -156,11 +161,10 @@ void GameVariables::PieceMoved(Player& piece, const GameObject* from) {
   if (!o.followed) return;
   // Moves the piece from its old block's list to its new one's, at its registry place;
   // gives up, leaving the next question to read everything again, when it cannot tell.
+  // Only the moving record is looked at: the others are known by their slots.
   o.followed = false;
   const BoardIndex& board = boardIndex;
-  if (!board.valid() || o.labels != board.generation() || !allPlayerObjects ||
-      o.players != allPlayerObjects.get() || !RegistryUnchanged(o.registry, *allPlayerObjects))
-    return;
+  if (!board.valid() || o.labels != board.generation()) return;
   const int32_t slot = piece.registrySlot_;
   if (slot < 0 || static_cast<size_t>(slot) >= o.registry.size() ||
       o.registry[static_cast<size_t>(slot)] != &piece)
@@ -171,19 +175,30 @@ void GameVariables::PieceMoved(Player& piece, const GameObject* from) {
   if (from) {
     if (!board.Knows(from)) return;
     auto& list = o.byBlock[static_cast<size_t>(from->userIndex())];
-    const size_t n = list.size();
+    auto& slots = o.slotsByBlock[static_cast<size_t>(from->userIndex())];
+    const size_t n = slots.size();
     size_t i = 0;
-    while (i < n && list[i] != &piece) ++i;
+    while (i < n && slots[i] != slot) ++i;
     if (i == n) return;
-    for (; i + 1 < n; ++i) list[i] = list[i + 1];
+    for (; i + 1 < n; ++i) {
+      list[i] = list[i + 1];
+      slots[i] = slots[i + 1];
+    }
     list.pop_back();
+    slots.pop_back();
   }
   if (to) {
     auto& list = o.byBlock[static_cast<size_t>(to->userIndex())];
+    auto& slots = o.slotsByBlock[static_cast<size_t>(to->userIndex())];
     list.push_back(&piece);
-    size_t j = list.size() - 1;
-    for (; j > 0 && list[j - 1]->registrySlot_ > slot; --j) list[j] = list[j - 1];
+    slots.push_back(slot);
+    size_t j = slots.size() - 1;
+    for (; j > 0 && slots[j - 1] > slot; --j) {
+      list[j] = list[j - 1];
+      slots[j] = slots[j - 1];
+    }
     list[j] = &piece;
+    slots[j] = slot;
   }
   o.followed = true;
 }

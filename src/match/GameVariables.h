@@ -180,6 +180,7 @@ class GameVariables : public platform::Component {
     bool followed = false;
     std::vector<Player*> registry;  // allPlayerObjects as last read
     std::vector<std::vector<Player*>> byBlock;
+    std::vector<std::vector<int32_t>> slotsByBlock;  // the registry slots of byBlock's entries
   };
   static Occupancy occupancy;
   // Brings the occupancy up to date for PiecesOn: compares, or reads everything again.
