@@ -68,8 +68,7 @@ List<Player*> AIController::CheckForKillingEnemy() {
   auto out = lists.Take();
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
-    GameObject* landing =
-        GameVariables::FindBlockForStep(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
+    GameObject* landing = GameVariables::FindBlockForStep(*p, p->GetPlayerBlockNumber() + diceNo);
     if (!landing || GameVariables::IsSafeBlock(landing)) continue;
     for (Player* other : GameVariables::PiecesOnOrAll(landing))
       if (other && other->GetPlayerBlock() &&
@@ -87,8 +86,7 @@ List<Player*> AIController::CheckForSafeBlock() {
   auto out = lists.Take();
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
-    GameObject* landing =
-        GameVariables::FindBlockForStep(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
+    GameObject* landing = GameVariables::FindBlockForStep(*p, p->GetPlayerBlockNumber() + diceNo);
     if (landing && GameVariables::IsSafeBlock(landing)) out->push_back(p);
   }
   return out;
@@ -106,14 +104,13 @@ List<Player*> AIController::CheckForUnsafePlayers() {
   for (Player* p : candidates) {
     const int n = p->GetPlayerBlockNumber();
     const BoardIndex* board = GameVariables::Board();
-    const int code = BoardIndex::CodeIndex(p->GetTeamCode());
+    const int code = p->GetColourIndex();
     for (int s = n; s <= n + diceNo - 1; ++s) {
       GameObject* block = board && code >= 0 ? board->BlockFor(code, s) : nullptr;
       for (Player* other : GameVariables::PiecesOnOrAll(block)) {
         GameObject* at = other ? other->GetPlayerBlock() : nullptr;
         if (!at || (board && code >= 0 && at != block && board->Knows(at))) continue;
-        if (GameVariables::BlockHasEntry(at, p->GetTeamCode(), s) &&
-            IsEnemy(other, p->GetTeamCode())) {
+        if (GameVariables::BlockHasEntry(at, *p, s) && IsEnemy(other, p->GetTeamCode())) {
           exposed->push_back(p);
           auto it = std::find(preferred->begin(), preferred->end(), p);
           if (it != preferred->end()) preferred->erase(it);

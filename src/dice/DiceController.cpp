@@ -153,7 +153,7 @@ bool DiceController::ChangeDiceNumberForSnl(int value) {
   const BoardIndex* board = GameVariables::Board();
   for (Player* p : *players) {
     if (!p || !p->GetPlayerBlock()) continue;
-    const int code = BoardIndex::CodeIndex(p->GetTeamCode());
+    const int code = p->GetColourIndex();
     if (board && code >= 0) {
       // On an indexed board exactly one block carries the entry.
       GameObject* block = board->BlockFor(code, p->GetPlayerBlockNumber() + value);

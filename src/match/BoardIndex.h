@@ -61,11 +61,10 @@ class BoardIndex {
                ? byStep_[static_cast<size_t>(code)][static_cast<size_t>(step)]
                : nullptr;
   }
-  // Whether `block` is one of the indexed blocks.
+  // Whether `block` is one of the indexed blocks (none before a valid reading).
   bool Knows(const platform::GameObject* block) const {
     const int i = block->userIndex();
-    return i >= 0 && static_cast<size_t>(i) < blocks_.size() &&
-           blocks_[static_cast<size_t>(i)].object == block;
+    return static_cast<uint32_t>(i) < count_ && blocks_[static_cast<size_t>(i)].object == block;
   }
   // The block's step for the colour (0 when its label has no entry for it). Knows(block).
   int StepOn(const platform::GameObject* block, int code) const {

@@ -63,6 +63,13 @@ class GameVariables : public platform::Component {
     if (board && code >= 0 && step >= 0) return board->BlockFor(code, step);
     return FindBlockForStepInLabels(teamCode, step);
   }
+  // The same for the piece's colour (its colour index is the index of its team code).
+  static platform::GameObject* FindBlockForStep(const Player& piece, int step) {
+    const BoardIndex* board = Board();
+    const int code = piece.GetColourIndex();
+    if (board && code >= 0 && step >= 0) return board->BlockFor(code, step);
+    return FindBlockForStepInLabels(piece.GetTeamCode(), step);
+  }
   // Whether a block's whole name is one of safeBlocks.
   static bool IsSafeBlockName(std::string_view name);
   static bool IsSafeBlock(const platform::GameObject* block) {
@@ -93,6 +100,13 @@ class GameVariables : public platform::Component {
     const int code = BoardIndex::CodeIndex(teamCode);
     if (board && code >= 0 && board->Knows(block)) return board->HasEntry(block, code, step);
     return LabelHasEntry(block, teamCode, step);
+  }
+  // The same for the piece's colour.
+  static bool BlockHasEntry(const platform::GameObject* block, const Player& piece, int step) {
+    const BoardIndex* board = Board();
+    const int code = piece.GetColourIndex();
+    if (board && code >= 0 && board->Knows(block)) return board->HasEntry(block, code, step);
+    return LabelHasEntry(block, piece.GetTeamCode(), step);
   }
   // Whether the block's label contains the finish step (followed by "_" when asked).
   static bool LabelMentionsFinish(const platform::GameObject* block, bool withUnderscore) {

@@ -56,7 +56,7 @@ void PlayerKillController::InitAllVariables() {
 bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int finalPos) {
   currentPlayerObj = currentPlayerObject;
   finalPosition = finalPos;
-  GameObject* block = GameVariables::FindBlockForStep(currentPlayerObject->GetTeamCode(), finalPos);
+  GameObject* block = GameVariables::FindBlockForStep(*currentPlayerObject, finalPos);
   if (!block) return false;
   finalBlock = block;
   if (GameVariables::IsSafeBlock(block)) return false;
@@ -83,7 +83,7 @@ void PlayerKillController::KillEnemy1() {
     TweenLocal(piece, killedPlayer->GetPlayerInitialPosition(), 0.1, killingCompleted);
     return;
   }
-  GameObject* back = GameVariables::FindBlockForStep(killedPlayer->GetTeamCode(), n - 1);
+  GameObject* back = GameVariables::FindBlockForStep(*killedPlayer, n - 1);
   if (!back) {
     // A board without this step cannot walk the piece back; send it home from here.
     killedPlayer->SetPlayerBlock(nullptr);
@@ -117,8 +117,7 @@ void PlayerKillController::StartEnemyDieAnimation() {
   if (!killedPlayer || !currentPlayerObj) return;
   killPlayerAnimator = killedPlayer->GetPlayerGameObject()->GetComponent<platform::Animator>();
   Trigger(killPlayerAnimator, "Die");
-  GameObject* block =
-      GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), finalPosition);
+  GameObject* block = GameVariables::FindBlockForStep(*currentPlayerObj, finalPosition);
   GameObject* attacker = currentPlayerObj->GetPlayerGameObject();
   if (block && attacker->parent())
     TweenMove(attacker->parent(), attacker->position().xy(), block->position().xy(), 0.5f, block);

@@ -95,15 +95,13 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
     // neighbours; it walks at full size.
     gb->SetLocalScale({base.x, base.y, 0});
   }
-  GameObject* next =
-      GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), currentPosition);
+  GameObject* next = GameVariables::FindBlockForStep(*currentPlayerObj, currentPosition);
   const platform::Vec2 end = next ? next->position().xy() : platform::Vec2{0, 0};
   TweenMove(gb, start, end, 0.2f, jump);
 }
 
 void PlayerScript::SetBlock() {
-  if (GameObject* b =
-          GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), currentPosition))
+  if (GameObject* b = GameVariables::FindBlockForStep(*currentPlayerObj, currentPosition))
     currentPlayerObj->SetPlayerBlock(b);
 }
 

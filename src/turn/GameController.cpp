@@ -82,7 +82,7 @@ void GameController::SetListeners(const List<Player*>& players) {
       SetTapHandler(p->GetPlayerGameObject(), true);
       eligiblePlayersList->push_back(p);
     }
-    const int code = BoardIndex::CodeIndex(p->GetTeamCode());
+    const int code = p->GetColourIndex();
     const bool safe = board && code >= 0 ? board->SafeDestination(code, n + d)
                                          : CheckSafeBlock(p->GetTeamCode() + std::to_string(n + d));
     if (safe) continue;
@@ -92,7 +92,7 @@ void GameController::SetListeners(const List<Player*>& players) {
     for (Player* other : GameVariables::PiecesOnOrAll(landing)) {
       GameObject* at = other ? other->GetPlayerBlock() : nullptr;
       if (!at || (board && code >= 0 && at != landing && board->Knows(at))) continue;
-      if (otherColour(other) && GameVariables::BlockHasEntry(at, p->GetTeamCode(), n + d)) ++count;
+      if (otherColour(other) && GameVariables::BlockHasEntry(at, *p, n + d)) ++count;
     }
     if (count >= 2) {
       SetTapHandler(p->GetPlayerGameObject(), false);
