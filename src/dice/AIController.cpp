@@ -56,9 +56,11 @@ List<Player*> AIController::CheckForHomePlayer() {
 List<Player*> AIController::CheckForWinningPlayer() {
   thread_local ListPool<Player*> lists;
   auto out = lists.Take();
+  // The checks only read: the board tables stay the same throughout.
+  const BoardIndex* board = GameVariables::Board();
   for (Player* p : *aiPlayers)
     if (p->GetPlayerBlock() &&
-        p->GetPlayerBlockNumber() + DiceController::diceNo == GameController::TOTAL_MOVES)
+        p->GetPlayerBlockNumber(board) + DiceController::diceNo == GameController::TOTAL_MOVES)
       out->push_back(p);
   return out;
 }
@@ -66,13 +68,15 @@ List<Player*> AIController::CheckForWinningPlayer() {
 List<Player*> AIController::CheckForKillingEnemy() {
   thread_local ListPool<Player*> lists;
   auto out = lists.Take();
+  const BoardIndex* board = GameVariables::Board();
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
-    GameObject* landing = GameVariables::FindBlockForStep(*p, p->GetPlayerBlockNumber() + diceNo);
-    if (!landing || GameVariables::IsSafeBlock(landing)) continue;
-    for (Player* other : GameVariables::PiecesOnOrAll(landing))
+    GameObject* landing =
+        GameVariables::FindBlockForStep(board, *p, p->GetPlayerBlockNumber(board) + diceNo);
+    if (!landing || GameVariables::IsSafeBlock(board, landing)) continue;
+    for (Player* other : GameVariables::PiecesOnOrAll(board, landing))
       if (other && other->GetPlayerBlock() &&
-          GameVariables::SameBlockName(other->GetPlayerBlock(), landing) &&
+          GameVariables::SameBlockName(board, other->GetPlayerBlock(), landing) &&
           IsEnemy(other, p->GetTeamCode())) {
         out->push_back(p);
         break;
@@ -84,10 +88,12 @@ List<Player*> AIController::CheckForKillingEnemy() {
 List<Player*> AIController::CheckForSafeBlock() {
   thread_local ListPool<Player*> lists;
   auto out = lists.Take();
+  const BoardIndex* board = GameVariables::Board();
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
-    GameObject* landing = GameVariables::FindBlockForStep(*p, p->GetPlayerBlockNumber() + diceNo);
-    if (landing && GameVariables::IsSafeBlock(landing)) out->push_back(p);
+    GameObject* landing =
+        GameVariables::FindBlockForStep(board, *p, p->GetPlayerBlockNumber(board) + diceNo);
+    if (landing && GameVariables::IsSafeBlock(board, landing)) out->push_back(p);
   }
   return out;
 }
@@ -96,21 +102,21 @@ List<Player*> AIController::CheckForUnsafePlayers() {
   thread_local ListPool<Player*> lists;
   auto preferred = lists.Take();
   auto exposed = lists.Take();
+  const BoardIndex* board = GameVariables::Board();
   for (Player* p : *aiPlayers)
-    if (p->GetPlayerBlock() && !GameVariables::IsSafeBlock(p->GetPlayerBlock()))
+    if (p->GetPlayerBlock() && !GameVariables::IsSafeBlock(board, p->GetPlayerBlock()))
       preferred->push_back(p);
   thread_local std::vector<Player*> candidates;
   candidates.assign(preferred->begin(), preferred->end());
   for (Player* p : candidates) {
-    const int n = p->GetPlayerBlockNumber();
-    const BoardIndex* board = GameVariables::Board();
+    const int n = p->GetPlayerBlockNumber(board);
     const int code = p->GetColourIndex();
     for (int s = n; s <= n + diceNo - 1; ++s) {
       GameObject* block = board && code >= 0 ? board->BlockFor(code, s) : nullptr;
-      for (Player* other : GameVariables::PiecesOnOrAll(block)) {
+      for (Player* other : GameVariables::PiecesOnOrAll(board, block)) {
         GameObject* at = other ? other->GetPlayerBlock() : nullptr;
         if (!at || (board && code >= 0 && at != block && board->Knows(at))) continue;
-        if (GameVariables::BlockHasEntry(at, *p, s) && IsEnemy(other, p->GetTeamCode())) {
+        if (GameVariables::BlockHasEntry(board, at, *p, s) && IsEnemy(other, p->GetTeamCode())) {
           exposed->push_back(p);
           auto it = std::find(preferred->begin(), preferred->end(), p);
           if (it != preferred->end()) preferred->erase(it);

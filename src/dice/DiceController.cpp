@@ -156,10 +156,10 @@ bool DiceController::ChangeDiceNumberForSnl(int value) {
     const int code = p->GetColourIndex();
     if (board && code >= 0) {
       // On an indexed board exactly one block carries the entry.
-      GameObject* block = board->BlockFor(code, p->GetPlayerBlockNumber() + value);
+      GameObject* block = board->BlockFor(code, p->GetPlayerBlockNumber(board) + value);
       if (!block || board->IsSafe(block)) continue;
       int count = 0;
-      for (Player* other : GameVariables::PiecesOnOrAll(block))
+      for (Player* other : GameVariables::PiecesOnOrAll(board, block))
         if (other && other->GetPlayerBlock() == block && !other->SameColour(*p)) ++count;
       if (count >= 2) return true;
       continue;

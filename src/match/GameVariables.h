@@ -64,23 +64,34 @@ class GameVariables : public platform::Component {
     return FindBlockForStepInLabels(teamCode, step);
   }
   // The same for the piece's colour (its colour index is the index of its team code).
+  //
+  // The questions below that take `board` answer with what Board() gives at the time, for
+  // callers asking several in a row with nothing in between that could change the blocks,
+  // the safe labels or TOTAL_MOVES: they read Board() once.
   static platform::GameObject* FindBlockForStep(const Player& piece, int step) {
-    const BoardIndex* board = Board();
+    return FindBlockForStep(Board(), piece, step);
+  }
+  static platform::GameObject* FindBlockForStep(const BoardIndex* board, const Player& piece,
+                                                int step) {
     const int code = piece.GetColourIndex();
     if (board && code >= 0 && step >= 0) return board->BlockFor(code, step);
     return FindBlockForStepInLabels(piece.GetTeamCode(), step);
   }
   // Whether a block's whole name is one of safeBlocks.
   static bool IsSafeBlockName(std::string_view name);
-  static bool IsSafeBlock(const platform::GameObject* block) {
-    const BoardIndex* board = Board();
+  static bool IsSafeBlock(const platform::GameObject* block) { return IsSafeBlock(Board(), block); }
+  static bool IsSafeBlock(const BoardIndex* board, const platform::GameObject* block) {
     if (board && board->Knows(block)) return board->IsSafe(block);
     return IsSafeBlockName(block->name());
   }
   // Whether two blocks bear the same name.
   static bool SameBlockName(const platform::GameObject* a, const platform::GameObject* b) {
     if (a == b) return true;
-    const BoardIndex* board = Board();
+    return SameBlockName(Board(), a, b);
+  }
+  static bool SameBlockName(const BoardIndex* board, const platform::GameObject* a,
+                            const platform::GameObject* b) {
+    if (a == b) return true;
     // Indexed blocks have distinct names.
     if (board && board->Knows(a) && board->Knows(b)) return false;
     return a->name() == b->name();
@@ -103,14 +114,20 @@ class GameVariables : public platform::Component {
   }
   // The same for the piece's colour.
   static bool BlockHasEntry(const platform::GameObject* block, const Player& piece, int step) {
-    const BoardIndex* board = Board();
+    return BlockHasEntry(Board(), block, piece, step);
+  }
+  static bool BlockHasEntry(const BoardIndex* board, const platform::GameObject* block,
+                            const Player& piece, int step) {
     const int code = piece.GetColourIndex();
     if (board && code >= 0 && board->Knows(block)) return board->HasEntry(block, code, step);
     return LabelHasEntry(block, piece.GetTeamCode(), step);
   }
   // Whether the block's label contains the finish step (followed by "_" when asked).
   static bool LabelMentionsFinish(const platform::GameObject* block, bool withUnderscore) {
-    const BoardIndex* board = Board();
+    return LabelMentionsFinish(Board(), block, withUnderscore);
+  }
+  static bool LabelMentionsFinish(const BoardIndex* board, const platform::GameObject* block,
+                                  bool withUnderscore) {
     if (board && board->Knows(block))
       return withUnderscore ? board->HasFinishEntry(block) : board->MentionsFinish(block);
     return LabelTextMentionsFinish(block, withUnderscore);
@@ -121,7 +138,10 @@ class GameVariables : public platform::Component {
   // tables cannot tell (the block or a piece's block is not on the indexed board), and
   // the caller then looks at every piece.
   static const std::vector<Player*>* PiecesOn(const platform::GameObject* block) {
-    const BoardIndex* board = Board();
+    return PiecesOn(Board(), block);
+  }
+  static const std::vector<Player*>* PiecesOn(const BoardIndex* board,
+                                              const platform::GameObject* block) {
     if (!board || !block || !allPlayerObjects || !board->Knows(block)) return nullptr;
     const Occupancy& o = occupancy;
     if (o.version != piecesVersion || o.labels != board->generation() ||
@@ -132,7 +152,11 @@ class GameVariables : public platform::Component {
   // The pieces worth looking at for `block`: those on it when the tables can tell, else
   // every piece of allPlayerObjects (none when it is absent). Callers still test each one.
   static const std::vector<Player*>& PiecesOnOrAll(const platform::GameObject* block) {
-    if (const auto* on = PiecesOn(block)) return *on;
+    return PiecesOnOrAll(Board(), block);
+  }
+  static const std::vector<Player*>& PiecesOnOrAll(const BoardIndex* board,
+                                                   const platform::GameObject* block) {
+    if (const auto* on = PiecesOn(board, block)) return *on;
     static const std::vector<Player*> none;
     return allPlayerObjects ? *allPlayerObjects : none;
   }

@@ -31,9 +31,10 @@ void Player::SetPlayerBlock(platform::GameObject* playerPosition) {
   GameVariables::PieceMoved(*this, from);
 }
 
-int Player::GetPlayerBlockNumber() const {
+int Player::GetPlayerBlockNumber() const { return GetPlayerBlockNumber(GameVariables::Board()); }
+
+int Player::GetPlayerBlockNumber(const BoardIndex* board) const {
   // Read again only when the piece has moved to another block or the labels were read anew.
-  const BoardIndex* board = GameVariables::Board();
   if (board && playerBlock == cachedBlock_ && board->generation() == cachedLabels_)
     return cachedStep_;
   return ReadBlockNumber(board);

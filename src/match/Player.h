@@ -22,6 +22,8 @@ class Player {
   // The piece's step on its own path, read from its block's label (0 when the label has
   // no entry of its colour). The piece must stand on a block.
   int GetPlayerBlockNumber() const;
+  // The same, with `board` being what GameVariables::Board() gives at the time.
+  int GetPlayerBlockNumber(const BoardIndex* board) const;
   platform::Vec2 GetPlayerInitialPosition() const { return playerInitialPositions; }
   const std::string& GetTeamName() const { return teamName; }
   const std::string& GetTeamCode() const { return teamCode; }

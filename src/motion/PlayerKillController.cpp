@@ -56,15 +56,17 @@ void PlayerKillController::InitAllVariables() {
 bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int finalPos) {
   currentPlayerObj = currentPlayerObject;
   finalPosition = finalPos;
-  GameObject* block = GameVariables::FindBlockForStep(*currentPlayerObject, finalPos);
+  // The search only reads: the board tables stay the same until a capture starts.
+  const BoardIndex* board = GameVariables::Board();
+  GameObject* block = GameVariables::FindBlockForStep(board, *currentPlayerObject, finalPos);
   if (!block) return false;
   finalBlock = block;
-  if (GameVariables::IsSafeBlock(block)) return false;
+  if (GameVariables::IsSafeBlock(board, block)) return false;
   // A piece's name holds the capital of the attacker's code exactly when it is of the
   // attacker's colour.
-  for (Player* p : GameVariables::PiecesOnOrAll(block)) {
+  for (Player* p : GameVariables::PiecesOnOrAll(board, block)) {
     if (!p || p->SameColour(*currentPlayerObject) || !p->GetPlayerBlock()) continue;
-    if (!GameVariables::SameBlockName(p->GetPlayerBlock(), block)) continue;
+    if (!GameVariables::SameBlockName(board, p->GetPlayerBlock(), block)) continue;
     killedPlayer = p;
     if (MatchEvents::listener) MatchEvents::listener->Captured(*currentPlayerObject, *p);
     SFXController::PlaySound("Kill");

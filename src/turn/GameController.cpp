@@ -61,6 +61,7 @@ void GameController::SetListeners(const List<Player*>& players) {
   // one comes from a pool of lists.
   thread_local ListPool<Player*> eligibleLists;
   eligiblePlayersList = eligibleLists.Take();
+  // Nothing in the loop below changes the board: its tables are read once.
   const BoardIndex* board = GameVariables::Board();
   // Pieces of other colours than the current one: a piece's team name differs from the
   // current team exactly when its colour index does (-1 for a team of no colour).
@@ -76,8 +77,8 @@ void GameController::SetListeners(const List<Player*>& players) {
       }
       continue;
     }
-    if (GameVariables::LabelMentionsFinish(p->GetPlayerBlock(), true)) continue;
-    const int n = p->GetPlayerBlockNumber();
+    if (GameVariables::LabelMentionsFinish(board, p->GetPlayerBlock(), true)) continue;
+    const int n = p->GetPlayerBlockNumber(board);
     if (n + d <= TOTAL_MOVES) {
       SetTapHandler(p->GetPlayerGameObject(), true);
       eligiblePlayersList->push_back(p);
@@ -89,10 +90,10 @@ void GameController::SetListeners(const List<Player*>& players) {
     // On an indexed board the one block that carries the destination stands for the text.
     GameObject* landing = board && code >= 0 ? board->BlockFor(code, n + d) : nullptr;
     int count = 0;
-    for (Player* other : GameVariables::PiecesOnOrAll(landing)) {
+    for (Player* other : GameVariables::PiecesOnOrAll(board, landing)) {
       GameObject* at = other ? other->GetPlayerBlock() : nullptr;
       if (!at || (board && code >= 0 && at != landing && board->Knows(at))) continue;
-      if (otherColour(other) && GameVariables::BlockHasEntry(at, *p, n + d)) ++count;
+      if (otherColour(other) && GameVariables::BlockHasEntry(board, at, *p, n + d)) ++count;
     }
     if (count >= 2) {
       SetTapHandler(p->GetPlayerGameObject(), false);
