@@ -42,7 +42,13 @@ int Player::GetPlayerBlockNumber(const BoardIndex* board) const {
 
 int Player::ReadBlockNumber(const BoardIndex* board) const {
   if (!board) return GameVariables::StepOnBlock(playerBlock, teamCode);
-  cachedStep_ = GameVariables::StepOnBlock(playerBlock, teamCode);
+  // GameVariables::StepOnBlock with these tables and the colour index of the team code.
+  if (!playerBlock)
+    cachedStep_ = 0;
+  else if (colourIndex_ >= 0 && board->Knows(playerBlock))
+    cachedStep_ = board->StepOn(playerBlock, colourIndex_);
+  else
+    cachedStep_ = StepNumberInLabel(playerBlock->name(), teamCode);
   cachedBlock_ = playerBlock;
   cachedLabels_ = board->generation();
   return cachedStep_;
