@@ -88,14 +88,15 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
     List<GameObject*> blocks = GameController::eligiblePlayersBlocksList;
     for (GameObject* b : *blocks) PlayerScaleController::ManagePlayers(b);
   }
-  SetBlock();
+  // The block of the new step: the piece stands on it from now and walks to it.
+  GameObject* next = GameVariables::FindBlockForStep(*currentPlayerObj, currentPosition);
+  if (next) currentPlayerObj->SetPlayerBlock(next);
   if (checkScale == 1 && previousBlock) {
     PlayerScaleController::ManagePlayers(previousBlock);
     // Those layouts counted the moving piece on its starting block and shrank it with its
     // neighbours; it walks at full size.
     gb->SetLocalScale({base.x, base.y, 0});
   }
-  GameObject* next = GameVariables::FindBlockForStep(*currentPlayerObj, currentPosition);
   const platform::Vec2 end = next ? next->position().xy() : platform::Vec2{0, 0};
   TweenMove(gb, start, end, 0.2f, jump);
 }
