@@ -55,6 +55,12 @@ class GameVariables : public platform::Component {
 
   // The colour list of a colour text (exact comparison); an empty list for anything else.
   static const List<Player*>& PlayersOfColour(std::string_view colour);
+
+  // The board questions below that also take a `board` answer, in that form, with the
+  // tables that Board() gives at the time: for callers asking several in a row with nothing
+  // in between that could change the blocks, the safe labels or TOTAL_MOVES, which then
+  // read Board() once.
+
   // The block for step `step` of the colour with `teamCode`: the first block of allBlocks
   // whose name contains the code, the step and "_"; nullptr when there is none.
   static platform::GameObject* FindBlockForStep(std::string_view teamCode, int step) {
@@ -64,10 +70,6 @@ class GameVariables : public platform::Component {
     return FindBlockForStepInLabels(teamCode, step);
   }
   // The same for the piece's colour (its colour index is the index of its team code).
-  //
-  // The questions below that take `board` answer with what Board() gives at the time, for
-  // callers asking several in a row with nothing in between that could change the blocks,
-  // the safe labels or TOTAL_MOVES: they read Board() once.
   static platform::GameObject* FindBlockForStep(const Player& piece, int step) {
     return FindBlockForStep(Board(), piece, step);
   }
