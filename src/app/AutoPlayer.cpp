@@ -1,6 +1,8 @@
 // Automatic play of a person's turn.
 #include "app/AutoPlayer.h"
 
+#include <string_view>
+
 #include "dice/AIController.h"
 #include "match/GameVariables.h"
 #include "platform/Input.h"
@@ -14,7 +16,7 @@ platform::TapArea* DiceTap(platform::Engine& engine) {
   // The dice of the current scene, looked up again only when that scene has changed.
   thread_local platform::ObjectRef cached;
   platform::GameObject* dice = engine.scenes().Resolve(cached);
-  if (!dice || dice->name() != "Dice") {
+  if (!dice || std::string_view(dice->name()) != "Dice") {
     dice = engine.scenes().Find("Dice");
     cached = dice ? dice->ref() : platform::ObjectRef{};
   }

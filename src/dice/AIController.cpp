@@ -46,31 +46,37 @@ bool AIController::IsEnemy(const Player* other, const std::string& teamCode) {
 }
 
 List<Player*> AIController::CheckForHomePlayer() {
-  auto out = NewList<Player*>();
+  thread_local ListPool<Player*> lists;
+  auto out = lists.Take();
   for (Player* p : *aiPlayers)
     if (!p->GetPlayerBlock()) out->push_back(p);
   return out;
 }
 
 List<Player*> AIController::CheckForWinningPlayer() {
-  auto out = NewList<Player*>();
+  thread_local ListPool<Player*> lists;
+  auto out = lists.Take();
+  // The checks only read: the board tables stay the same throughout.
+  const BoardIndex* board = GameVariables::Board();
   for (Player* p : *aiPlayers)
     if (p->GetPlayerBlock() &&
-        p->GetPlayerBlockNumber() + DiceController::diceNo == GameController::TOTAL_MOVES)
+        p->GetPlayerBlockNumber(board) + DiceController::diceNo == GameController::TOTAL_MOVES)
       out->push_back(p);
   return out;
 }
 
 List<Player*> AIController::CheckForKillingEnemy() {
-  auto out = NewList<Player*>();
+  thread_local ListPool<Player*> lists;
+  auto out = lists.Take();
+  const BoardIndex* board = GameVariables::Board();
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
     GameObject* landing =
-        GameVariables::FindBlockForStep(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
-    if (!landing || GameVariables::IsSafeBlock(landing)) continue;
-    for (Player* other : GameVariables::PiecesOnOrAll(landing))
+        GameVariables::FindBlockForStep(board, *p, p->GetPlayerBlockNumber(board) + diceNo);
+    if (!landing || GameVariables::IsSafeBlock(board, landing)) continue;
+    for (Player* other : GameVariables::PiecesOnOrAll(board, landing))
       if (other && other->GetPlayerBlock() &&
-          GameVariables::SameBlockName(other->GetPlayerBlock(), landing) &&
+          GameVariables::SameBlockName(board, other->GetPlayerBlock(), landing) &&
           IsEnemy(other, p->GetTeamCode())) {
         out->push_back(p);
         break;
@@ -80,34 +86,37 @@ List<Player*> AIController::CheckForKillingEnemy() {
 }
 
 List<Player*> AIController::CheckForSafeBlock() {
-  auto out = NewList<Player*>();
+  thread_local ListPool<Player*> lists;
+  auto out = lists.Take();
+  const BoardIndex* board = GameVariables::Board();
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
     GameObject* landing =
-        GameVariables::FindBlockForStep(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
-    if (landing && GameVariables::IsSafeBlock(landing)) out->push_back(p);
+        GameVariables::FindBlockForStep(board, *p, p->GetPlayerBlockNumber(board) + diceNo);
+    if (landing && GameVariables::IsSafeBlock(board, landing)) out->push_back(p);
   }
   return out;
 }
 
 List<Player*> AIController::CheckForUnsafePlayers() {
-  auto preferred = NewList<Player*>();
-  auto exposed = NewList<Player*>();
+  thread_local ListPool<Player*> lists;
+  auto preferred = lists.Take();
+  auto exposed = lists.Take();
+  const BoardIndex* board = GameVariables::Board();
   for (Player* p : *aiPlayers)
-    if (p->GetPlayerBlock() && !GameVariables::IsSafeBlock(p->GetPlayerBlock()))
+    if (p->GetPlayerBlock() && !GameVariables::IsSafeBlock(board, p->GetPlayerBlock()))
       preferred->push_back(p);
-  const std::vector<Player*> candidates = *preferred;
+  thread_local std::vector<Player*> candidates;
+  candidates.assign(preferred->begin(), preferred->end());
   for (Player* p : candidates) {
-    const int n = p->GetPlayerBlockNumber();
-    const BoardIndex* board = GameVariables::Board();
-    const int code = BoardIndex::CodeIndex(p->GetTeamCode());
+    const int n = p->GetPlayerBlockNumber(board);
+    const int code = p->GetColourIndex();
     for (int s = n; s <= n + diceNo - 1; ++s) {
       GameObject* block = board && code >= 0 ? board->BlockFor(code, s) : nullptr;
-      for (Player* other : GameVariables::PiecesOnOrAll(block)) {
+      for (Player* other : GameVariables::PiecesOnOrAll(board, block)) {
         GameObject* at = other ? other->GetPlayerBlock() : nullptr;
         if (!at || (board && code >= 0 && at != block && board->Knows(at))) continue;
-        if (GameVariables::BlockHasEntry(at, p->GetTeamCode(), s) &&
-            IsEnemy(other, p->GetTeamCode())) {
+        if (GameVariables::BlockHasEntry(board, at, *p, s) && IsEnemy(other, p->GetTeamCode())) {
           exposed->push_back(p);
           auto it = std::find(preferred->begin(), preferred->end(), p);
           if (it != preferred->end()) preferred->erase(it);

@@ -62,9 +62,11 @@ void DiceController::RollDice() {
   const bool computerRoll = GameSelection::isComputer && pos != teams.end() && pos != teams.begin();
 
   bool pieceInYard = false;
+  // A piece's team name equals the team exactly when their colour indices are equal.
+  const int teamIndex = colours::ColourIndex(team);
   if (GameVariables::allPlayerObjects)
     for (Player* p : *GameVariables::allPlayerObjects)
-      if (p && p->GetTeamName() == team && !p->GetPlayerBlock()) {
+      if (p && p->GetColourIndex() == teamIndex && !p->GetPlayerBlock()) {
         pieceInYard = true;
         break;
       }
@@ -151,15 +153,14 @@ bool DiceController::ChangeDiceNumberForSnl(int value) {
   const BoardIndex* board = GameVariables::Board();
   for (Player* p : *players) {
     if (!p || !p->GetPlayerBlock()) continue;
-    const int code = BoardIndex::CodeIndex(p->GetTeamCode());
+    const int code = p->GetColourIndex();
     if (board && code >= 0) {
       // On an indexed board exactly one block carries the entry.
-      GameObject* block = board->BlockFor(code, p->GetPlayerBlockNumber() + value);
+      GameObject* block = board->BlockFor(code, p->GetPlayerBlockNumber(board) + value);
       if (!block || board->IsSafe(block)) continue;
       int count = 0;
-      for (Player* other : GameVariables::PiecesOnOrAll(block))
-        if (other && other->GetPlayerBlock() == block && other->GetTeamName() != p->GetTeamName())
-          ++count;
+      for (Player* other : GameVariables::PiecesOnOrAll(board, block))
+        if (other && other->GetPlayerBlock() == block && !other->SameColour(*p)) ++count;
       if (count >= 2) return true;
       continue;
     }
@@ -170,8 +171,7 @@ bool DiceController::ChangeDiceNumberForSnl(int value) {
       if (block->name().find(entry) == std::string::npos) continue;
       if (GameVariables::IsSafeBlockName(block->name())) continue;
       for (Player* other : *GameVariables::allPlayerObjects)
-        if (other && other->GetTeamName() != p->GetTeamName() && other->GetPlayerBlock() == block)
-          ++count;
+        if (other && !other->SameColour(*p) && other->GetPlayerBlock() == block) ++count;
       if (count >= 2) return true;
     }
   }

@@ -2,6 +2,7 @@
 #include "match/BoardIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -11,9 +12,18 @@ struct Entry {
   int step;
 };
 
+// At most one entry per colour.
+struct Entries {
+  std::array<Entry, 4> items{};
+  size_t count = 0;
+  const Entry* begin() const { return items.data(); }
+  const Entry* end() const { return items.data() + count; }
+  void push_back(Entry e) { items[count++] = e; }
+};
+
 // Splits a label into its entries; nothing when it is not made only of well-formed ones.
-std::optional<std::vector<Entry>> ParseLabel(std::string_view label) {
-  std::vector<Entry> entries;
+std::optional<Entries> ParseLabel(std::string_view label) {
+  Entries entries;
   if (label.empty() || label.back() != '_') return std::nullopt;
   size_t start = 0;
   while (start < label.size()) {
@@ -41,12 +51,15 @@ std::optional<std::vector<Entry>> ParseLabel(std::string_view label) {
 void BoardIndex::Build(const std::vector<platform::GameObject*>& blocks,
                        const std::vector<std::string>& safeLabels, int totalMoves) {
   valid_ = false;
+  count_ = 0;
   ++generation_;
   blocks_.clear();
+  blocks_.reserve(blocks.size());
   byStep_ = {};
   safeDestination_ = {};
   totalMoves_ = totalMoves;
   const std::string finish = std::to_string(totalMoves);
+  const std::string finishEntry = finish + "_";
   for (const std::string& label : safeLabels) {
     auto entries = ParseLabel(label);
     if (!entries) return;
@@ -65,16 +78,18 @@ void BoardIndex::Build(const std::vector<platform::GameObject*>& blocks,
       if (!slot) slot = object;
     }
     b.safe = std::find(safeLabels.begin(), safeLabels.end(), object->name()) != safeLabels.end();
-    b.finishEntry = object->name().find(finish + "_") != std::string::npos;
+    b.finishEntry = object->name().find(finishEntry) != std::string::npos;
     b.mentionsFinish = object->name().find(finish) != std::string::npos;
     blocks_.push_back(b);
   }
   // With every name distinct, two blocks have the same name exactly when they are the same.
   std::vector<std::string_view> names;
+  names.reserve(blocks_.size());
   for (const Block& b : blocks_) names.push_back(b.object->name());
   std::sort(names.begin(), names.end());
   if (std::adjacent_find(names.begin(), names.end()) != names.end()) return;
   for (size_t i = 0; i < blocks_.size(); ++i)
     blocks_[i].object->SetUserIndex(static_cast<int32_t>(i));
+  count_ = blocks_.size();
   valid_ = true;
 }

@@ -23,8 +23,9 @@ class BoardIndex {
   size_t size() const { return blocks_.size(); }
   // Counts the builds; 0 before the first.
   uint64_t generation() const { return generation_; }
+  // (A valid index was read from lists that exist, so no missing list matches it.)
   bool BuiltFor(const void* blocks, size_t count, const void* safe, int totalMoves) const {
-    return valid_ && blocks == blocksKey_ && count == blocks_.size() && safe == safeKey_ &&
+    return valid_ && blocks == blocksKey_ && count == count_ && safe == safeKey_ &&
            totalMoves == totalMoves_;
   }
   // Remembers which lists the tables were read from. Holding them weakly keeps their
@@ -60,11 +61,10 @@ class BoardIndex {
                ? byStep_[static_cast<size_t>(code)][static_cast<size_t>(step)]
                : nullptr;
   }
-  // Whether `block` is one of the indexed blocks.
+  // Whether `block` is one of the indexed blocks (none before a valid reading).
   bool Knows(const platform::GameObject* block) const {
     const int i = block->userIndex();
-    return i >= 0 && static_cast<size_t>(i) < blocks_.size() &&
-           blocks_[static_cast<size_t>(i)].object == block;
+    return static_cast<uint32_t>(i) < count_ && blocks_[static_cast<size_t>(i)].object == block;
   }
   // The block's step for the colour (0 when its label has no entry for it). Knows(block).
   int StepOn(const platform::GameObject* block, int code) const {
@@ -105,6 +105,7 @@ class BoardIndex {
   std::weak_ptr<void> blocksHold_;
   std::weak_ptr<void> safeHold_;
   int totalMoves_ = 0;
+  size_t count_ = 0;  // blocks_.size() once valid
   std::vector<Block> blocks_;
   std::array<std::array<platform::GameObject*, kMaxStep>, 4> byStep_{};
   std::array<std::array<bool, kMaxStep>, 4> safeDestination_{};

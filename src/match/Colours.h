@@ -21,6 +21,10 @@ inline constexpr std::array<std::string_view, 8> kSafeLabels = {
 // "b", "y", "g" or "r"; "y" for anything that is not one of the other three colours.
 std::string_view TeamCode(std::string_view colour);
 
+// 0 for "Blue", 1 "Yellow", 2 "Green", 3 "Red" (the index of the colour's team code, as a
+// piece of that colour has it); -1 for anything else.
+int ColourIndex(std::string_view colour);
+
 // The text that names step `step` of the colour with this team code in a block label
 // ("b12_").
 std::string StepEntry(std::string_view teamCode, int step);

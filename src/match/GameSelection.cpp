@@ -25,5 +25,6 @@ void GameSelection::SetAiColor(const std::vector<std::string>& color) {
 
 bool GameSelection::IsComputerSeat(std::string_view colour) {
   return isComputer && aiColor &&
-         std::find(aiColor->begin(), aiColor->end(), colour) != aiColor->end();
+         std::any_of(aiColor->begin(), aiColor->end(),
+                     [colour](const std::string& c) { return std::string_view(c) == colour; });
 }

@@ -99,8 +99,6 @@ const List<Player*>& GameVariables::PlayersOfColour(std::string_view colour) {
   return none;
 }
 
-int GameVariables::BoardTotalMoves() { return GameController::TOTAL_MOVES; }
-
 const BoardIndex* GameVariables::RebuildBoard() {
   if (!allBlocks || !safeBlocks) return nullptr;
   if (!boardIndex.BuiltFor(allBlocks.get(), allBlocks->size(), safeBlocks.get(),
@@ -111,86 +109,124 @@ const BoardIndex* GameVariables::RebuildBoard() {
   return boardIndex.valid() ? &boardIndex : nullptr;
 }
 
-int GameVariables::StepOnBlock(const GameObject* block, std::string_view teamCode) {
-  if (!block) return 0;
-  const BoardIndex* board = Board();
-  const int code = BoardIndex::CodeIndex(teamCode);
-  if (board && code >= 0 && board->Knows(block)) return board->StepOn(block, code);
-  return StepNumberInLabel(block->name(), teamCode);
-}
+GameVariables::Occupancy GameVariables::occupancy;
 
 namespace {
 
-// Who stands where, read from the pieces when asked after any of them has moved.
-struct Occupancy {
-  uint64_t version = ~uint64_t{0};
-  uint64_t labels = 0;
-  const void* players = nullptr;
-  std::weak_ptr<void> hold;  // keeps a new list from taking the old one's address
-  size_t count = 0;
-  bool complete = false;
-  std::vector<std::vector<Player*>> byBlock;
-  std::vector<int32_t> used;
-};
-Occupancy occupancy;
+bool RegistryUnchanged(const std::vector<Player*>& registry, const std::vector<Player*>& players) {
+  return std::equal(registry.begin(), registry.end(), players.begin(), players.end());
+}
 
 }  // namespace
 
-const std::vector<Player*>* GameVariables::PiecesOn(const GameObject* block) {
-  const BoardIndex* board = Board();
-  if (!board || !block || !allPlayerObjects || !board->Knows(block)) return nullptr;
+void GameVariables::ReadOccupancy(const BoardIndex& board) {
   Occupancy& o = occupancy;
-  if (o.version != piecesVersion || o.labels != board->generation() ||
-      o.players != allPlayerObjects.get() || o.count != allPlayerObjects->size()) {
-    o.version = piecesVersion;
-    o.labels = board->generation();
-    o.players = allPlayerObjects.get();
-    o.hold = allPlayerObjects;
-    o.count = allPlayerObjects->size();
-    o.complete = true;
-    if (o.byBlock.size() < board->size()) o.byBlock.resize(board->size());
-    for (int32_t i : o.used) o.byBlock[static_cast<size_t>(i)].clear();
-    o.used.clear();
-    for (Player* p : *allPlayerObjects) {
-      GameObject* at = p ? p->GetPlayerBlock() : nullptr;
-      if (!at) continue;
-      if (!board->Knows(at)) {
-        o.complete = false;
-        continue;
-      }
-      auto& list = o.byBlock[static_cast<size_t>(at->userIndex())];
-      if (list.empty()) o.used.push_back(at->userIndex());
-      list.push_back(p);
-    }
+  const std::vector<Player*>& players = *allPlayerObjects;
+  o.version = piecesVersion;
+  o.labels = board.generation();
+  o.players = &players;
+  o.hold = allPlayerObjects;
+  o.count = players.size();
+  o.complete = true;
+  o.followed = true;
+  o.registry.assign(players.begin(), players.end());
+  if (o.byBlock.size() < board.size()) {
+    o.byBlock.resize(board.size());
+    o.slotsByBlock.resize(board.size());
   }
-  return o.complete ? &o.byBlock[static_cast<size_t>(block->userIndex())] : nullptr;
+  for (auto& list : o.byBlock) list.clear();
+  for (auto& slots : o.slotsByBlock) slots.clear();
+  for (size_t i = 0; i < players.size(); ++i)
+    if (players[i]) players[i]->registrySlot_ = static_cast<int32_t>(i);
+  for (size_t i = 0; i < players.size(); ++i) {
+    Player* p = players[i];
+    if (!p) continue;
+    // A record listed twice cannot be followed by its single slot.
+    if (p->registrySlot_ != static_cast<int32_t>(i)) o.followed = false;
+    GameObject* at = p->GetPlayerBlock();
+    if (!at) continue;
+    if (!board.Knows(at)) {
+      o.complete = false;
+      continue;
+    }
+    o.byBlock[static_cast<size_t>(at->userIndex())].push_back(p);
+    o.slotsByBlock[static_cast<size_t>(at->userIndex())].push_back(static_cast<int32_t>(i));
+  }
+  if (!o.complete) o.followed = false;
 }
 
-bool GameVariables::BlockHasEntry(const GameObject* block, std::string_view teamCode, int step) {
-  const BoardIndex* board = Board();
-  const int code = BoardIndex::CodeIndex(teamCode);
-  if (board && code >= 0 && board->Knows(block)) return board->HasEntry(block, code, step);
+void GameVariables::PieceMoved(Player& piece, const GameObject* from) {
+  ++piecesVersion;
+  Occupancy& o = occupancy;
+  if (!o.followed) return;
+  // Moves the piece from its old block's list to its new one's, at its registry place;
+  // gives up, leaving the next question to read everything again, when it cannot tell.
+  // Only the moving record is looked at: the others are known by their slots.
+  o.followed = false;
+  const BoardIndex& board = boardIndex;
+  if (!board.valid() || o.labels != board.generation()) return;
+  const int32_t slot = piece.registrySlot_;
+  if (slot < 0 || static_cast<size_t>(slot) >= o.registry.size() ||
+      o.registry[static_cast<size_t>(slot)] != &piece)
+    return;
+  const GameObject* to = piece.GetPlayerBlock();
+  if (to && !board.Knows(to)) return;
+  // The lists are short: plain loops shift their few entries.
+  if (from) {
+    if (!board.Knows(from)) return;
+    auto& list = o.byBlock[static_cast<size_t>(from->userIndex())];
+    auto& slots = o.slotsByBlock[static_cast<size_t>(from->userIndex())];
+    const size_t n = slots.size();
+    size_t i = 0;
+    while (i < n && slots[i] != slot) ++i;
+    if (i == n) return;
+    for (; i + 1 < n; ++i) {
+      list[i] = list[i + 1];
+      slots[i] = slots[i + 1];
+    }
+    list.pop_back();
+    slots.pop_back();
+  }
+  if (to) {
+    auto& list = o.byBlock[static_cast<size_t>(to->userIndex())];
+    auto& slots = o.slotsByBlock[static_cast<size_t>(to->userIndex())];
+    list.push_back(&piece);
+    slots.push_back(slot);
+    size_t j = slots.size() - 1;
+    for (; j > 0 && slots[j - 1] > slot; --j) {
+      list[j] = list[j - 1];
+      slots[j] = slots[j - 1];
+    }
+    list[j] = &piece;
+    slots[j] = slot;
+  }
+  o.followed = true;
+}
+
+void GameVariables::RefreshOccupancy(const BoardIndex& board) {
+  Occupancy& o = occupancy;
+  if (o.labels != board.generation() || o.players != allPlayerObjects.get() ||
+      o.count != allPlayerObjects->size())
+    ReadOccupancy(board);
+  else if (o.version != piecesVersion) {
+    // Pieces have moved: the lists followed them unless the registry changed meanwhile.
+    if (o.followed && RegistryUnchanged(o.registry, *allPlayerObjects))
+      o.version = piecesVersion;
+    else
+      ReadOccupancy(board);
+  }
+}
+
+bool GameVariables::LabelHasEntry(const GameObject* block, std::string_view teamCode, int step) {
   return Contains(block->name(), colours::StepEntry(teamCode, step));
 }
 
-bool GameVariables::LabelMentionsFinish(const GameObject* block, bool withUnderscore) {
-  const BoardIndex* board = Board();
-  if (board && board->Knows(block))
-    return withUnderscore ? board->HasFinishEntry(block) : board->MentionsFinish(block);
+bool GameVariables::LabelTextMentionsFinish(const GameObject* block, bool withUnderscore) {
   const std::string finish = std::to_string(GameController::TOTAL_MOVES);
   return Contains(block->name(), withUnderscore ? finish + "_" : finish);
 }
 
-bool GameVariables::IsSafeBlock(const GameObject* block) {
-  const BoardIndex* board = Board();
-  if (board && board->Knows(block)) return board->IsSafe(block);
-  return IsSafeBlockName(block->name());
-}
-
-GameObject* GameVariables::FindBlockForStep(std::string_view teamCode, int step) {
-  const int code = BoardIndex::CodeIndex(teamCode);
-  if (const BoardIndex* board = Board(); board && code >= 0 && step >= 0)
-    return board->BlockFor(code, step);
+GameObject* GameVariables::FindBlockForStepInLabels(std::string_view teamCode, int step) {
   const std::string entry = colours::StepEntry(teamCode, step);
   for (GameObject* block : *allBlocks)
     if (Contains(block->name(), entry)) return block;

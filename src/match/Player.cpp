@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "match/BoardIndex.h"
 #include "match/Colours.h"
 #include "match/GameVariables.h"
 
@@ -21,23 +22,35 @@ Player::Player(platform::GameObject* object)
     : playerGameObject(object),
       playerInitialPositions(object->localPosition().xy()),
       teamName(ColourOfName(object->name())),
-      teamCode(colours::TeamCode(teamName)) {}
+      teamCode(colours::TeamCode(teamName)),
+      colourIndex_(BoardIndex::CodeIndex(teamCode)) {}
 
 void Player::SetPlayerBlock(platform::GameObject* playerPosition) {
+  platform::GameObject* from = playerBlock;
   playerBlock = playerPosition;
-  GameVariables::PiecesMoved();
+  GameVariables::PieceMoved(*this, from);
 }
 
-int Player::GetPlayerBlockNumber() const {
+int Player::GetPlayerBlockNumber() const { return GetPlayerBlockNumber(GameVariables::Board()); }
+
+int Player::GetPlayerBlockNumber(const BoardIndex* board) const {
   // Read again only when the piece has moved to another block or the labels were read anew.
-  const BoardIndex* board = GameVariables::Board();
+  if (board && playerBlock == cachedBlock_ && board->generation() == cachedLabels_)
+    return cachedStep_;
+  return ReadBlockNumber(board);
+}
+
+int Player::ReadBlockNumber(const BoardIndex* board) const {
   if (!board) return GameVariables::StepOnBlock(playerBlock, teamCode);
-  const uint64_t labels = board->generation();
-  if (playerBlock != cachedBlock_ || labels != cachedLabels_) {
-    cachedStep_ = GameVariables::StepOnBlock(playerBlock, teamCode);
-    cachedBlock_ = playerBlock;
-    cachedLabels_ = labels;
-  }
+  // GameVariables::StepOnBlock with these tables and the colour index of the team code.
+  if (!playerBlock)
+    cachedStep_ = 0;
+  else if (colourIndex_ >= 0 && board->Knows(playerBlock))
+    cachedStep_ = board->StepOn(playerBlock, colourIndex_);
+  else
+    cachedStep_ = StepNumberInLabel(playerBlock->name(), teamCode);
+  cachedBlock_ = playerBlock;
+  cachedLabels_ = board->generation();
   return cachedStep_;
 }
 

@@ -9,6 +9,9 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
+class BoardIndex;
+class GameVariables;
+
 class Player {
  public:
   explicit Player(platform::GameObject* playerGameObject);
@@ -19,9 +22,17 @@ class Player {
   // The piece's step on its own path, read from its block's label (0 when the label has
   // no entry of its colour). The piece must stand on a block.
   int GetPlayerBlockNumber() const;
+  // The same, with `board` being what GameVariables::Board() gives at the time.
+  int GetPlayerBlockNumber(const BoardIndex* board) const;
   platform::Vec2 GetPlayerInitialPosition() const { return playerInitialPositions; }
   const std::string& GetTeamName() const { return teamName; }
   const std::string& GetTeamCode() const { return teamCode; }
+  // The colour as a number: 0 Blue, 1 Yellow, 2 Green, 3 Red (BoardIndex::CodeIndex of the
+  // team code).
+  int GetColourIndex() const { return colourIndex_; }
+  // Whether the two pieces have the same team name: every team name is one of the four
+  // colours, each with its own index.
+  bool SameColour(const Player& other) const { return colourIndex_ == other.colourIndex_; }
 
   platform::GameObject* playerGameObject;
   platform::Vec2 playerInitialPositions;
@@ -29,7 +40,15 @@ class Player {
   const std::string teamCode;
 
  private:
+  friend class GameVariables;
+  const int colourIndex_;
   platform::GameObject* playerBlock = nullptr;
+  // Where the registry's table of who stands where last found this record in
+  // allPlayerObjects.
+  int32_t registrySlot_ = -1;
+  // GetPlayerBlockNumber when its remembered answer does not hold; kept out of line so
+  // that the common case stays small.
+  [[gnu::noinline]] int ReadBlockNumber(const BoardIndex* board) const;
   mutable const platform::GameObject* cachedBlock_ = nullptr;
   mutable uint64_t cachedLabels_ = 0;
   mutable int cachedStep_ = 0;

@@ -6,7 +6,6 @@
 
 #include "dice/AddDelay.h"
 #include "dice/DiceController.h"
-#include "match/Colours.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
@@ -57,14 +56,17 @@ void PlayerKillController::InitAllVariables() {
 bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int finalPos) {
   currentPlayerObj = currentPlayerObject;
   finalPosition = finalPos;
-  GameObject* block = GameVariables::FindBlockForStep(currentPlayerObject->GetTeamCode(), finalPos);
+  // The search only reads: the board tables stay the same until a capture starts.
+  const BoardIndex* board = GameVariables::Board();
+  GameObject* block = GameVariables::FindBlockForStep(board, *currentPlayerObject, finalPos);
   if (!block) return false;
   finalBlock = block;
-  if (GameVariables::IsSafeBlock(block)) return false;
-  const char own = colours::UpperCode(currentPlayerObject->GetTeamCode());
-  for (Player* p : GameVariables::PiecesOnOrAll(block)) {
-    if (!p || p->GetTeamName().find(own) != std::string::npos || !p->GetPlayerBlock()) continue;
-    if (!GameVariables::SameBlockName(p->GetPlayerBlock(), block)) continue;
+  if (GameVariables::IsSafeBlock(board, block)) return false;
+  // A piece's name holds the capital of the attacker's code exactly when it is of the
+  // attacker's colour.
+  for (Player* p : GameVariables::PiecesOnOrAll(board, block)) {
+    if (!p || p->SameColour(*currentPlayerObject) || !p->GetPlayerBlock()) continue;
+    if (!GameVariables::SameBlockName(board, p->GetPlayerBlock(), block)) continue;
     killedPlayer = p;
     if (MatchEvents::listener) MatchEvents::listener->Captured(*currentPlayerObject, *p);
     SFXController::PlaySound("Kill");
@@ -83,7 +85,7 @@ void PlayerKillController::KillEnemy1() {
     TweenLocal(piece, killedPlayer->GetPlayerInitialPosition(), 0.1, killingCompleted);
     return;
   }
-  GameObject* back = GameVariables::FindBlockForStep(killedPlayer->GetTeamCode(), n - 1);
+  GameObject* back = GameVariables::FindBlockForStep(*killedPlayer, n - 1);
   if (!back) {
     // A board without this step cannot walk the piece back; send it home from here.
     killedPlayer->SetPlayerBlock(nullptr);
@@ -117,8 +119,7 @@ void PlayerKillController::StartEnemyDieAnimation() {
   if (!killedPlayer || !currentPlayerObj) return;
   killPlayerAnimator = killedPlayer->GetPlayerGameObject()->GetComponent<platform::Animator>();
   Trigger(killPlayerAnimator, "Die");
-  GameObject* block =
-      GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), finalPosition);
+  GameObject* block = GameVariables::FindBlockForStep(*currentPlayerObj, finalPosition);
   GameObject* attacker = currentPlayerObj->GetPlayerGameObject();
   if (block && attacker->parent())
     TweenMove(attacker->parent(), attacker->position().xy(), block->position().xy(), 0.5f, block);

@@ -24,7 +24,7 @@ float PlayerScaleController::LayoutWidth(const GameObject* blockObject) {
 void PlayerScaleController::ManagePlayers(GameObject* blockTemp) {
   block = blockTemp;
   boxWidth = LayoutWidth(blockTemp);
-  playersOnBlock = NewList<Player*>();
+  RenewList(playersOnBlock);
   for (Player* p : GameVariables::PiecesOnOrAll(blockTemp))
     if (p && p->GetPlayerBlock() == blockTemp) playersOnBlock->push_back(p);
   ScaleCharacters();

@@ -1,6 +1,9 @@
 // Walking a piece block by block.
 #include "motion/PlayerScript.h"
 
+#include <memory>
+#include <vector>
+
 #include "dice/DiceController.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
@@ -14,7 +17,17 @@ using platform::GameObject;
 
 void PlayerScript::StartAutomaticMove(Player* piece) {
   if (!piece) return;
-  auto script = std::make_shared<PlayerScript>();
+  // A script that no tween holds any more has finished its move; it makes the next one,
+  // from the state of a new script.
+  thread_local std::vector<std::shared_ptr<PlayerScript>> scripts;
+  std::shared_ptr<PlayerScript> script;
+  for (const auto& s : scripts)
+    if (s.use_count() == 1) {
+      script = s;
+      script->ResetMove();
+      break;
+    }
+  if (!script) script = scripts.emplace_back(std::make_shared<PlayerScript>());
   script->InitMove(piece);
 }
 
@@ -75,22 +88,21 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
     List<GameObject*> blocks = GameController::eligiblePlayersBlocksList;
     for (GameObject* b : *blocks) PlayerScaleController::ManagePlayers(b);
   }
-  SetBlock();
+  // The block of the new step: the piece stands on it from now and walks to it.
+  GameObject* next = GameVariables::FindBlockForStep(*currentPlayerObj, currentPosition);
+  if (next) currentPlayerObj->SetPlayerBlock(next);
   if (checkScale == 1 && previousBlock) {
     PlayerScaleController::ManagePlayers(previousBlock);
     // Those layouts counted the moving piece on its starting block and shrank it with its
     // neighbours; it walks at full size.
     gb->SetLocalScale({base.x, base.y, 0});
   }
-  GameObject* next =
-      GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), currentPosition);
   const platform::Vec2 end = next ? next->position().xy() : platform::Vec2{0, 0};
   TweenMove(gb, start, end, 0.2f, jump);
 }
 
 void PlayerScript::SetBlock() {
-  if (GameObject* b =
-          GameVariables::FindBlockForStep(currentPlayerObj->GetTeamCode(), currentPosition))
+  if (GameObject* b = GameVariables::FindBlockForStep(*currentPlayerObj, currentPosition))
     currentPlayerObj->SetPlayerBlock(b);
 }
 

@@ -1,8 +1,22 @@
 // Sound effects by name.
 #include "sound/SFXController.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+
+namespace {
+
+// Whether `text` is the literal; compared with a length known at compile time, which
+// needs no library call.
+template <size_t N>
+bool Is(std::string_view text, const char (&literal)[N]) {
+  return text.size() == N - 1 && std::memcmp(text.data(), literal, N - 1) == 0;
+}
+
+}  // namespace
 
 const platform::AudioClip* SFXController::diceClip = nullptr;
 const platform::AudioClip* SFXController::WalkingSound = nullptr;
@@ -35,18 +49,18 @@ void SFXController::OnDestroy() {
 
 void SFXController::PlaySound(std::string_view source) {
   auto& prefs = platform::Engine::Current().prefs();
-  if (const std::string* sfx = prefs.Find("SfxPref"); sfx && *sfx == "Off") return;
+  if (const std::string* sfx = prefs.Find("SfxPref"); sfx && Is(*sfx, "Off")) return;
   if (audioSource) audioSource->Stop();
   if (source.empty()) return;
-  if (source == "dice") {
+  if (Is(source, "dice")) {
     if (audioSource) audioSource->PlayOneShot(diceClip);
-  } else if (source == "Walk") {
+  } else if (Is(source, "Walk")) {
     if (audioSource) audioSource->PlayOneShot(WalkingSound);
-  } else if (source == "ComeFromHome") {
+  } else if (Is(source, "ComeFromHome")) {
     if (audioSource) audioSource->PlayOneShot(ComeFromHomeSound);
-  } else if (source == "Kill") {
+  } else if (Is(source, "Kill")) {
     if (audioSource) audioSource->PlayOneShot(KillSound);
-  } else if (source == "victory") {
+  } else if (Is(source, "victory")) {
     if (victorySource) victorySource->PlayOneShot(victoryClip);
   }
 }

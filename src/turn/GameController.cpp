@@ -49,10 +49,7 @@ void GameController::SetTapHandler(GameObject* piece, bool enabled) {
 }
 
 void GameController::SelectPlayers() {
-  if (currentTeam.empty()) return;
-  if (currentTeam != "Blue" && currentTeam != "Yellow" && currentTeam != "Green" &&
-      currentTeam != "Red")
-    return;
+  if (colours::ColourIndex(currentTeam) < 0) return;
   const List<Player*>& list = GameVariables::PlayersOfColour(currentTeam);
   SetListeners(list);
   currentTeamList = list;
@@ -60,16 +57,17 @@ void GameController::SelectPlayers() {
 
 void GameController::SetListeners(const List<Player*>& players) {
   const int d = DiceController::diceNo;
-  eligiblePlayersList = NewList<Player*>();
+  // The list of the previous roll may still be held (by the computer player), so the new
+  // one comes from a pool of lists.
+  thread_local ListPool<Player*> eligibleLists;
+  eligiblePlayersList = eligibleLists.Take();
+  // Nothing in the loop below changes the board: its tables are read once.
   const BoardIndex* board = GameVariables::Board();
-  // Pieces of other colours than the current one; for the four colour names comparing
-  // team codes answers the same as comparing the names.
-  const bool standardTeam = currentTeam == "Blue" || currentTeam == "Yellow" ||
-                            currentTeam == "Green" || currentTeam == "Red";
-  const char currentCode = colours::TeamCode(currentTeam)[0];
-  auto otherColour = [&](const Player* other) {
-    return standardTeam ? other->GetTeamCode()[0] != currentCode
-                        : other->GetTeamName() != currentTeam;
+  // Pieces of other colours than the current one: a piece's team name differs from the
+  // current team exactly when its colour index does (-1 for a team of no colour).
+  const int currentIndex = colours::ColourIndex(currentTeam);
+  auto otherColour = [currentIndex](const Player* other) {
+    return other->GetColourIndex() != currentIndex;
   };
   for (Player* p : *players) {
     if (!p->GetPlayerBlock()) {
@@ -79,23 +77,23 @@ void GameController::SetListeners(const List<Player*>& players) {
       }
       continue;
     }
-    if (GameVariables::LabelMentionsFinish(p->GetPlayerBlock(), true)) continue;
-    const int n = p->GetPlayerBlockNumber();
+    if (GameVariables::LabelMentionsFinish(board, p->GetPlayerBlock(), true)) continue;
+    const int n = p->GetPlayerBlockNumber(board);
     if (n + d <= TOTAL_MOVES) {
       SetTapHandler(p->GetPlayerGameObject(), true);
       eligiblePlayersList->push_back(p);
     }
-    const int code = BoardIndex::CodeIndex(p->GetTeamCode());
+    const int code = p->GetColourIndex();
     const bool safe = board && code >= 0 ? board->SafeDestination(code, n + d)
                                          : CheckSafeBlock(p->GetTeamCode() + std::to_string(n + d));
     if (safe) continue;
     // On an indexed board the one block that carries the destination stands for the text.
     GameObject* landing = board && code >= 0 ? board->BlockFor(code, n + d) : nullptr;
     int count = 0;
-    for (Player* other : GameVariables::PiecesOnOrAll(landing)) {
+    for (Player* other : GameVariables::PiecesOnOrAll(board, landing)) {
       GameObject* at = other ? other->GetPlayerBlock() : nullptr;
       if (!at || (board && code >= 0 && at != landing && board->Knows(at))) continue;
-      if (otherColour(other) && GameVariables::BlockHasEntry(at, p->GetTeamCode(), n + d)) ++count;
+      if (otherColour(other) && GameVariables::BlockHasEntry(board, at, *p, n + d)) ++count;
     }
     if (count >= 2) {
       SetTapHandler(p->GetPlayerGameObject(), false);
@@ -114,8 +112,9 @@ void GameController::SetListeners(const List<Player*>& players) {
     RemoveListeners();
     PlayerScript::StartAutomaticMove((*eligiblePlayersList)[0]);
   } else if (!GameSelection::IsComputerSeat(currentTeam)) {
-    eligiblePlayersBlocksList = NewList<GameObject*>();
-    auto representatives = NewList<Player*>();
+    RenewList(eligiblePlayersBlocksList);
+    thread_local List<Player*> representatives;
+    RenewList(representatives);
     for (Player* p : *eligiblePlayersList) {
       GameObject* block = p->GetPlayerBlock();
       if (!block) continue;
@@ -146,7 +145,7 @@ void GameController::RemoveListeners() {
 }
 
 void GameController::AddEligiblePlayerIndicators(const List<Player*>& eligiblePlayers) {
-  eligiblePlayersBlocksList = NewList<GameObject*>();
+  RenewList(eligiblePlayersBlocksList);
   GameVariables* gv = GameVariables::Instance;
   if (!gv) return;
   for (size_t k = 0; k < eligiblePlayers->size(); ++k) {
@@ -220,7 +219,7 @@ void GameController::CheckWin(Player* currentPlayer) {
 bool GameController::HasFinished(Player* currentPlayer) {
   int count = 0;
   for (Player* p : GameVariables::PiecesOnOrAll(currentPlayer->GetPlayerBlock()))
-    if (p && p->GetTeamName() == currentPlayer->GetTeamName() &&
+    if (p && p->SameColour(*currentPlayer) &&
         p->GetPlayerBlock() == currentPlayer->GetPlayerBlock())
       ++count;
   return count == static_cast<int>(GameVariables::bluePlayers->size());

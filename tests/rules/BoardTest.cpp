@@ -1,5 +1,6 @@
 // Pieces and the board's vocabulary: colour and team code from a piece's name, step numbers
-// read from block labels, the block lookup by step on the real board and the safe tests.
+// read from block labels, the block lookup by step on the real board, the safe tests and
+// the table of who stands where.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -174,6 +175,41 @@ TEST_F(BoardLabels, DestinationSafeTest) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(GameController::CheckSafeBlock(c.destination), c.safe) << c.destination;
+}
+
+// The pieces on each block, as the rules see them after a move, are those of the registry
+// standing there in registry order, however they got there.
+TEST_F(BoardLabels, PiecesOnABlockAreThoseOfTheRegistryStandingThereInItsOrder) {
+  Open("Quick4", false);
+  auto check = [](const char* when) {
+    SCOPED_TRACE(when);
+    for (platform::GameObject* b : *GameVariables::allBlocks) {
+      std::vector<Player*> expected;
+      for (Player* p : *GameVariables::allPlayerObjects)
+        if (p && p->GetPlayerBlock() == b) expected.push_back(p);
+      const std::vector<Player*>* on = GameVariables::PiecesOn(b);
+      ASSERT_NE(on, nullptr) << b->name();
+      ASSERT_EQ(*on, expected) << b->name();
+    }
+  };
+  check("at the start");
+  // Later pieces of the registry arrive first; Blue 27 and Red 14 are the same block.
+  for (int k = 3; k >= 0; --k) Place("Red", k, 14);
+  for (int k = 3; k >= 1; --k) Place("Blue", k, 27);
+  check("after arriving in reverse order");
+  Place("Red", 2, 15);
+  Place("Blue", 0, 27);
+  Place("Red", 2, 14);
+  Place("Blue", 3, 0);
+  check("after leaving and coming back");
+  // The registry reordered in place, then a piece moving.
+  auto& registry = *GameVariables::allPlayerObjects;
+  std::reverse(registry.begin(), registry.end());
+  Place("Blue", 1, 28);
+  check("after a move in the reordered registry");
+  std::reverse(registry.begin(), registry.end());
+  Place("Blue", 1, 27);
+  check("after a move once the order was restored");
 }
 
 }  // namespace
