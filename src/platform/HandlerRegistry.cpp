@@ -2,6 +2,7 @@
 #include "platform/HandlerRegistry.h"
 
 #include "platform/GameObject.h"
+#include "platform/SameText.h"
 #include "platform/SceneManager.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ HandlerRegistry::Known* HandlerRegistry::Lookup(std::string_view qualifiedName) 
                                 static_cast<unsigned char>(qualifiedName[n - 1]) * 3) %
                                    kKnownSlots;
   Known& slot = known_[pick];
-  if (slot.entry && slot.name == qualifiedName) return &slot;
+  if (slot.entry && SameText(slot.name, qualifiedName)) return &slot;
   auto it = handlers_.find(qualifiedName);
   if (it == handlers_.end()) return nullptr;
   slot.name.assign(qualifiedName);
@@ -47,7 +48,7 @@ bool HandlerRegistry::CallOn(GameObject& object, std::string_view qualifiedName,
   Entry& entry = *known->entry;
   const std::string_view cls = qualifiedName.substr(0, known->classLength);
   for (const auto& c : object.components())
-    if (c->ClassName() == cls) {
+    if (SameText(c->ClassName(), cls)) {
       // Copy: the handler may re-register entries while it runs.
       Handler h = entry.handler;
       h(c.get(), arg);

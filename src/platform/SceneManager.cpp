@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/SameText.h"
+
 namespace platform {
 
 SceneManager::SceneManager() = default;
@@ -145,7 +147,7 @@ GameObject* SceneManager::Find(std::string_view name) const {
                                 static_cast<unsigned char>(name[n - 1]) * 3) %
                                    kFoundSlots;
   FoundName& slot = found_[pick];
-  if (slot.stamp == firstByNameStamp_ && slot.name == name) return slot.object;
+  if (slot.stamp == firstByNameStamp_ && SameText(slot.name, name)) return slot.object;
   return FindAndRemember(name, slot);
 }
 
