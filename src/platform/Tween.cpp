@@ -24,7 +24,7 @@ float Evaluate(Ease ease, float t) {
   return t;
 }
 
-uint64_t Tweens::Start(GameObject& target, TweenParams params) {
+uint64_t Tweens::Start(GameObject& target, TweenParams&& params) {
   const ObjectRef ref = target.ref();
   if (!params.key.empty()) {
     for (size_t i = 0; i < order_.size();) {
@@ -50,7 +50,7 @@ uint64_t Tweens::Start(GameObject& target, TweenParams params) {
   a->end = a->start + params.duration;
   a->state = State::Running;
   // A free slot holds no callbacks and no owner: swapping hands them over at the cost of a
-  // few pointer exchanges, and leaves `params` empty as a move would.
+  // few pointer exchanges, and leaves the caller's `params` empty as a move would.
   TweenParams& p = a->params;
   p.key = std::move(params.key);
   p.from = params.from;

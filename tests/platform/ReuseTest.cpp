@@ -161,5 +161,26 @@ TEST_F(ReuseTest, RememberedWorldPositionsFollowEveryAncestorChange) {
   EXPECT_EQ(mid.position(), (Vec3{1, 6, 0}));
 }
 
+TEST_F(ReuseTest, ParametersPassedByNameAreCopiedAndStayForTheNextStart) {
+  GameObject& a = scenes().Create("a");
+  GameObject& b = scenes().Create("b");
+  std::vector<std::string> done;
+  TweenParams move;
+  move.key = "move";
+  move.to = {4, 2};
+  move.duration = 0.5;
+  move.space = TweenSpace::World;
+  move.onComplete = [&done] { done.push_back("done"); };
+  engine.tweens().Start(a, move);
+  engine.tweens().Start(b, move);
+  EXPECT_EQ(move.key, "move");
+  EXPECT_TRUE(move.onComplete);
+  while (engine.JumpToNextDeadline()) {
+  }
+  EXPECT_EQ(a.position(), (Vec3{4, 2, 0}));
+  EXPECT_EQ(b.position(), (Vec3{4, 2, 0}));
+  EXPECT_THAT(done, ElementsAre("done", "done"));
+}
+
 }  // namespace
 }  // namespace platform_test
