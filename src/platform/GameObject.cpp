@@ -18,12 +18,6 @@ void GameObject::SetName(std::string name) {
   name_ = std::move(name);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return !destroyed_;
-}
-
 void GameObject::SetActive(bool active) {
   if (active_ == active || destroyed_) return;
   active_ = active;

@@ -38,7 +38,11 @@ class GameObject {
 
   // Shown/hidden state of the object itself, and whether it and all its parents are shown.
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (!o->active_) return false;
+    return !destroyed_;
+  }
   void SetActive(bool active);
 
   GameObject* parent() const { return parent_; }
