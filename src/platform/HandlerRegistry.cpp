@@ -20,7 +20,7 @@ bool HandlerRegistry::IsClassWide(std::string_view qualifiedName) const {
   return it != handlers_.end() && it->second.classWide;
 }
 
-HandlerRegistry::Known* HandlerRegistry::Lookup(std::string_view qualifiedName) {
+inline HandlerRegistry::Known* HandlerRegistry::Lookup(std::string_view qualifiedName) {
   const size_t n = qualifiedName.size();
   const size_t pick = n == 0 ? 0
                              : (n * 7 + static_cast<unsigned char>(qualifiedName[0]) +
@@ -28,6 +28,11 @@ HandlerRegistry::Known* HandlerRegistry::Lookup(std::string_view qualifiedName) 
                                    kKnownSlots;
   Known& slot = known_[pick];
   if (slot.entry && SameText(slot.name, qualifiedName)) return &slot;
+  return LookUpAndRemember(qualifiedName, slot);
+}
+
+HandlerRegistry::Known* HandlerRegistry::LookUpAndRemember(std::string_view qualifiedName,
+                                                           Known& slot) {
   auto it = handlers_.find(qualifiedName);
   if (it == handlers_.end()) return nullptr;
   slot.name.assign(qualifiedName);

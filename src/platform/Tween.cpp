@@ -73,6 +73,16 @@ void Tweens::Cancel(uint64_t id) {
     }
 }
 
+// Inline: it runs once for every tween, mostly from the end of a frame's pass.
+inline void Tweens::Release(Active* a) {
+  a->state = State::Free;
+  a->id = 0;
+  a->params.keepAlive.reset();
+  a->params.onComplete = nullptr;
+  a->params.onUpdate = nullptr;
+  free_.push_back(a);
+}
+
 void Tweens::End(size_t index) {
   Active* a = order_[index];
   if (advancing_ && index < passCount_) {
@@ -81,15 +91,6 @@ void Tweens::End(size_t index) {
   }
   order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(index));
   Release(a);
-}
-
-void Tweens::Release(Active* a) {
-  a->state = State::Free;
-  a->id = 0;
-  a->params.keepAlive.reset();
-  a->params.onComplete = nullptr;
-  a->params.onUpdate = nullptr;
-  free_.push_back(a);
 }
 
 void Tweens::AdvanceAll() {
