@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/HandlerRegistry.h"
+#include "platform/SameText.h"
 #include "platform/Time.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ const std::string Animator::empty_;
 
 const AnimatorState* AnimatorControllerDef::Find(std::string_view state) const {
   for (const auto& s : states)
-    if (s.name == state) return &s;
+    if (SameText(s.name, state)) return &s;
   return nullptr;
 }
 
@@ -56,7 +57,7 @@ void Animator::Enter(const AnimatorState* state) {
 void Animator::SetTrigger(std::string_view trigger) {
   const Trigger* known = nullptr;
   for (const Trigger& t : triggers_)
-    if (t.name == trigger) {
+    if (SameText(t.name, trigger)) {
       known = &t;
       break;
     }
@@ -90,7 +91,7 @@ void Animator::Play(std::string_view state) {
 
 void Animator::SetInteger(std::string_view name, int value) {
   for (auto& [n, v] : ints_)
-    if (n == name) {
+    if (SameText(n, name)) {
       v = value;
       return;
     }
@@ -99,7 +100,7 @@ void Animator::SetInteger(std::string_view name, int value) {
 
 int Animator::GetInteger(std::string_view name) const {
   for (const auto& [n, v] : ints_)
-    if (n == name) return v;
+    if (SameText(n, name)) return v;
   return 0;
 }
 

@@ -18,12 +18,6 @@ void GameObject::SetName(std::string name) {
   name_ = std::move(name);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return !destroyed_;
-}
-
 void GameObject::SetActive(bool active) {
   if (active_ == active || destroyed_) return;
   active_ = active;
@@ -38,19 +32,26 @@ void GameObject::SetParent(GameObject* parent) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  TransformChanged();
 }
 
-Vec3 GameObject::lossyScale() const {
+void GameObject::ChildrenMoved() {
+  for (GameObject* c : children_) c->TransformChanged();
+}
+
+Vec3 GameObject::WorkOutScale() const {
   Vec3 s = localScale_;
   for (const GameObject* p = parent_; p; p = p->parent_) {
     s.x *= p->localScale_.x;
     s.y *= p->localScale_.y;
     s.z *= p->localScale_.z;
   }
+  worldScale_ = s;
+  scaleKnown_ = true;
   return s;
 }
 
-Vec3 GameObject::position() const {
+Vec3 GameObject::WorkOutPosition() const {
   // Each parent carries the point one frame further out: its position plus its scale
   // times the point.
   Vec3 p = localPosition_;
@@ -59,29 +60,23 @@ Vec3 GameObject::position() const {
     const Vec3& at = o->localPosition_;
     p = {at.x + s.x * p.x, at.y + s.y * p.y, at.z + s.z * p.z};
   }
+  worldPosition_ = p;
+  positionKnown_ = true;
   return p;
 }
 
 void GameObject::SetPosition(Vec3 world) {
   if (!parent_) {
-    localPosition_ = world;
+    SetLocalPosition(world);
     return;
   }
-  // The parent's world position and world scale, in one walk up the tree (the same
-  // arithmetic as position() and lossyScale()).
-  Vec3 base = parent_->localPosition_;
-  Vec3 s = parent_->localScale_;
-  for (const GameObject* o = parent_->parent_; o; o = o->parent_) {
-    const Vec3& k = o->localScale_;
-    const Vec3& at = o->localPosition_;
-    base = {at.x + k.x * base.x, at.y + k.y * base.y, at.z + k.z * base.z};
-    s.x *= k.x;
-    s.y *= k.y;
-    s.z *= k.z;
-  }
+  // The parent's world position and world scale: usually remembered, since parents rarely
+  // move while their children do.
+  const Vec3 base = parent_->position();
+  const Vec3 s = parent_->lossyScale();
   auto inv = [](float v, float b, float k) { return k != 0 ? (v - b) / k : 0.0f; };
-  localPosition_ = {inv(world.x, base.x, s.x), inv(world.y, base.y, s.y),
-                    inv(world.z, base.z, s.z)};
+  SetLocalPosition(
+      {inv(world.x, base.x, s.x), inv(world.y, base.y, s.y), inv(world.z, base.z, s.z)});
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

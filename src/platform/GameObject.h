@@ -38,7 +38,11 @@ class GameObject {
 
   // Shown/hidden state of the object itself, and whether it and all its parents are shown.
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (!o->active_) return false;
+    return !destroyed_;
+  }
   void SetActive(bool active);
 
   GameObject* parent() const { return parent_; }
@@ -48,14 +52,21 @@ class GameObject {
   void SetParent(GameObject* parent);
 
   const Vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    TransformChanged();
+  }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    TransformChanged();
+  }
   // World position: the parent's world position plus the parent's world scale times the
-  // local position (the engine has no rotation).
-  Vec3 position() const;
+  // local position (the engine has no rotation). Both are worked out on first use and
+  // remembered until the object's or an ancestor's local position, scale or parent changes.
+  Vec3 position() const { return positionKnown_ ? worldPosition_ : WorkOutPosition(); }
   void SetPosition(Vec3 world);
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return scaleKnown_ ? worldScale_ : WorkOutScale(); }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -112,6 +123,15 @@ class GameObject {
   friend class SceneManager;
   GameObject(SceneManager& scenes, std::string name, std::string tag);
   void Attach(std::unique_ptr<Component> c);
+  Vec3 WorkOutPosition() const;
+  Vec3 WorkOutScale() const;
+  // Forgets the remembered world position and scale of the object and everything below it.
+  void TransformChanged() {
+    positionKnown_ = false;
+    scaleKnown_ = false;
+    if (!children_.empty()) ChildrenMoved();
+  }
+  void ChildrenMoved();
 
   SceneManager* scenes_;
   std::string name_;
@@ -123,6 +143,10 @@ class GameObject {
   std::vector<GameObject*> children_;
   Vec3 localPosition_{};
   Vec3 localScale_{1, 1, 1};
+  mutable Vec3 worldPosition_{};
+  mutable Vec3 worldScale_{1, 1, 1};
+  mutable bool positionKnown_ = false;
+  mutable bool scaleKnown_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   ObjectRef ref_;
   uint64_t serial_ = 0;

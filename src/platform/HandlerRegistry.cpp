@@ -2,6 +2,7 @@
 #include "platform/HandlerRegistry.h"
 
 #include "platform/GameObject.h"
+#include "platform/SameText.h"
 #include "platform/SceneManager.h"
 
 namespace platform {
@@ -19,14 +20,19 @@ bool HandlerRegistry::IsClassWide(std::string_view qualifiedName) const {
   return it != handlers_.end() && it->second.classWide;
 }
 
-HandlerRegistry::Known* HandlerRegistry::Lookup(std::string_view qualifiedName) {
+inline HandlerRegistry::Known* HandlerRegistry::Lookup(std::string_view qualifiedName) {
   const size_t n = qualifiedName.size();
   const size_t pick = n == 0 ? 0
                              : (n * 7 + static_cast<unsigned char>(qualifiedName[0]) +
                                 static_cast<unsigned char>(qualifiedName[n - 1]) * 3) %
                                    kKnownSlots;
   Known& slot = known_[pick];
-  if (slot.entry && slot.name == qualifiedName) return &slot;
+  if (slot.entry && SameText(slot.name, qualifiedName)) return &slot;
+  return LookUpAndRemember(qualifiedName, slot);
+}
+
+HandlerRegistry::Known* HandlerRegistry::LookUpAndRemember(std::string_view qualifiedName,
+                                                           Known& slot) {
   auto it = handlers_.find(qualifiedName);
   if (it == handlers_.end()) return nullptr;
   slot.name.assign(qualifiedName);
@@ -47,7 +53,7 @@ bool HandlerRegistry::CallOn(GameObject& object, std::string_view qualifiedName,
   Entry& entry = *known->entry;
   const std::string_view cls = qualifiedName.substr(0, known->classLength);
   for (const auto& c : object.components())
-    if (c->ClassName() == cls) {
+    if (SameText(c->ClassName(), cls)) {
       // Copy: the handler may re-register entries while it runs.
       Handler h = entry.handler;
       h(c.get(), arg);

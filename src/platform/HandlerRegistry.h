@@ -61,6 +61,8 @@ class HandlerRegistry {
   static constexpr size_t kKnownSlots = 8;
   // The entry of that name with its class part, or nullptr when none is registered.
   Known* Lookup(std::string_view qualifiedName);
+  // The map lookup behind Lookup when the slot holds another name: fills the slot.
+  Known* LookUpAndRemember(std::string_view qualifiedName, Known& slot);
   std::map<std::string, Entry, std::less<>> handlers_;
   std::array<Known, kKnownSlots> known_;
 };

@@ -113,6 +113,7 @@ void SceneManager::Destroy(GameObject& object) {
     auto& siblings = object.parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
     object.parent_ = nullptr;
+    object.TransformChanged();
   }
   DestroyRecursive(object);
 }
@@ -135,17 +136,6 @@ void SceneManager::KeepAcrossLoads(GameObject& object) {
   GameObject* root = &object;
   while (root->parent_) root = root->parent_;
   root->kept_ = true;
-}
-
-GameObject* SceneManager::Find(std::string_view name) const {
-  const size_t n = name.size();
-  const size_t pick = n == 0 ? 0
-                             : (n * 7 + static_cast<unsigned char>(name[0]) +
-                                static_cast<unsigned char>(name[n - 1]) * 3) %
-                                   kFoundSlots;
-  FoundName& slot = found_[pick];
-  if (slot.stamp == firstByNameStamp_ && slot.name == name) return slot.object;
-  return FindAndRemember(name, slot);
 }
 
 GameObject* SceneManager::FindAndRemember(std::string_view name, FoundName& slot) const {

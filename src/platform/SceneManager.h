@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/SameText.h"
 
 namespace platform {
 
@@ -48,7 +49,16 @@ class SceneManager {
   void KeepAcrossLoads(GameObject& object);
 
   // First living object with this name, shown or hidden, in creation order.
-  GameObject* Find(std::string_view name) const;
+  GameObject* Find(std::string_view name) const {
+    const size_t n = name.size();
+    const size_t pick = n == 0 ? 0
+                               : (n * 7 + static_cast<unsigned char>(name[0]) +
+                                  static_cast<unsigned char>(name[n - 1]) * 3) %
+                                     kFoundSlots;
+    FoundName& slot = found_[pick];
+    if (slot.stamp == firstByNameStamp_ && SameText(slot.name, name)) return slot.object;
+    return FindAndRemember(name, slot);
+  }
   // Every living object with this tag, shown or hidden, in creation order.
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
   // First living object carrying a component of that class name (see Component::ClassName).

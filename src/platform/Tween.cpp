@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "platform/SameText.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 
@@ -23,13 +24,14 @@ float Evaluate(Ease ease, float t) {
   return t;
 }
 
-uint64_t Tweens::Start(GameObject& target, TweenParams params) {
+uint64_t Tweens::Start(GameObject& target, TweenParams&& params) {
   const ObjectRef ref = target.ref();
   if (!params.key.empty()) {
     for (size_t i = 0; i < order_.size();) {
       const Active& a = *order_[i];
       const size_t before = order_.size();
-      if (a.state == State::Running && a.target == ref && a.params.key == params.key) End(i);
+      if (a.state == State::Running && a.target == ref && SameText(a.params.key, params.key))
+        End(i);
       // An entry ended at once has left the list: the next one is now at the same index.
       if (order_.size() == before) ++i;
     }
@@ -48,7 +50,7 @@ uint64_t Tweens::Start(GameObject& target, TweenParams params) {
   a->end = a->start + params.duration;
   a->state = State::Running;
   // A free slot holds no callbacks and no owner: swapping hands them over at the cost of a
-  // few pointer exchanges, and leaves `params` empty as a move would.
+  // few pointer exchanges, and leaves the caller's `params` empty as a move would.
   TweenParams& p = a->params;
   p.key = std::move(params.key);
   p.from = params.from;
@@ -71,6 +73,16 @@ void Tweens::Cancel(uint64_t id) {
     }
 }
 
+// Inline: it runs once for every tween, mostly from the end of a frame's pass.
+inline void Tweens::Release(Active* a) {
+  a->state = State::Free;
+  a->id = 0;
+  a->params.keepAlive.reset();
+  a->params.onComplete = nullptr;
+  a->params.onUpdate = nullptr;
+  free_.push_back(a);
+}
+
 void Tweens::End(size_t index) {
   Active* a = order_[index];
   if (advancing_ && index < passCount_) {
@@ -79,15 +91,6 @@ void Tweens::End(size_t index) {
   }
   order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(index));
   Release(a);
-}
-
-void Tweens::Release(Active* a) {
-  a->state = State::Free;
-  a->id = 0;
-  a->params.keepAlive.reset();
-  a->params.onComplete = nullptr;
-  a->params.onUpdate = nullptr;
-  free_.push_back(a);
 }
 
 void Tweens::AdvanceAll() {

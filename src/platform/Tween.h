@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -45,7 +46,13 @@ class Tweens {
  public:
   Tweens(Time& time, SceneManager& scenes) : time_(time), scenes_(scenes) {}
 
-  uint64_t Start(GameObject& target, TweenParams params);
+  // Starts a tween and returns its id. The parameters are taken over (a moved-from
+  // TweenParams is left empty) or copied.
+  uint64_t Start(GameObject& target, TweenParams&& params);
+  uint64_t Start(GameObject& target, const TweenParams& params) {
+    TweenParams copy = params;
+    return Start(target, std::move(copy));
+  }
   void Cancel(uint64_t id);
   void Advance() {
     if (!order_.empty()) AdvanceAll();

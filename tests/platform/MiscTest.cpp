@@ -1,5 +1,5 @@
 // Smaller engine facilities: the main-thread queue, tap routing and the back key, the
-// seeded random source and the link opener.
+// seeded random source, the link opener and the comparison of short texts.
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "EngineFixture.h"
+#include "platform/SameText.h"
 
 namespace platform_test {
 namespace {
@@ -211,6 +212,24 @@ TEST_F(EngineTest, OpenUrlOnlyOpensPlainHttpsAddresses) {
     }
   }
   engine.system().SetBackend(nullptr);
+}
+
+TEST(SameTextTest, EveryCharacterOfEveryLengthCounts) {
+  // Texts of each length up to past the word-sized cases, differing at each place in turn.
+  const std::string base = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+  for (size_t n = 0; n <= base.size(); ++n) {
+    const std::string a = base.substr(0, n);
+    std::string b = a;
+    EXPECT_TRUE(platform::SameText(a, b)) << n;
+    for (size_t i = 0; i < n; ++i) {
+      b[i] = '#';
+      EXPECT_FALSE(platform::SameText(a, b)) << n << " at " << i;
+      b[i] = a[i];
+    }
+    if (n > 0) {
+      EXPECT_FALSE(platform::SameText(a, a.substr(0, n - 1))) << n;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Storage the engine layer reuses between calls: tween slots handed out again while a frame's
-// pass runs, the ring of fired animator triggers, and the remembered answers of Find.
+// pass runs, the ring of fired animator triggers, the remembered answers of Find, and the
+// remembered world positions and scales of scene objects.
 #include <gmock/gmock.h>
 
 #include <memory>
@@ -128,6 +129,57 @@ TEST_F(ReuseTest, FindFollowsCreationDestructionAndRenaming) {
   older.SetName("a");
   EXPECT_EQ(scenes().Find("a"), &older);
   EXPECT_EQ(scenes().Find("older"), nullptr);
+}
+
+TEST_F(ReuseTest, RememberedWorldPositionsFollowEveryAncestorChange) {
+  GameObject& root = scenes().Create("root");
+  GameObject& mid = scenes().Create("mid", {}, &root);
+  GameObject& leaf = scenes().Create("leaf", {}, &mid);
+  GameObject& other = scenes().Create("other");
+  leaf.SetLocalPosition({1, 1, 0});
+  EXPECT_EQ(leaf.position(), (Vec3{1, 1, 0}));
+  root.SetLocalPosition({10, 0, 0});
+  EXPECT_EQ(leaf.position(), (Vec3{11, 1, 0}));
+  mid.SetLocalScale({2, 3, 1});
+  EXPECT_EQ(leaf.position(), (Vec3{12, 3, 0}));
+  EXPECT_EQ(leaf.lossyScale(), (Vec3{2, 3, 1}));
+  root.SetLocalScale({2, 2, 1});
+  EXPECT_EQ(leaf.position(), (Vec3{14, 6, 0}));
+  EXPECT_EQ(leaf.lossyScale(), (Vec3{4, 6, 1}));
+  // Placing the leaf in world space goes through its parent's remembered frame.
+  leaf.SetPosition({18, 18, 0});
+  EXPECT_EQ(leaf.localPosition(), (Vec3{2, 3, 0}));
+  EXPECT_EQ(leaf.position(), (Vec3{18, 18, 0}));
+  other.SetLocalPosition({0, -5, 0});
+  mid.SetParent(&other);
+  EXPECT_EQ(leaf.position(), (Vec3{4, 4, 0}));
+  EXPECT_EQ(leaf.lossyScale(), (Vec3{2, 3, 1}));
+  mid.SetPosition({1, 1, 0});
+  EXPECT_EQ(leaf.position(), (Vec3{5, 10, 0}));
+  // A destroyed parent lets go of its children's frame at once.
+  scenes().Destroy(mid);
+  EXPECT_EQ(mid.position(), (Vec3{1, 6, 0}));
+}
+
+TEST_F(ReuseTest, ParametersPassedByNameAreCopiedAndStayForTheNextStart) {
+  GameObject& a = scenes().Create("a");
+  GameObject& b = scenes().Create("b");
+  std::vector<std::string> done;
+  TweenParams move;
+  move.key = "move";
+  move.to = {4, 2};
+  move.duration = 0.5;
+  move.space = TweenSpace::World;
+  move.onComplete = [&done] { done.push_back("done"); };
+  engine.tweens().Start(a, move);
+  engine.tweens().Start(b, move);
+  EXPECT_EQ(move.key, "move");
+  EXPECT_TRUE(move.onComplete);
+  while (engine.JumpToNextDeadline()) {
+  }
+  EXPECT_EQ(a.position(), (Vec3{4, 2, 0}));
+  EXPECT_EQ(b.position(), (Vec3{4, 2, 0}));
+  EXPECT_THAT(done, ElementsAre("done", "done"));
 }
 
 }  // namespace
