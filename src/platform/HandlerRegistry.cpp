@@ -21,12 +21,7 @@ bool HandlerRegistry::IsClassWide(std::string_view qualifiedName) const {
 }
 
 inline HandlerRegistry::Known* HandlerRegistry::Lookup(std::string_view qualifiedName) {
-  const size_t n = qualifiedName.size();
-  const size_t pick = n == 0 ? 0
-                             : (n * 7 + static_cast<unsigned char>(qualifiedName[0]) +
-                                static_cast<unsigned char>(qualifiedName[n - 1]) * 3) %
-                                   kKnownSlots;
-  Known& slot = known_[pick];
+  Known& slot = known_[NameSlot(qualifiedName, kKnownSlots)];
   if (slot.entry && SameText(slot.name, qualifiedName)) return &slot;
   return LookUpAndRemember(qualifiedName, slot);
 }

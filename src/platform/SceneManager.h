@@ -50,12 +50,7 @@ class SceneManager {
 
   // First living object with this name, shown or hidden, in creation order.
   GameObject* Find(std::string_view name) const {
-    const size_t n = name.size();
-    const size_t pick = n == 0 ? 0
-                               : (n * 7 + static_cast<unsigned char>(name[0]) +
-                                  static_cast<unsigned char>(name[n - 1]) * 3) %
-                                     kFoundSlots;
-    FoundName& slot = found_[pick];
+    FoundName& slot = found_[NameSlot(name, kFoundSlots)];
     if (slot.stamp == firstByNameStamp_ && SameText(slot.name, name)) return slot.object;
     return FindAndRemember(name, slot);
   }
