@@ -46,13 +46,6 @@ platform::TapArea* Player::FindTapArea() const {
 
 int Player::GetPlayerBlockNumber() const { return GetPlayerBlockNumber(GameVariables::Board()); }
 
-int Player::GetPlayerBlockNumber(const BoardIndex* board) const {
-  // Read again only when the piece has moved to another block or the labels were read anew.
-  if (board && playerBlock == cachedBlock_ && board->generation() == cachedLabels_)
-    return cachedStep_;
-  return ReadBlockNumber(board);
-}
-
 int Player::ReadBlockNumber(const BoardIndex* board) const {
   if (!board) return GameVariables::StepOnBlock(playerBlock, teamCode);
   // GameVariables::StepOnBlock with these tables and the colour index of the team code.

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "match/BoardIndex.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
-class BoardIndex;
 class GameVariables;
 namespace platform {
 class TapArea;
@@ -31,8 +31,13 @@ class Player {
   // The piece's step on its own path, read from its block's label (0 when the label has
   // no entry of its colour). The piece must stand on a block.
   int GetPlayerBlockNumber() const;
-  // The same, with `board` being what GameVariables::Board() gives at the time.
-  int GetPlayerBlockNumber(const BoardIndex* board) const;
+  // The same, with `board` being what GameVariables::Board() gives at the time. Read again
+  // only when the piece has moved to another block or the labels were read anew.
+  int GetPlayerBlockNumber(const BoardIndex* board) const {
+    if (board && playerBlock == cachedBlock_ && board->generation() == cachedLabels_)
+      return cachedStep_;
+    return ReadBlockNumber(board);
+  }
   platform::Vec2 GetPlayerInitialPosition() const { return playerInitialPositions; }
   const std::string& GetTeamName() const { return teamName; }
   const std::string& GetTeamCode() const { return teamCode; }
