@@ -2,6 +2,8 @@
 #include "app/AutoPlayer.h"
 
 #include <string_view>
+#include <typeinfo>
+#include <vector>
 
 #include "dice/AIController.h"
 #include "match/GameVariables.h"
@@ -13,43 +15,51 @@ namespace app {
 namespace {
 
 platform::TapArea* DiceTap(platform::Engine& engine) {
-  // The dice of the current scene, looked up again only when that scene has changed.
-  thread_local platform::ObjectRef cached;
-  platform::GameObject* dice = engine.scenes().Resolve(cached);
+  // The dice of the current scene, looked up again only when that scene has changed, and
+  // its tap area: an object keeps its components while it lives, and one of exactly that
+  // class stays GetComponent's answer.
+  struct Seen {
+    platform::ObjectRef dice;
+    platform::TapArea* tap = nullptr;
+  };
+  thread_local Seen seen;
+  platform::GameObject* dice = engine.scenes().Resolve(seen.dice);
   if (!dice || std::string_view(dice->name()) != "Dice") {
     dice = engine.scenes().Find("Dice");
-    cached = dice ? dice->ref() : platform::ObjectRef{};
+    seen.dice = dice ? dice->ref() : platform::ObjectRef{};
+    seen.tap = nullptr;
   }
-  return dice ? dice->GetComponent<platform::TapArea>() : nullptr;
+  if (!dice) return nullptr;
+  if (seen.tap) return seen.tap;
+  auto* tap = dice->GetComponent<platform::TapArea>();
+  if (tap && typeid(*tap) == typeid(platform::TapArea)) seen.tap = tap;
+  return tap;
 }
 
-platform::TapArea* PieceTap(Player* p) {
-  return p ? p->GetPlayerGameObject()->GetComponent<platform::TapArea>() : nullptr;
+bool Awaits(const platform::TapArea* tap) {
+  return tap && tap->enabled() && tap->gameObject().activeInHierarchy();
 }
 
 }  // namespace
 
-bool AutoPlayer::DiceAwaited(platform::Engine& engine) {
-  auto* tap = DiceTap(engine);
-  return tap && tap->enabled() && tap->gameObject().activeInHierarchy();
-}
+bool AutoPlayer::DiceAwaited(platform::Engine& engine) { return Awaits(DiceTap(engine)); }
 
 bool AutoPlayer::ChoiceAwaited() {
   // Only the movable pieces of the latest roll can have their tap handlers enabled.
-  if (!GameVariables::allPlayerObjects || GameController::eligiblePlayersList->size() < 2)
-    return false;
-  for (Player* p : *GameController::eligiblePlayersList) {
-    auto* tap = PieceTap(p);
-    if (tap && tap->enabled() && tap->gameObject().activeInHierarchy()) return true;
-  }
+  if (!GameVariables::allPlayerObjects) return false;
+  const std::vector<Player*>& eligible = *GameController::eligiblePlayersList;
+  if (eligible.size() < 2) return false;
+  for (const Player* p : eligible)
+    if (p && Awaits(p->GetTapArea())) return true;
   return false;
 }
 
 bool AutoPlayer::Act(platform::Engine& engine) {
-  if (DiceAwaited(engine)) return DiceTap(engine)->Activate(engine.handlers());
-  if (!ChoiceAwaited() || GameController::eligiblePlayersList->size() < 2) return false;
+  if (auto* dice = DiceTap(engine); Awaits(dice)) return dice->Activate(engine.handlers());
+  // A choice is awaited only among two or more pieces.
+  if (!ChoiceAwaited()) return false;
   Player* choice = AIController::InitAIPlayers(GameController::eligiblePlayersList);
-  auto* tap = PieceTap(choice);
+  auto* tap = choice ? choice->GetTapArea() : nullptr;
   return tap && tap->Activate(engine.handlers());
 }
 

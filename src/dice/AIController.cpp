@@ -25,15 +25,6 @@ Player* AIController::InitAIPlayers(const List<Player*>& players) {
   return SelectPlayer();
 }
 
-Player* AIController::SelectPlayer() {
-  for (auto rule : {CheckForHomePlayer, CheckForWinningPlayer, CheckForKillingEnemy,
-                    CheckForSafeBlock, CheckForUnsafePlayers}) {
-    List<Player*> found = rule();
-    if (!found->empty()) return found->front();
-  }
-  return aiPlayers->empty() ? nullptr : aiPlayers->front();
-}
-
 bool AIController::IsEnemy(const Player* other, const std::string& teamCode) {
   if (!other) return false;
   // Every piece's colour is one of the four names, each holding the capital of its own code
@@ -45,29 +36,25 @@ bool AIController::IsEnemy(const Player* other, const std::string& teamCode) {
   return std::find(name.begin(), name.end(), upper) == name.end();
 }
 
-List<Player*> AIController::CheckForHomePlayer() {
-  thread_local ListPool<Player*> lists;
-  auto out = lists.Take();
+template <class Pick>
+void AIController::OfferHomePlayers(Pick&& pick) {
   for (Player* p : *aiPlayers)
-    if (!p->GetPlayerBlock()) out->push_back(p);
-  return out;
+    if (!p->GetPlayerBlock() && pick(p)) return;
 }
 
-List<Player*> AIController::CheckForWinningPlayer() {
-  thread_local ListPool<Player*> lists;
-  auto out = lists.Take();
+template <class Pick>
+void AIController::OfferWinningPlayers(Pick&& pick) {
   // The checks only read: the board tables stay the same throughout.
   const BoardIndex* board = GameVariables::Board();
   for (Player* p : *aiPlayers)
     if (p->GetPlayerBlock() &&
-        p->GetPlayerBlockNumber(board) + DiceController::diceNo == GameController::TOTAL_MOVES)
-      out->push_back(p);
-  return out;
+        p->GetPlayerBlockNumber(board) + DiceController::diceNo == GameController::TOTAL_MOVES &&
+        pick(p))
+      return;
 }
 
-List<Player*> AIController::CheckForKillingEnemy() {
-  thread_local ListPool<Player*> lists;
-  auto out = lists.Take();
+template <class Pick>
+void AIController::OfferKillingPlayers(Pick&& pick) {
   const BoardIndex* board = GameVariables::Board();
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
@@ -78,24 +65,73 @@ List<Player*> AIController::CheckForKillingEnemy() {
       if (other && other->GetPlayerBlock() &&
           GameVariables::SameBlockName(board, other->GetPlayerBlock(), landing) &&
           IsEnemy(other, p->GetTeamCode())) {
-        out->push_back(p);
+        if (pick(p)) return;
         break;
       }
   }
-  return out;
 }
 
-List<Player*> AIController::CheckForSafeBlock() {
-  thread_local ListPool<Player*> lists;
-  auto out = lists.Take();
+template <class Pick>
+void AIController::OfferSafeBlockPlayers(Pick&& pick) {
   const BoardIndex* board = GameVariables::Board();
   for (Player* p : *aiPlayers) {
     if (!p->GetPlayerBlock()) continue;
     GameObject* landing =
         GameVariables::FindBlockForStep(board, *p, p->GetPlayerBlockNumber(board) + diceNo);
-    if (landing && GameVariables::IsSafeBlock(board, landing)) out->push_back(p);
+    if (landing && GameVariables::IsSafeBlock(board, landing) && pick(p)) return;
   }
+}
+
+Player* AIController::SelectPlayer() {
+  // The first piece that a rule picks, taking the rules in order.
+  Player* chosen = nullptr;
+  auto first = [&chosen](Player* p) {
+    chosen = p;
+    return true;
+  };
+  OfferHomePlayers(first);
+  if (!chosen) OfferWinningPlayers(first);
+  if (!chosen) OfferKillingPlayers(first);
+  if (!chosen) OfferSafeBlockPlayers(first);
+  if (chosen) return chosen;
+  List<Player*> found = CheckForUnsafePlayers();
+  if (!found->empty()) return found->front();
+  return aiPlayers->empty() ? nullptr : aiPlayers->front();
+}
+
+namespace {
+
+// A list of every piece a rule offers.
+template <class Offer>
+List<Player*> Collect(ListPool<Player*>& lists, Offer offer) {
+  auto out = lists.Take();
+  offer([&out](Player* p) {
+    out->push_back(p);
+    return false;
+  });
   return out;
+}
+
+}  // namespace
+
+List<Player*> AIController::CheckForHomePlayer() {
+  thread_local ListPool<Player*> lists;
+  return Collect(lists, [](auto&& pick) { OfferHomePlayers(pick); });
+}
+
+List<Player*> AIController::CheckForWinningPlayer() {
+  thread_local ListPool<Player*> lists;
+  return Collect(lists, [](auto&& pick) { OfferWinningPlayers(pick); });
+}
+
+List<Player*> AIController::CheckForKillingEnemy() {
+  thread_local ListPool<Player*> lists;
+  return Collect(lists, [](auto&& pick) { OfferKillingPlayers(pick); });
+}
+
+List<Player*> AIController::CheckForSafeBlock() {
+  thread_local ListPool<Player*> lists;
+  return Collect(lists, [](auto&& pick) { OfferSafeBlockPlayers(pick); });
 }
 
 List<Player*> AIController::CheckForUnsafePlayers() {

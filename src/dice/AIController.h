@@ -21,6 +21,17 @@ class AIController {
   static List<Player*> CheckForUnsafePlayers();
 
  private:
+  // The rules' tests: each offers the pieces it picks, in list order, to `pick`, and stops
+  // when `pick` returns true. The CheckFor lists hold every piece offered; the choice
+  // needs only the first of each of the first four rules.
+  template <class Pick>
+  static void OfferHomePlayers(Pick&& pick);
+  template <class Pick>
+  static void OfferWinningPlayers(Pick&& pick);
+  template <class Pick>
+  static void OfferKillingPlayers(Pick&& pick);
+  template <class Pick>
+  static void OfferSafeBlockPlayers(Pick&& pick);
   // Pieces of other colours than the piece with `teamCode` (its capital not in their name).
   static bool IsEnemy(const Player* other, const std::string& teamCode);
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "match/Colours.h"
@@ -189,7 +190,20 @@ void DiceController::SwapDice(std::string_view team) {
     dice->SetPosition(idle->child(0)->position());
     idle->SetPosition(remembered);
   } else {
-    GameObject* spot = scenes.Find("Dice_" + std::string(team));
+    // "Dice_" and the team, put together without a string of its own for the usual names.
+    constexpr std::string_view prefix = "Dice_";
+    std::array<char, 32> buffer;
+    std::string built;
+    std::string_view name;
+    if (prefix.size() + team.size() <= buffer.size()) {
+      std::copy(prefix.begin(), prefix.end(), buffer.begin());
+      std::copy(team.begin(), team.end(), buffer.begin() + prefix.size());
+      name = std::string_view(buffer.data(), prefix.size() + team.size());
+    } else {
+      built = std::string(prefix) + std::string(team);
+      name = built;
+    }
+    GameObject* spot = scenes.Find(name);
     if (spot && spot->child(0)) dice->SetPosition(spot->child(0)->position());
   }
 }

@@ -159,6 +159,11 @@ void GameVariables::PieceMoved(Player& piece, const GameObject* from) {
   ++piecesVersion;
   Occupancy& o = occupancy;
   if (!o.followed) return;
+  const GameObject* to = piece.GetPlayerBlock();
+  // Set again on the block it left: no list changes. (While the lists follow the moves, a
+  // piece of the registry is on the list of its block; any other piece is on none.) The
+  // count above still tells the next question to compare the registry.
+  if (to == from) return;
   // Moves the piece from its old block's list to its new one's, at its registry place;
   // gives up, leaving the next question to read everything again, when it cannot tell.
   // Only the moving record is looked at: the others are known by their slots.
@@ -169,7 +174,6 @@ void GameVariables::PieceMoved(Player& piece, const GameObject* from) {
   if (slot < 0 || static_cast<size_t>(slot) >= o.registry.size() ||
       o.registry[static_cast<size_t>(slot)] != &piece)
     return;
-  const GameObject* to = piece.GetPlayerBlock();
   if (to && !board.Knows(to)) return;
   // The lists are short: plain loops shift their few entries.
   if (from) {

@@ -1,11 +1,13 @@
-// Piece records and reading step numbers from block labels.
+// Piece records, their tap areas and reading step numbers from block labels.
 #include "match/Player.h"
 
 #include <charconv>
+#include <typeinfo>
 
 #include "match/BoardIndex.h"
 #include "match/Colours.h"
 #include "match/GameVariables.h"
+#include "platform/Input.h"
 
 namespace {
 
@@ -31,14 +33,18 @@ void Player::SetPlayerBlock(platform::GameObject* playerPosition) {
   GameVariables::PieceMoved(*this, from);
 }
 
-int Player::GetPlayerBlockNumber() const { return GetPlayerBlockNumber(GameVariables::Board()); }
-
-int Player::GetPlayerBlockNumber(const BoardIndex* board) const {
-  // Read again only when the piece has moved to another block or the labels were read anew.
-  if (board && playerBlock == cachedBlock_ && board->generation() == cachedLabels_)
-    return cachedStep_;
-  return ReadBlockNumber(board);
+platform::TapArea* Player::FindTapArea() const {
+  if (!playerGameObject) return nullptr;
+  platform::TapArea* tap = playerGameObject->GetComponent<platform::TapArea>();
+  // Only a component of exactly that class is sure to stay the answer: GetComponent prefers
+  // one of the exact class to a derived one, even a later one.
+  const bool lasting = tap && typeid(*tap) == typeid(platform::TapArea);
+  tapOwner_ = lasting ? playerGameObject : nullptr;
+  tap_ = lasting ? tap : nullptr;
+  return tap;
 }
+
+int Player::GetPlayerBlockNumber() const { return GetPlayerBlockNumber(GameVariables::Board()); }
 
 int Player::ReadBlockNumber(const BoardIndex* board) const {
   if (!board) return GameVariables::StepOnBlock(playerBlock, teamCode);

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "match/BoardIndex.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
-class BoardIndex;
 class GameVariables;
+namespace platform {
+class TapArea;
+}
 
 class Player {
  public:
@@ -19,11 +22,22 @@ class Player {
   void SetPlayerBlock(platform::GameObject* playerPosition);
   platform::GameObject* GetPlayerGameObject() const { return playerGameObject; }
   platform::GameObject* GetPlayerBlock() const { return playerBlock; }
+  // The tap area of the piece's scene object, as GetComponent gives it. Once found it is
+  // remembered: an object keeps its components while it lives, and a tap area of that very
+  // class added later would come after this one.
+  platform::TapArea* GetTapArea() const {
+    return tapOwner_ == playerGameObject && tap_ ? tap_ : FindTapArea();
+  }
   // The piece's step on its own path, read from its block's label (0 when the label has
   // no entry of its colour). The piece must stand on a block.
   int GetPlayerBlockNumber() const;
-  // The same, with `board` being what GameVariables::Board() gives at the time.
-  int GetPlayerBlockNumber(const BoardIndex* board) const;
+  // The same, with `board` being what GameVariables::Board() gives at the time. Read again
+  // only when the piece has moved to another block or the labels were read anew.
+  int GetPlayerBlockNumber(const BoardIndex* board) const {
+    if (board && playerBlock == cachedBlock_ && board->generation() == cachedLabels_)
+      return cachedStep_;
+    return ReadBlockNumber(board);
+  }
   platform::Vec2 GetPlayerInitialPosition() const { return playerInitialPositions; }
   const std::string& GetTeamName() const { return teamName; }
   const std::string& GetTeamCode() const { return teamCode; }
@@ -49,6 +63,9 @@ class Player {
   // GetPlayerBlockNumber when its remembered answer does not hold; kept out of line so
   // that the common case stays small.
   [[gnu::noinline]] int ReadBlockNumber(const BoardIndex* board) const;
+  platform::TapArea* FindTapArea() const;
+  mutable const platform::GameObject* tapOwner_ = nullptr;
+  mutable platform::TapArea* tap_ = nullptr;
   mutable const platform::GameObject* cachedBlock_ = nullptr;
   mutable uint64_t cachedLabels_ = 0;
   mutable int cachedStep_ = 0;

@@ -31,14 +31,17 @@ void Trigger(platform::Animator* a, std::string_view trigger) {
 }
 
 void TweenLocal(GameObject* object, platform::Vec2 to, double seconds, void (*done)()) {
-  platform::TweenParams params;
-  params.from = object->localPosition().xy();
-  params.to = to;
-  params.duration = seconds;
-  params.ease = platform::Ease::SineInOut;
-  params.space = platform::TweenSpace::Local;
-  params.onComplete = done;
-  platform::Engine::Current().tweens().Start(*object, std::move(params));
+  // The parameters are made in place as the argument: no copy of them is made or destroyed.
+  platform::Engine::Current().tweens().Start(
+      *object, platform::TweenParams{.key = {},
+                                     .from = object->localPosition().xy(),
+                                     .to = to,
+                                     .duration = seconds,
+                                     .ease = platform::Ease::SineInOut,
+                                     .space = platform::TweenSpace::Local,
+                                     .onUpdate = {},
+                                     .onComplete = done,
+                                     .keepAlive = {}});
 }
 
 }  // namespace

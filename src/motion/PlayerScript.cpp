@@ -109,22 +109,24 @@ void PlayerScript::SetBlock() {
 void PlayerScript::TweenMove(GameObject* gameObj, platform::Vec2 start, platform::Vec2 end,
                              float time, bool jump) {
   if (jump) SFXController::PlaySound("Walk");
+  tweenEnd = end;
+  // The parameters are made in place as the argument: no copy of them is made or destroyed.
   // A move on an object of its own is kept alive by its tween; one on a piece's own script
   // lives with the piece.
-  platform::TweenParams params;
-  params.keepAlive = weak_from_this().lock();
-  tweenEnd = end;
-  params.key = "MovePlayer";
-  params.from = start;
-  params.to = end;
-  params.duration = time;
-  params.ease = platform::Ease::SineIn;
-  params.space = platform::TweenSpace::World;
-  params.onComplete = [this, gameObj] {
-    gameObj->SetPosition({tweenEnd.x, tweenEnd.y, 0});
-    MovePlayer(gameObj, true);
-  };
-  platform::Engine::Current().tweens().Start(*gameObj, std::move(params));
+  platform::Engine::Current().tweens().Start(
+      *gameObj, platform::TweenParams{.key = "MovePlayer",
+                                      .from = start,
+                                      .to = end,
+                                      .duration = time,
+                                      .ease = platform::Ease::SineIn,
+                                      .space = platform::TweenSpace::World,
+                                      .onUpdate = {},
+                                      .onComplete =
+                                          [this, gameObj] {
+                                            gameObj->SetPosition({tweenEnd.x, tweenEnd.y, 0});
+                                            MovePlayer(gameObj, true);
+                                          },
+                                      .keepAlive = weak_from_this().lock()});
 }
 
 void PlayerScript::StartEnemyDieAnimation() { PlayerKillController::StartEnemyDieAnimation(); }

@@ -48,6 +48,15 @@ void GameController::SetTapHandler(GameObject* piece, bool enabled) {
   if (auto* tap = piece->GetComponent<platform::TapArea>()) tap->SetEnabled(enabled);
 }
 
+namespace {
+
+// GameController::SetTapHandler for a piece record.
+void SetPieceTap(const Player* p, bool enabled) {
+  if (auto* tap = p->GetTapArea()) tap->SetEnabled(enabled);
+}
+
+}  // namespace
+
 void GameController::SelectPlayers() {
   if (colours::ColourIndex(currentTeam) < 0) return;
   const List<Player*>& list = GameVariables::PlayersOfColour(currentTeam);
@@ -72,7 +81,7 @@ void GameController::SetListeners(const List<Player*>& players) {
   for (Player* p : *players) {
     if (!p->GetPlayerBlock()) {
       if (d == 6) {
-        SetTapHandler(p->GetPlayerGameObject(), true);
+        SetPieceTap(p, true);
         eligiblePlayersList->push_back(p);
       }
       continue;
@@ -80,7 +89,7 @@ void GameController::SetListeners(const List<Player*>& players) {
     if (GameVariables::LabelMentionsFinish(board, p->GetPlayerBlock(), true)) continue;
     const int n = p->GetPlayerBlockNumber(board);
     if (n + d <= TOTAL_MOVES) {
-      SetTapHandler(p->GetPlayerGameObject(), true);
+      SetPieceTap(p, true);
       eligiblePlayersList->push_back(p);
     }
     const int code = p->GetColourIndex();
@@ -96,7 +105,7 @@ void GameController::SetListeners(const List<Player*>& players) {
       if (otherColour(other) && GameVariables::BlockHasEntry(board, at, *p, n + d)) ++count;
     }
     if (count >= 2) {
-      SetTapHandler(p->GetPlayerGameObject(), false);
+      SetPieceTap(p, false);
       auto& list = *eligiblePlayersList;
       auto it = std::find(list.begin(), list.end(), p);
       if (it != list.end()) list.erase(it);
