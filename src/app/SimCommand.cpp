@@ -59,6 +59,7 @@ Subcommand MakeSimCommand() {
   c.run = [args]() {
     const uint64_t seed = Globals().seed ? *Globals().seed : SeedFromClock();
     const unsigned jobs = ResolveJobs(args->jobs);
+    PrepareSimulation();
     const auto start = Clock::now();
     SimTotals t;
     try {
@@ -105,6 +106,7 @@ Subcommand MakeBenchCommand() {
     const unsigned jobs = ResolveJobs(args->jobs);
     nlohmann::ordered_json perType = nlohmann::ordered_json::object();
     uint64_t rolls = 0, hash = 0, games = 0;
+    PrepareSimulation();
     const auto start = Clock::now();
     for (const std::string& type : GameTypeNames()) {
       const auto typeStart = Clock::now();

@@ -287,15 +287,15 @@ bool WriteAll(int fd, const std::string& data) {
 
 }  // namespace
 
+void PrepareSimulation() { Simulator warm(GameTypeNames().front(), false); }
+
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
                         bool check) {
   if (!FindGameType(type)) throw SimFailure{"unknown game type '" + type + "'"};
   jobs =
       std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<uint64_t>(1, games))));
   if (jobs == 1) return RunRange(type, games, seed, 0, 1, check);
-  // The content built once per process (the synthesised sound clips) is made here, so that
-  // every worker inherits it instead of making it again.
-  { Simulator warm(type, check); }
+  PrepareSimulation();
 
   struct Worker {
     pid_t pid;

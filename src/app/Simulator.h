@@ -65,6 +65,10 @@ class Simulator {
   Impl* impl_;
 };
 
+// Makes what a process builds only once for every match (the synthesised sound clips), so
+// that timings leave it out and forked workers inherit it.
+void PrepareSimulation();
+
 // Plays `games` matches of one type spread over `jobs` worker processes; the totals do not
 // depend on the number of jobs.
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
