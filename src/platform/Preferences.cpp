@@ -153,6 +153,7 @@ Preferences Preferences::Open(const std::string& directory, LogFn log) {
     return p;
   }
   p.values_ = std::move(*parsed);
+  p.last_.known = false;
   return p;
 }
 
@@ -171,7 +172,16 @@ std::string Preferences::Get(std::string_view key, std::string_view fallback) co
   return it == values_.end() ? std::string(fallback) : it->second;
 }
 
+const std::string* Preferences::FindAndRemember(std::string_view key) const {
+  auto it = values_.find(key);
+  last_.key.assign(key);
+  last_.value = it == values_.end() ? nullptr : &it->second;
+  last_.known = true;
+  return last_.value;
+}
+
 void Preferences::Set(std::string_view key, std::string_view value) {
+  last_.known = false;
   auto it = values_.find(key);
   if (it == values_.end())
     values_.emplace(std::string(key), std::string(value));
@@ -180,6 +190,7 @@ void Preferences::Set(std::string_view key, std::string_view value) {
 }
 
 void Preferences::Delete(std::string_view key) {
+  last_.known = false;
   auto it = values_.find(key);
   if (it != values_.end()) values_.erase(it);
 }

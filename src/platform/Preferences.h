@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/SameText.h"
+
 namespace platform {
 
 class Preferences {
@@ -25,10 +27,11 @@ class Preferences {
   bool Has(std::string_view key) const;
   // The stored value, or `fallback` when the key is absent.
   std::string Get(std::string_view key, std::string_view fallback = {}) const;
-  // The stored value, or nullptr when the key is absent.
+  // The stored value, or nullptr when the key is absent. The last answer is kept until the
+  // store next changes: a sound asks for the same key each time it plays.
   const std::string* Find(std::string_view key) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    if (last_.known && SameText(last_.key, key)) return last_.value;
+    return FindAndRemember(key);
   }
   void Set(std::string_view key, std::string_view value);
   void Delete(std::string_view key);
@@ -47,7 +50,22 @@ class Preferences {
   void Log(const std::string& line) const {
     if (log_) log_(line);
   }
+  const std::string* FindAndRemember(std::string_view key) const;
+  // The last answer of Find. A copied or moved store starts without one, since the answer
+  // points into the map of the store it was given by.
+  struct LastFind {
+    LastFind() = default;
+    LastFind(const LastFind&) {}
+    LastFind& operator=(const LastFind&) {
+      known = false;
+      return *this;
+    }
+    std::string key;
+    const std::string* value = nullptr;
+    bool known = false;
+  };
   std::map<std::string, std::string, std::less<>> values_;
+  mutable LastFind last_;
   std::string directory_;
   std::string path_;
   LogFn log_;

@@ -1,5 +1,6 @@
 // The preference store on disk: values coming back after a save, surviving a leftover temp
-// file, corrupt files and folders that cannot be written.
+// file, corrupt files and folders that cannot be written; Find answering from the store as
+// it is now.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -152,6 +153,27 @@ TEST_F(PreferencesTest, UnusableFolderKeepsValuesInMemoryAndComplainsOnce) {
     EXPECT_EQ(prefs.Get("volume"), "4");
     EXPECT_THAT(log, SizeIs(1));
   }
+}
+
+TEST(PreferencesFind, AnswersFromTheStoreAsItIsNow) {
+  Preferences prefs;
+  EXPECT_EQ(prefs.Find("SfxPref"), nullptr);
+  prefs.Set("SfxPref", "On");
+  ASSERT_NE(prefs.Find("SfxPref"), nullptr);
+  EXPECT_EQ(*prefs.Find("SfxPref"), "On");
+  prefs.Set("SfxPref", "Off");
+  EXPECT_EQ(*prefs.Find("SfxPref"), "Off");
+  // A copy answers from its own entries, not from those of the store it came from.
+  Preferences copy = prefs;
+  prefs.Set("SfxPref", "On");
+  ASSERT_NE(copy.Find("SfxPref"), nullptr);
+  EXPECT_EQ(*copy.Find("SfxPref"), "Off");
+  EXPECT_EQ(*prefs.Find("SfxPref"), "On");
+  copy = prefs;
+  prefs.Set("SfxPref", "Low");
+  EXPECT_EQ(*copy.Find("SfxPref"), "On");
+  prefs.Delete("SfxPref");
+  EXPECT_EQ(prefs.Find("SfxPref"), nullptr);
 }
 
 }  // namespace
