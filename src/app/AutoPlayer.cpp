@@ -14,15 +14,18 @@ namespace app {
 
 namespace {
 
-platform::TapArea* DiceTap(platform::Engine& engine) {
-  // The dice of the current scene, looked up again only when that scene has changed, and
-  // its tap area: an object keeps its components while it lives, and one of exactly that
-  // class stays GetComponent's answer.
-  struct Seen {
-    platform::ObjectRef dice;
-    platform::TapArea* tap = nullptr;
-  };
-  thread_local Seen seen;
+// The dice of the current scene, looked up again only when that scene has changed, and
+// its tap area: an object keeps its components while it lives, and one of exactly that
+// class stays GetComponent's answer.
+struct SeenDice {
+  platform::ObjectRef dice;
+  platform::TapArea* tap = nullptr;
+};
+thread_local SeenDice seen;
+
+// Looks the dice and its tap area up again and remembers them; kept out of line, so that
+// the check every frame stays short.
+[[gnu::noinline]] platform::TapArea* LookUpDiceTap(platform::Engine& engine) {
   platform::GameObject* dice = engine.scenes().Resolve(seen.dice);
   if (!dice || std::string_view(dice->name()) != "Dice") {
     dice = engine.scenes().Find("Dice");
@@ -36,15 +39,18 @@ platform::TapArea* DiceTap(platform::Engine& engine) {
   return tap;
 }
 
+platform::TapArea* DiceTap(platform::Engine& engine) {
+  // The remembered dice still lives under its name and its tap area is known.
+  const platform::GameObject* dice = engine.scenes().Resolve(seen.dice);
+  if (dice && seen.tap && std::string_view(dice->name()) == "Dice") return seen.tap;
+  return LookUpDiceTap(engine);
+}
+
 bool Awaits(const platform::TapArea* tap) {
   return tap && tap->enabled() && tap->gameObject().activeInHierarchy();
 }
 
-}  // namespace
-
-bool AutoPlayer::DiceAwaited(platform::Engine& engine) { return Awaits(DiceTap(engine)); }
-
-bool AutoPlayer::ChoiceAwaited() {
+inline bool AwaitsChoice() {
   // Only the movable pieces of the latest roll can have their tap handlers enabled.
   if (!GameVariables::allPlayerObjects) return false;
   const std::vector<Player*>& eligible = *GameController::eligiblePlayersList;
@@ -54,10 +60,16 @@ bool AutoPlayer::ChoiceAwaited() {
   return false;
 }
 
+}  // namespace
+
+bool AutoPlayer::DiceAwaited(platform::Engine& engine) { return Awaits(DiceTap(engine)); }
+
+bool AutoPlayer::ChoiceAwaited() { return AwaitsChoice(); }
+
 bool AutoPlayer::Act(platform::Engine& engine) {
   if (auto* dice = DiceTap(engine); Awaits(dice)) return dice->Activate(engine.handlers());
   // A choice is awaited only among two or more pieces.
-  if (!ChoiceAwaited()) return false;
+  if (!AwaitsChoice()) return false;
   Player* choice = AIController::InitAIPlayers(GameController::eligiblePlayersList);
   auto* tap = choice ? choice->GetTapArea() : nullptr;
   return tap && tap->Activate(engine.handlers());

@@ -2,6 +2,7 @@
 #include "content/GamePlayScene.h"
 
 #include <string>
+#include <vector>
 
 #include "content/Animations.h"
 #include "content/BoardLayout.h"
@@ -58,6 +59,25 @@ Color BlockColour(const std::string& label) {
   return kBoardWhite;
 }
 
+// How a block is drawn and where it stands: worked out once per process from the board
+// layout, which does not change.
+struct BlockLook {
+  Vec2 at;
+  bool safe;
+  Color colour;
+};
+
+const std::vector<BlockLook>& BlockLooks() {
+  static const std::vector<BlockLook> looks = [] {
+    std::vector<BlockLook> out;
+    for (const BlockCell& cell : BoardBlocks())
+      out.push_back({CellCentre(static_cast<float>(cell.col), static_cast<float>(cell.row)),
+                     colours::IsSafeLabel(cell.label), BlockColour(cell.label)});
+    return out;
+  }();
+  return looks;
+}
+
 GameObject& Panel(SceneManager& s, std::string name, Vec2 at, Vec2 size,
                   GameObject* parent = nullptr) {
   GameObject& o = Place(s, std::move(name), at, parent);
@@ -89,12 +109,13 @@ void BuildGamePlayScene(SceneManager& s) {
     yard.AddComponent<Image>("yard", Vec2{6 * kCellSize, 6 * kCellSize}, TeamColour(colour), 1);
   }
   GameObject& blocks = Place(s, "BlockSet", {}, &board);
-  for (const BlockCell& cell : BoardBlocks()) {
-    GameObject& block =
-        Place(s, cell.label, CellCentre(static_cast<float>(cell.col), static_cast<float>(cell.row)),
-              &blocks, "Blocks");
-    block.AddComponent<Image>(colours::IsSafeLabel(cell.label) ? "safe_block" : "block",
-                              Vec2{kCellSize, kCellSize}, BlockColour(cell.label), 2);
+  const std::vector<BlockCell>& cells = BoardBlocks();
+  const std::vector<BlockLook>& looks = BlockLooks();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const BlockLook& look = looks[i];
+    GameObject& block = Place(s, cells[i].label, look.at, &blocks, "Blocks");
+    block.AddComponent<Image>(look.safe ? "safe_block" : "block", Vec2{kCellSize, kCellSize},
+                              look.colour, 2);
   }
 
   // Pieces stand in the same frame as the blocks: every holder sits at the origin.
