@@ -190,19 +190,9 @@ void DiceController::SwapDice(std::string_view team) {
     dice->SetPosition(idle->child(0)->position());
     idle->SetPosition(remembered);
   } else {
-    // "Dice_" and the team, put together without a string of its own for the usual names.
-    constexpr std::string_view prefix = "Dice_";
-    std::array<char, 32> buffer;
-    std::string built;
-    std::string_view name;
-    if (prefix.size() + team.size() <= buffer.size()) {
-      std::copy(prefix.begin(), prefix.end(), buffer.begin());
-      std::copy(team.begin(), team.end(), buffer.begin() + prefix.size());
-      name = std::string_view(buffer.data(), prefix.size() + team.size());
-    } else {
-      built = std::string(prefix) + std::string(team);
-      name = built;
-    }
+    // Built in place: the colours' spot names fit a string's own storage.
+    std::string name = "Dice_";
+    name += team;
     GameObject* spot = scenes.Find(name);
     if (spot && spot->child(0)) dice->SetPosition(spot->child(0)->position());
   }
