@@ -13,6 +13,7 @@
 #include "app/ScreenshotCommand.h"
 #include "app/ScriptCommand.h"
 #include "app/SimCommand.h"
+#include "app/Simulator.h"
 
 namespace app {
 namespace {
@@ -74,6 +75,15 @@ void RegisterSubcommand(Subcommand command) {
 }
 
 const GlobalOptions& Globals() { return MutableGlobals(); }
+
+CLI::Option* AddGameTypeOption(CLI::App& command, std::string& type) {
+  std::string help = "Game type:";
+  const std::vector<std::string>& names = GameTypeNames();
+  for (size_t i = 0; i < names.size(); ++i)
+    help += (i == 0 ? " " : i + 1 == names.size() ? " or " : ", ") + names[i];
+  if (!type.empty()) help += " (default " + type + ")";
+  return command.add_option("--type", type, help)->check(CLI::IsMember(names));
+}
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   MutableGlobals() = GlobalOptions{};

@@ -11,7 +11,8 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 namespace app {
 
@@ -41,6 +42,9 @@ std::vector<Subcommand> BuiltinSubcommands();
 
 // Adds a command on top of the built-in ones; must be called before RunCommandLine.
 void RegisterSubcommand(Subcommand command);
+
+// Adds the `--type` option that picks one of the game types, bound to `type`.
+CLI::Option* AddGameTypeOption(CLI::App& command, std::string& type);
 
 // The global options of the command line being run.
 const GlobalOptions& Globals();

@@ -168,12 +168,7 @@ Subcommand MakePlayCommand() {
   Subcommand c;
   c.name = "play";
   c.description = "Open the game window and play a match";
-  c.configure = [type](CLI::App& sub) {
-    sub.add_option("--type", *type,
-                   "Game type: 2Player, Quick2, Quick3, Quick4, QuickAI2p, QuickAI3p or QuickAI "
-                   "(default QuickAI)")
-        ->check(CLI::IsMember(GameTypeNames()));
-  };
+  c.configure = [type](CLI::App& sub) { AddGameTypeOption(sub, *type); };
   c.run = [type]() { return RunPlay(*type); };
   return c;
 }

@@ -92,10 +92,7 @@ Subcommand MakeScreenshotCommand() {
   c.description = "Play a match headless for a while and save one frame of it as a PNG";
   c.configure = [args](CLI::App& sub) {
     sub.add_option("--out", args->out, "The PNG file to write")->required()->type_name("FILE");
-    sub.add_option("--type", args->type,
-                   "Game type: 2Player, Quick2, Quick3, Quick4, QuickAI2p, QuickAI3p or QuickAI "
-                   "(default QuickAI)")
-        ->check(CLI::IsMember(GameTypeNames()));
+    AddGameTypeOption(sub, args->type);
     sub.add_option("--seconds", args->seconds,
                    "Seconds of game time to play first, people's turns played automatically "
                    "(default 0)")

@@ -45,10 +45,7 @@ Subcommand MakeSimCommand() {
   c.name = "sim";
   c.description = "Play many matches of one game type headless and print their totals as JSON";
   c.configure = [args](CLI::App& sub) {
-    sub.add_option("--type", args->type,
-                   "Game type: 2Player, Quick2, Quick3, Quick4, QuickAI2p, QuickAI3p, QuickAI")
-        ->required()
-        ->check(CLI::IsMember(GameTypeNames()));
+    AddGameTypeOption(sub, args->type)->required();
     sub.add_option("--games", args->games, "Number of matches")
         ->required()
         ->check(CLI::Range(uint64_t{1}, uint64_t{1} << 40));
