@@ -13,7 +13,6 @@
 #include "app/Simulator.h"
 #include "content/Content.h"
 #include "content/Palette.h"
-#include "match/GameSelection.h"
 #include "platform/Engine.h"
 #include "platform/sdl/Camera.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -139,10 +138,7 @@ void OpenMatch(platform::Engine& engine, const MatchSetup& setup) {
   if (wrote) prefs.Save();
 
   engine.random().Seed(setup.seed);
-  GameSelection::InitAllVariables();
-  GameSelection::game = options->game;
-  GameSelection::isComputer = options->isComputer;
-  if (!options->aiColor.empty()) GameSelection::SetAiColor(options->aiColor);
+  SelectGameType(*options);
   content::RegisterContent(engine);
   engine.scenes().LoadScene("GamePlay");
 }

@@ -59,6 +59,13 @@ const GameTypeOptions* FindGameType(const std::string& type) {
   return nullptr;
 }
 
+void SelectGameType(const GameTypeOptions& options) {
+  GameSelection::InitAllVariables();
+  GameSelection::game = options.game;
+  GameSelection::isComputer = options.isComputer;
+  if (!options.aiColor.empty()) GameSelection::SetAiColor(options.aiColor);
+}
+
 const std::vector<std::string>& GameTypeNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n;
@@ -181,10 +188,7 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
 
   s.matchSeed = MatchSeed(seed, index);
   s.rolls = s.sixes = s.moves = s.noMoves = s.captures = 0;
-  GameSelection::InitAllVariables();
-  GameSelection::game = s.type->game;
-  GameSelection::isComputer = s.type->isComputer;
-  if (!s.type->aiColor.empty()) GameSelection::SetAiColor(s.type->aiColor);
+  SelectGameType(*s.type);
   engine.random().Seed(s.matchSeed);
   engine.scenes().LoadScene("GamePlay");
   const double start = engine.time().time();

@@ -20,6 +20,9 @@ struct GameTypeOptions {
 // The seven game types, or nullptr for an unknown name.
 const GameTypeOptions* FindGameType(const std::string& type);
 const std::vector<std::string>& GameTypeNames();
+// Writes the options as the menu does before it opens a match: every selection reset,
+// then the type's own.
+void SelectGameType(const GameTypeOptions& options);
 
 struct SimTotals {
   uint64_t games = 0;
