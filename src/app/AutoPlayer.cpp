@@ -2,7 +2,6 @@
 #include "app/AutoPlayer.h"
 
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "dice/AIController.h"
@@ -15,34 +14,27 @@ namespace app {
 namespace {
 
 // The dice of the current scene, looked up again only when that scene has changed, and
-// its tap area: an object keeps its components while it lives, and one of exactly that
-// class stays GetComponent's answer.
+// its tap area.
 struct SeenDice {
   platform::ObjectRef dice;
-  platform::TapArea* tap = nullptr;
+  platform::RememberedTapArea tap;
 };
 thread_local SeenDice seen;
 
-// Looks the dice and its tap area up again and remembers them; kept out of line, so that
-// the check every frame stays short.
+// Looks the dice up again and remembers it; kept out of line, so that the check every frame
+// stays short.
 [[gnu::noinline]] platform::TapArea* LookUpDiceTap(platform::Engine& engine) {
-  platform::GameObject* dice = engine.scenes().Resolve(seen.dice);
-  if (!dice || std::string_view(dice->name()) != "Dice") {
-    dice = engine.scenes().Find("Dice");
-    seen.dice = dice ? dice->ref() : platform::ObjectRef{};
-    seen.tap = nullptr;
-  }
-  if (!dice) return nullptr;
-  if (seen.tap) return seen.tap;
-  auto* tap = dice->GetComponent<platform::TapArea>();
-  if (tap && typeid(*tap) == typeid(platform::TapArea)) seen.tap = tap;
-  return tap;
+  platform::GameObject* dice = engine.scenes().Find("Dice");
+  seen.dice = dice ? dice->ref() : platform::ObjectRef{};
+  // A new dice may stand where a destroyed one stood.
+  seen.tap.Forget();
+  return seen.tap.Of(dice);
 }
 
 platform::TapArea* DiceTap(platform::Engine& engine) {
-  // The remembered dice still lives under its name and its tap area is known.
-  const platform::GameObject* dice = engine.scenes().Resolve(seen.dice);
-  if (dice && seen.tap && std::string_view(dice->name()) == "Dice") return seen.tap;
+  // The remembered dice still lives under its name.
+  platform::GameObject* dice = engine.scenes().Resolve(seen.dice);
+  if (dice && std::string_view(dice->name()) == "Dice") return seen.tap.Of(dice);
   return LookUpDiceTap(engine);
 }
 

@@ -1,13 +1,11 @@
-// Piece records, their tap areas and reading step numbers from block labels.
+// Piece records and reading step numbers from block labels.
 #include "match/Player.h"
 
 #include <charconv>
-#include <typeinfo>
 
 #include "match/BoardIndex.h"
 #include "match/Colours.h"
 #include "match/GameVariables.h"
-#include "platform/Input.h"
 
 namespace {
 
@@ -31,17 +29,6 @@ void Player::SetPlayerBlock(platform::GameObject* playerPosition) {
   platform::GameObject* from = playerBlock;
   playerBlock = playerPosition;
   GameVariables::PieceMoved(*this, from);
-}
-
-platform::TapArea* Player::FindTapArea() const {
-  if (!playerGameObject) return nullptr;
-  platform::TapArea* tap = playerGameObject->GetComponent<platform::TapArea>();
-  // Only a component of exactly that class is sure to stay the answer: GetComponent prefers
-  // one of the exact class to a derived one, even a later one.
-  const bool lasting = tap && typeid(*tap) == typeid(platform::TapArea);
-  tapOwner_ = lasting ? playerGameObject : nullptr;
-  tap_ = lasting ? tap : nullptr;
-  return tap;
 }
 
 int Player::GetPlayerBlockNumber() const { return GetPlayerBlockNumber(GameVariables::Board()); }

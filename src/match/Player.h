@@ -8,12 +8,10 @@
 
 #include "match/BoardIndex.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Math.h"
 
 class GameVariables;
-namespace platform {
-class TapArea;
-}
 
 class Player {
  public:
@@ -22,12 +20,9 @@ class Player {
   void SetPlayerBlock(platform::GameObject* playerPosition);
   platform::GameObject* GetPlayerGameObject() const { return playerGameObject; }
   platform::GameObject* GetPlayerBlock() const { return playerBlock; }
-  // The tap area of the piece's scene object, as GetComponent gives it. Once found it is
-  // remembered: an object keeps its components while it lives, and a tap area of that very
-  // class added later would come after this one.
-  platform::TapArea* GetTapArea() const {
-    return tapOwner_ == playerGameObject && tap_ ? tap_ : FindTapArea();
-  }
+  // The tap area of the piece's scene object, as GetComponent gives it; remembered once
+  // found.
+  platform::TapArea* GetTapArea() const { return tap_.Of(playerGameObject); }
   // The piece's step on its own path, read from its block's label (0 when the label has
   // no entry of its colour). The piece must stand on a block.
   int GetPlayerBlockNumber() const;
@@ -63,9 +58,7 @@ class Player {
   // GetPlayerBlockNumber when its remembered answer does not hold; kept out of line so
   // that the common case stays small.
   [[gnu::noinline]] int ReadBlockNumber(const BoardIndex* board) const;
-  platform::TapArea* FindTapArea() const;
-  mutable const platform::GameObject* tapOwner_ = nullptr;
-  mutable platform::TapArea* tap_ = nullptr;
+  mutable platform::RememberedTapArea tap_;
   mutable const platform::GameObject* cachedBlock_ = nullptr;
   mutable uint64_t cachedLabels_ = 0;
   mutable int cachedStep_ = 0;
