@@ -88,7 +88,6 @@ class GameVariables : public platform::Component {
   }
   // Whether two blocks bear the same name.
   static bool SameBlockName(const platform::GameObject* a, const platform::GameObject* b) {
-    if (a == b) return true;
     return SameBlockName(Board(), a, b);
   }
   static bool SameBlockName(const BoardIndex* board, const platform::GameObject* a,
@@ -98,13 +97,13 @@ class GameVariables : public platform::Component {
     if (board && board->Knows(a) && board->Knows(b)) return false;
     return a->name() == b->name();
   }
-  // The step that a block's label gives the colour with `teamCode` (see Player).
-  static int StepOnBlock(const platform::GameObject* block, std::string_view teamCode) {
+  // The step that a block's label gives the piece's colour (see Player); 0 for no block.
+  static int StepOnBlock(const BoardIndex* board, const platform::GameObject* block,
+                         const Player& piece) {
     if (!block) return 0;
-    const BoardIndex* board = Board();
-    const int code = BoardIndex::CodeIndex(teamCode);
+    const int code = piece.GetColourIndex();
     if (board && code >= 0 && board->Knows(block)) return board->StepOn(block, code);
-    return StepNumberInLabel(block->name(), teamCode);
+    return StepNumberInLabel(block->name(), piece.GetTeamCode());
   }
   // Whether the block's label contains "<teamCode><step>_".
   static bool BlockHasEntry(const platform::GameObject* block, std::string_view teamCode,

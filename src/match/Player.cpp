@@ -34,17 +34,13 @@ void Player::SetPlayerBlock(platform::GameObject* playerPosition) {
 int Player::GetPlayerBlockNumber() const { return GetPlayerBlockNumber(GameVariables::Board()); }
 
 int Player::ReadBlockNumber(const BoardIndex* board) const {
-  if (!board) return GameVariables::StepOnBlock(playerBlock, teamCode);
-  // GameVariables::StepOnBlock with these tables and the colour index of the team code.
-  if (!playerBlock)
-    cachedStep_ = 0;
-  else if (colourIndex_ >= 0 && board->Knows(playerBlock))
-    cachedStep_ = board->StepOn(playerBlock, colourIndex_);
-  else
-    cachedStep_ = StepNumberInLabel(playerBlock->name(), teamCode);
-  cachedBlock_ = playerBlock;
-  cachedLabels_ = board->generation();
-  return cachedStep_;
+  const int step = GameVariables::StepOnBlock(board, playerBlock, *this);
+  if (board) {
+    cachedStep_ = step;
+    cachedBlock_ = playerBlock;
+    cachedLabels_ = board->generation();
+  }
+  return step;
 }
 
 int StepNumberInLabel(std::string_view label, std::string_view teamCode) {
