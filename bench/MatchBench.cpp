@@ -5,6 +5,7 @@
 #include "app/AutoPlayer.h"
 #include "app/Simulator.h"
 #include "content/Content.h"
+#include "match/BoardIndex.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
@@ -72,7 +73,7 @@ void BM_BlockLookupByStep(benchmark::State& state) {
   static const char* codes[] = {"b", "y", "g", "r"};
   int i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(GameVariables::FindBlockForStep(codes[i & 3], 1 + (i % 57)));
+    benchmark::DoNotOptimize(BoardIndex::BlockFor(codes[i & 3], 1 + (i % 57)));
     ++i;
   }
 }

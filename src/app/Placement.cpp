@@ -1,14 +1,14 @@
 // Direct placement of pieces for test positions.
 #include "app/Placement.h"
 
+#include "match/BoardIndex.h"
 #include "match/GameVariables.h"
 #include "motion/PlayerScaleController.h"
 
 namespace app {
 
 bool PlacePiece(Player& p, int step) {
-  platform::GameObject* entered =
-      step == 0 ? nullptr : GameVariables::FindBlockForStep(p.GetTeamCode(), step);
+  platform::GameObject* entered = step == 0 ? nullptr : BoardIndex::BlockFor(p.GetTeamCode(), step);
   if (step != 0 && !entered) return false;
   platform::GameObject* piece = p.GetPlayerGameObject();
   platform::GameObject* left = p.GetPlayerBlock();

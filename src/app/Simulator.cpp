@@ -12,6 +12,7 @@
 
 #include "app/AutoPlayer.h"
 #include "content/Content.h"
+#include "match/BoardIndex.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
@@ -128,7 +129,7 @@ struct Simulator::Impl : MatchEvents {
       if (step < 0 || step > GameController::TOTAL_MOVES)
         Fail(p->GetPlayerGameObject()->name() + " on step " + std::to_string(step));
       if (p->GetPlayerBlock() &&
-          GameVariables::FindBlockForStep(p->GetTeamCode(), step) != p->GetPlayerBlock())
+          BoardIndex::BlockFor(p->GetTeamCode(), step) != p->GetPlayerBlock())
         Fail(p->GetPlayerGameObject()->name() + " is not on the block of its step " +
              std::to_string(step));
     }

@@ -3,6 +3,8 @@
 // one with no enemy just behind), else the first.
 #pragma once
 
+#include <vector>
+
 #include "match/Lists.h"
 #include "match/Player.h"
 
@@ -14,24 +16,16 @@ class AIController {
   static void InitAllVariables();
   static Player* InitAIPlayers(const List<Player*>& players);
   static Player* SelectPlayer();
-  static List<Player*> CheckForHomePlayer();
-  static List<Player*> CheckForWinningPlayer();
-  static List<Player*> CheckForKillingEnemy();
-  static List<Player*> CheckForSafeBlock();
-  static List<Player*> CheckForUnsafePlayers();
+  // The candidates of each rule, in the order of aiPlayers.
+  static std::vector<Player*> CheckForHomePlayer();
+  static std::vector<Player*> CheckForWinningPlayer();
+  static std::vector<Player*> CheckForKillingEnemy();
+  static std::vector<Player*> CheckForSafeBlock();
+  static std::vector<Player*> CheckForUnsafePlayers();
 
  private:
-  // The rules' tests: each offers the pieces it picks, in list order, to `pick`, and stops
-  // when `pick` returns true. The CheckFor lists hold every piece offered; the choice
-  // needs only the first of each of the first four rules.
-  template <class Pick>
-  static void OfferHomePlayers(Pick&& pick);
-  template <class Pick>
-  static void OfferWinningPlayers(Pick&& pick);
-  template <class Pick>
-  static void OfferKillingPlayers(Pick&& pick);
-  template <class Pick>
-  static void OfferSafeBlockPlayers(Pick&& pick);
-  // Pieces of other colours than the piece with `teamCode` (its capital not in their name).
-  static bool IsEnemy(const Player* other, const std::string& teamCode);
+  // The block that the roll takes a piece on a block to, or nullptr.
+  static platform::GameObject* LandingBlock(const Player* p);
+  // Whether a piece of another colour than `p` stands on `block`.
+  static bool EnemyOn(const platform::GameObject* block, const Player* p);
 };

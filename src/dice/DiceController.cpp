@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "match/Colours.h"
+#include "match/BoardIndex.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
@@ -62,15 +62,10 @@ void DiceController::RollDice() {
   auto pos = std::find(teams.begin(), teams.end(), team);
   const bool computerRoll = GameSelection::isComputer && pos != teams.end() && pos != teams.begin();
 
-  bool pieceInYard = false;
-  // A piece's team name equals the team exactly when their colour indices are equal.
-  const int teamIndex = colours::ColourIndex(team);
-  if (GameVariables::allPlayerObjects)
-    for (Player* p : *GameVariables::allPlayerObjects)
-      if (p && p->GetColourIndex() == teamIndex && !p->GetPlayerBlock()) {
-        pieceInYard = true;
-        break;
-      }
+  const auto& pieces = *GameVariables::allPlayerObjects;
+  const bool pieceInYard = std::any_of(pieces.begin(), pieces.end(), [&team](const Player* p) {
+    return p->GetTeamName() == team && !p->GetPlayerBlock();
+  });
 
   if (!forcedValues.empty()) {
     // A value set up by a test script replaces the draw and every rule that changes it;
@@ -149,32 +144,14 @@ void DiceController::SetEnabled(bool state) {
 }
 
 bool DiceController::ChangeDiceNumberForSnl(int value) {
-  const List<Player*>& players = GameVariables::PlayersOfColour(GameController::currentTeam);
-  if (!GameVariables::allPlayerObjects) return false;
-  const BoardIndex* board = GameVariables::Board();
-  for (Player* p : *players) {
-    if (!p || !p->GetPlayerBlock()) continue;
-    const int code = p->GetColourIndex();
-    if (board && code >= 0) {
-      // On an indexed board exactly one block carries the entry.
-      GameObject* block = board->BlockFor(code, p->GetPlayerBlockNumber(board) + value);
-      if (!block || board->IsSafe(block)) continue;
-      int count = 0;
-      for (Player* other : GameVariables::PiecesOnOrAll(board, block))
-        if (other && other->GetPlayerBlock() == block && !other->SameColour(*p)) ++count;
-      if (count >= 2) return true;
-      continue;
-    }
-    const std::string entry =
-        colours::StepEntry(p->GetTeamCode(), p->GetPlayerBlockNumber() + value);
-    int count = 0;
-    for (GameObject* block : *GameVariables::allBlocks) {
-      if (block->name().find(entry) == std::string::npos) continue;
-      if (GameVariables::IsSafeBlockName(block->name())) continue;
-      for (Player* other : *GameVariables::allPlayerObjects)
-        if (other && !other->SameColour(*p) && other->GetPlayerBlock() == block) ++count;
-      if (count >= 2) return true;
-    }
+  for (Player* p : *GameVariables::PlayersOfColour(GameController::currentTeam)) {
+    if (!p->GetPlayerBlock()) continue;
+    GameObject* block = BoardIndex::BlockFor(p->GetTeamCode(), p->GetPlayerBlockNumber() + value);
+    if (!block || BoardIndex::IsSafe(block)) continue;
+    int others = 0;
+    for (Player* other : *GameVariables::allPlayerObjects)
+      if (other->GetPlayerBlock() == block && !other->SameColour(*p)) ++others;
+    if (others >= 2) return true;
   }
   return false;
 }
@@ -190,10 +167,7 @@ void DiceController::SwapDice(std::string_view team) {
     dice->SetPosition(idle->child(0)->position());
     idle->SetPosition(remembered);
   } else {
-    // Built in place: the colours' spot names fit a string's own storage.
-    std::string name = "Dice_";
-    name += team;
-    GameObject* spot = scenes.Find(name);
+    GameObject* spot = scenes.Find("Dice_" + std::string(team));
     if (spot && spot->child(0)) dice->SetPosition(spot->child(0)->position());
   }
 }

@@ -1,9 +1,13 @@
-// Reading block labels into lookup tables.
+// Reading and checking the block labels into the board table.
 #include "match/BoardIndex.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
+
+uint64_t BoardIndex::firstSerial = 0;
+std::vector<BoardIndex::Block> BoardIndex::rows;
+std::array<std::array<platform::GameObject*, BoardIndex::kMaxStep>, 4> BoardIndex::byStep{};
+std::array<std::array<bool, BoardIndex::kMaxStep>, 4> BoardIndex::safeDestinations{};
 
 namespace {
 
@@ -12,24 +16,15 @@ struct Entry {
   int step;
 };
 
-// At most one entry per colour.
-struct Entries {
-  std::array<Entry, 4> items{};
-  size_t count = 0;
-  const Entry* begin() const { return items.data(); }
-  const Entry* end() const { return items.data() + count; }
-  void push_back(Entry e) { items[count++] = e; }
-};
-
 // Splits a label into its entries; nothing when it is not made only of well-formed ones.
-std::optional<Entries> ParseLabel(std::string_view label) {
-  Entries entries;
+std::optional<std::vector<Entry>> ParseLabel(std::string_view label) {
+  std::vector<Entry> entries;
   if (label.empty() || label.back() != '_') return std::nullopt;
   size_t start = 0;
   while (start < label.size()) {
     const size_t end = label.find('_', start);
     const std::string_view part = label.substr(start, end - start);
-    if (part.size() < 2 || part.size() > 4) return std::nullopt;
+    if (part.size() < 2 || part.size() > 3) return std::nullopt;
     const int code = BoardIndex::CodeIndex(part.substr(0, 1));
     if (code < 0 || part[1] == '0') return std::nullopt;
     int step = 0;
@@ -48,48 +43,60 @@ std::optional<Entries> ParseLabel(std::string_view label) {
 
 }  // namespace
 
-void BoardIndex::Build(const std::vector<platform::GameObject*>& blocks,
-                       const std::vector<std::string>& safeLabels, int totalMoves) {
-  valid_ = false;
-  count_ = 0;
-  ++generation_;
-  blocks_.clear();
-  blocks_.reserve(blocks.size());
-  byStep_ = {};
-  safeDestination_ = {};
-  totalMoves_ = totalMoves;
-  const std::string finish = std::to_string(totalMoves);
-  const std::string finishEntry = finish + "_";
+void BoardIndex::InitAllVariables() {
+  firstSerial = 0;
+  rows = {};
+  byStep = {};
+  safeDestinations = {};
+}
+
+std::vector<std::string> BoardIndex::Build(const std::vector<platform::GameObject*>& blockList,
+                                           const std::vector<std::string>& safeLabels,
+                                           int totalMoves) {
+  InitAllVariables();
+  std::vector<std::string> faults;
   for (const std::string& label : safeLabels) {
-    auto entries = ParseLabel(label);
-    if (!entries) return;
-    for (const Entry& e : *entries)
-      safeDestination_[static_cast<size_t>(e.code)][static_cast<size_t>(e.step)] = true;
-  }
-  for (size_t i = 0; i < blocks.size(); ++i) {
-    platform::GameObject* object = blocks[i];
-    auto entries = ParseLabel(object->name());
-    if (!entries) return;
-    Block b{object};
-    for (const Entry& e : *entries) {
-      // Reading a label keeps the last entry of a colour; the lookup by step the first block.
-      b.steps[static_cast<size_t>(e.code)] = e.step;
-      auto& slot = byStep_[static_cast<size_t>(e.code)][static_cast<size_t>(e.step)];
-      if (!slot) slot = object;
+    const auto entries = ParseLabel(label);
+    if (!entries) {
+      faults.push_back("safe label '" + label + "' is not a well-formed block label");
+      continue;
     }
-    b.safe = std::find(safeLabels.begin(), safeLabels.end(), object->name()) != safeLabels.end();
-    b.finishEntry = object->name().find(finishEntry) != std::string::npos;
-    b.mentionsFinish = object->name().find(finish) != std::string::npos;
-    blocks_.push_back(b);
+    for (const Entry& e : *entries)
+      safeDestinations[static_cast<size_t>(e.code)][static_cast<size_t>(e.step)] = true;
   }
-  // With every name distinct, two blocks have the same name exactly when they are the same.
+  if (blockList.empty()) return faults;
+  const auto [first, last] =
+      std::minmax_element(blockList.begin(), blockList.end(),
+                          [](const auto* a, const auto* b) { return a->serial() < b->serial(); });
+  firstSerial = (*first)->serial();
+  rows.resize((*last)->serial() - firstSerial + 1);
   std::vector<std::string_view> names;
-  names.reserve(blocks_.size());
-  for (const Block& b : blocks_) names.push_back(b.object->name());
-  std::sort(names.begin(), names.end());
-  if (std::adjacent_find(names.begin(), names.end()) != names.end()) return;
-  for (size_t i = 0; i < blocks_.size(); ++i)
-    blocks_[i].object->SetUserIndex(static_cast<int32_t>(i));
-  count_ = blocks_.size();
-  valid_ = true;
+  for (platform::GameObject* object : blockList) {
+    const std::string& name = object->name();
+    Block& block = rows[object->serial() - firstSerial];
+    if (block.object == object) {
+      faults.push_back("block '" + name + "' is listed twice");
+      continue;
+    }
+    if (std::find(names.begin(), names.end(), name) != names.end())
+      faults.push_back("block '" + name + "': another block has the same name");
+    names.push_back(name);
+    block.object = object;
+    block.safe = std::find(safeLabels.begin(), safeLabels.end(), name) != safeLabels.end();
+    if (const auto entries = ParseLabel(name)) {
+      for (const Entry& e : *entries) {
+        block.steps[static_cast<size_t>(e.code)] = e.step;
+        if (e.step == totalMoves) block.finish = true;
+        auto& slot = byStep[static_cast<size_t>(e.code)][static_cast<size_t>(e.step)];
+        if (slot)
+          faults.push_back("block '" + name + "': block '" + slot->name() +
+                           "' already carries the entry of its step " + std::to_string(e.step));
+        else
+          slot = object;
+      }
+    } else {
+      faults.push_back("block '" + name + "' is not a well-formed block label");
+    }
+  }
+  return faults;
 }

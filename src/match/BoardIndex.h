@@ -1,11 +1,10 @@
-// What the block labels say, read once per match: the block of every colour's step, each
-// block's step for every colour, and which blocks are safe. Every answer is the one the
-// labels give when searched as text; a board whose labels are not all well formed
-// (entries of a team letter, digits and "_") is not indexed and is searched as text.
+// The board table: what every block label says, read once when a match starts. Each board
+// question of the rules (the block of a colour's step, a block's step for a colour, safe
+// blocks, finish blocks) is answered from it, and the labels are checked as it is built.
 #pragma once
 
 #include <array>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,28 +13,47 @@
 
 class BoardIndex {
  public:
+  // Steps of a well-formed label run from 1 to kMaxStep - 1.
   static constexpr int kMaxStep = 64;
 
-  // Reads the labels of `blocks` (in list order) against the safe labels.
-  void Build(const std::vector<platform::GameObject*>& blocks,
-             const std::vector<std::string>& safeLabels, int totalMoves);
-  bool valid() const { return valid_; }
-  size_t size() const { return blocks_.size(); }
-  // Counts the builds; 0 before the first.
-  uint64_t generation() const { return generation_; }
-  // (A valid index was read from lists that exist, so no missing list matches it.)
-  bool BuiltFor(const void* blocks, size_t count, const void* safe, int totalMoves) const {
-    return valid_ && blocks == blocksKey_ && count == count_ && safe == safeKey_ &&
-           totalMoves == totalMoves_;
+  // An empty table: no block is known, every lookup finds nothing.
+  static void InitAllVariables();
+  // Reads the labels of `blocks` (in list order) and the safe labels. Returns one message,
+  // naming the block or label, for every label that is not a run of entries "<code><step>_"
+  // with one entry per colour, for every name that two blocks share and for every colour's
+  // step that two blocks carry; such a label contributes no entries.
+  static std::vector<std::string> Build(const std::vector<platform::GameObject*>& blocks,
+                                        const std::vector<std::string>& safeLabels, int totalMoves);
+
+  // The block whose label has the entry of this step for the colour with `teamCode`;
+  // nullptr when none has.
+  static platform::GameObject* BlockFor(std::string_view teamCode, int step) {
+    const int code = CodeIndex(teamCode);
+    return InRange(code, step) ? byStep[static_cast<size_t>(code)][static_cast<size_t>(step)]
+                               : nullptr;
   }
-  // Remembers which lists the tables were read from. Holding them weakly keeps their
-  // storage from being reused while the tables live, so a new list never has the address
-  // of the one the tables belong to.
-  void SetKeys(const std::shared_ptr<void>& blocks, const std::shared_ptr<void>& safe) {
-    blocksKey_ = blocks.get();
-    safeKey_ = safe.get();
-    blocksHold_ = blocks;
-    safeHold_ = safe;
+  // The step that the block's label gives the colour with `teamCode`; 0 for a block without
+  // an entry of that colour, or one that is not on the board.
+  static int StepOn(const platform::GameObject* block, std::string_view teamCode) {
+    const int code = CodeIndex(teamCode);
+    const Block* b = Find(block);
+    return b && code >= 0 ? b->steps[static_cast<size_t>(code)] : 0;
+  }
+  // Whether the block's name is one of the safe labels.
+  static bool IsSafe(const platform::GameObject* block) {
+    const Block* b = Find(block);
+    return b && b->safe;
+  }
+  // Whether the block's label has an entry of the finish step.
+  static bool IsFinish(const platform::GameObject* block) {
+    const Block* b = Find(block);
+    return b && b->finish;
+  }
+  // Whether a safe label has the entry of this step for the colour with `teamCode`.
+  static bool IsSafeDestination(std::string_view teamCode, int step) {
+    const int code = CodeIndex(teamCode);
+    return InRange(code, step) &&
+           safeDestinations[static_cast<size_t>(code)][static_cast<size_t>(step)];
   }
 
   // 0 for "b", 1 "y", 2 "g", 3 "r"; -1 for anything else.
@@ -55,58 +73,24 @@ class BoardIndex {
     }
   }
 
-  // The first block whose label has this entry; nullptr when none has.
-  platform::GameObject* BlockFor(int code, int step) const {
-    return step >= 0 && step < kMaxStep
-               ? byStep_[static_cast<size_t>(code)][static_cast<size_t>(step)]
-               : nullptr;
-  }
-  // Whether `block` is one of the indexed blocks (none before a valid reading).
-  bool Knows(const platform::GameObject* block) const {
-    const int i = block->userIndex();
-    return static_cast<uint32_t>(i) < count_ && blocks_[static_cast<size_t>(i)].object == block;
-  }
-  // The block's step for the colour (0 when its label has no entry for it). Knows(block).
-  int StepOn(const platform::GameObject* block, int code) const {
-    return blocks_[static_cast<size_t>(block->userIndex())].steps[static_cast<size_t>(code)];
-  }
-  // Whether the block's label contains "<code><step>_". Knows(block).
-  bool HasEntry(const platform::GameObject* block, int code, int step) const {
-    return step > 0 && StepOn(block, code) == step;
-  }
-  bool IsSafe(const platform::GameObject* block) const {
-    return blocks_[static_cast<size_t>(block->userIndex())].safe;
-  }
-  // Whether the label contains the finish step followed by "_", and the finish step at all.
-  bool HasFinishEntry(const platform::GameObject* block) const {
-    return blocks_[static_cast<size_t>(block->userIndex())].finishEntry;
-  }
-  bool MentionsFinish(const platform::GameObject* block) const {
-    return blocks_[static_cast<size_t>(block->userIndex())].mentionsFinish;
-  }
-  // Whether a destination "<code><step>" followed by "_" occurs in a safe label.
-  bool SafeDestination(int code, int step) const {
-    return step >= 0 && step < kMaxStep &&
-           safeDestination_[static_cast<size_t>(code)][static_cast<size_t>(step)];
-  }
-
  private:
   struct Block {
-    platform::GameObject* object;
-    std::array<int, 4> steps{};
+    const platform::GameObject* object = nullptr;  // none for the rows between blocks
+    std::array<int, 4> steps{};                    // 0 where the label has no entry of the colour
     bool safe = false;
-    bool finishEntry = false;
-    bool mentionsFinish = false;
+    bool finish = false;
   };
-  bool valid_ = false;
-  uint64_t generation_ = 0;
-  const void* blocksKey_ = nullptr;
-  const void* safeKey_ = nullptr;
-  std::weak_ptr<void> blocksHold_;
-  std::weak_ptr<void> safeHold_;
-  int totalMoves_ = 0;
-  size_t count_ = 0;  // blocks_.size() once valid
-  std::vector<Block> blocks_;
-  std::array<std::array<platform::GameObject*, kMaxStep>, 4> byStep_{};
-  std::array<std::array<bool, kMaxStep>, 4> safeDestination_{};
+  // The row of a block: rows are kept by the objects' creation numbers (serial), counted
+  // from the first block's, so a block's row is found without a search.
+  static const Block* Find(const platform::GameObject* block) {
+    if (!block) return nullptr;
+    const uint64_t row = block->serial() - firstSerial;
+    return row < rows.size() && rows[row].object == block ? &rows[row] : nullptr;
+  }
+  static bool InRange(int code, int step) { return code >= 0 && step >= 0 && step < kMaxStep; }
+
+  static uint64_t firstSerial;
+  static std::vector<Block> rows;
+  static std::array<std::array<platform::GameObject*, kMaxStep>, 4> byStep;
+  static std::array<std::array<bool, kMaxStep>, 4> safeDestinations;
 };

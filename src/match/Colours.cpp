@@ -12,14 +12,6 @@ std::string_view TeamCode(std::string_view colour) {
   return "y";
 }
 
-int ColourIndex(std::string_view colour) {
-  if (colour == "Blue") return 0;
-  if (colour == "Yellow") return 1;
-  if (colour == "Green") return 2;
-  if (colour == "Red") return 3;
-  return -1;
-}
-
 std::string StepEntry(std::string_view teamCode, int step) {
   std::string s(teamCode);
   s += std::to_string(step);

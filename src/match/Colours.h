@@ -1,5 +1,5 @@
-// The four colours, their one-letter team codes, the eight safe block labels and the
-// length of every colour's path.
+// The four colours in their two orders, their one-letter team codes and the eight safe block
+// labels.
 #pragma once
 
 #include <array>
@@ -21,21 +21,10 @@ inline constexpr std::array<std::string_view, 8> kSafeLabels = {
 // "b", "y", "g" or "r"; "y" for anything that is not one of the other three colours.
 std::string_view TeamCode(std::string_view colour);
 
-// 0 for "Blue", 1 "Yellow", 2 "Green", 3 "Red" (the index of the colour's team code, as a
-// piece of that colour has it); -1 for anything else.
-int ColourIndex(std::string_view colour);
-
 // The text that names step `step` of the colour with this team code in a block label
 // ("b12_").
 std::string StepEntry(std::string_view teamCode, int step);
 
 bool IsSafeLabel(std::string_view blockName);
-
-// The team code's letter in upper case ("b" gives 'B'): the capital that the colour's
-// name contains.
-inline char UpperCode(std::string_view teamCode) {
-  const char c = teamCode.empty() ? '\0' : teamCode[0];
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 }  // namespace colours

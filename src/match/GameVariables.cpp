@@ -6,11 +6,13 @@
 
 #include "dice/AIController.h"
 #include "dice/DiceController.h"
+#include "match/BoardIndex.h"
 #include "match/Colours.h"
 #include "match/GameSelection.h"
 #include "motion/PlayerKillController.h"
 #include "motion/PlayerScaleController.h"
 #include "platform/Animator.h"
+#include "platform/ContentFault.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "screens/BackController.h"
@@ -35,8 +37,6 @@ List<std::string> GameVariables::safeBlocks = NewList<std::string>();
 int GameVariables::quickWinCount = 4;
 GameObject* GameVariables::RewardAdBtn = nullptr;
 std::vector<std::unique_ptr<Player>> GameVariables::ownedPlayers;
-BoardIndex GameVariables::boardIndex;
-uint64_t GameVariables::piecesVersion = 0;
 
 namespace {
 
@@ -67,17 +67,12 @@ void GameVariables::InitAllVariables() {
   safeBlocks = NewList<std::string>();
   for (auto label : colours::kSafeLabels) safeBlocks->emplace_back(label);
   sixCounter = NewList<int>({0, 0, 0, 0});
+  BoardIndex::InitAllVariables();
   GameController::InitAllVariables();
   AIController::InitAllVariables();
   DiceController::InitAllVariables();
   PlayerKillController::InitAllVariables();
   PlayerScaleController::InitAllVariables();
-}
-
-void GameVariables::DestroyPlayerObjects() {
-  if (allPlayerObjects)
-    for (auto& p : *allPlayerObjects) p = nullptr;
-  allPlayerObjects = nullptr;
 }
 
 void GameVariables::SetCurrentTeams(const std::vector<std::string>& arr) {
@@ -89,156 +84,18 @@ void GameVariables::SetSixCounter(int index, int value) {
     (*sixCounter)[static_cast<size_t>(index)] = value;
 }
 
-const List<Player*>& GameVariables::PlayersOfColour(std::string_view colour) {
+List<Player*> GameVariables::PlayersOfColour(std::string_view colour) {
   if (colour == "Blue") return bluePlayers;
   if (colour == "Yellow") return yellowPlayers;
   if (colour == "Green") return greenPlayers;
   if (colour == "Red") return redPlayers;
-  static const List<Player*> none = NewList<Player*>();
-  none->clear();  // nobody may keep anything in it
-  return none;
+  return NewList<Player*>();
 }
 
-const BoardIndex* GameVariables::RebuildBoard() {
-  if (!allBlocks || !safeBlocks) return nullptr;
-  if (!boardIndex.BuiltFor(allBlocks.get(), allBlocks->size(), safeBlocks.get(),
-                           GameController::TOTAL_MOVES)) {
-    boardIndex.Build(*allBlocks, *safeBlocks, GameController::TOTAL_MOVES);
-    boardIndex.SetKeys(allBlocks, safeBlocks);
-  }
-  return boardIndex.valid() ? &boardIndex : nullptr;
-}
-
-GameVariables::Occupancy GameVariables::occupancy;
-
-namespace {
-
-bool RegistryUnchanged(const std::vector<Player*>& registry, const std::vector<Player*>& players) {
-  return std::equal(registry.begin(), registry.end(), players.begin(), players.end());
-}
-
-}  // namespace
-
-void GameVariables::ReadOccupancy(const BoardIndex& board) {
-  Occupancy& o = occupancy;
-  const std::vector<Player*>& players = *allPlayerObjects;
-  o.version = piecesVersion;
-  o.labels = board.generation();
-  o.players = &players;
-  o.hold = allPlayerObjects;
-  o.count = players.size();
-  o.complete = true;
-  o.followed = true;
-  o.registry.assign(players.begin(), players.end());
-  if (o.byBlock.size() < board.size()) {
-    o.byBlock.resize(board.size());
-    o.slotsByBlock.resize(board.size());
-  }
-  for (auto& list : o.byBlock) list.clear();
-  for (auto& slots : o.slotsByBlock) slots.clear();
-  for (size_t i = 0; i < players.size(); ++i)
-    if (players[i]) players[i]->registrySlot_ = static_cast<int32_t>(i);
-  for (size_t i = 0; i < players.size(); ++i) {
-    Player* p = players[i];
-    if (!p) continue;
-    // A record listed twice cannot be followed by its single slot.
-    if (p->registrySlot_ != static_cast<int32_t>(i)) o.followed = false;
-    GameObject* at = p->GetPlayerBlock();
-    if (!at) continue;
-    if (!board.Knows(at)) {
-      o.complete = false;
-      continue;
-    }
-    o.byBlock[static_cast<size_t>(at->userIndex())].push_back(p);
-    o.slotsByBlock[static_cast<size_t>(at->userIndex())].push_back(static_cast<int32_t>(i));
-  }
-  if (!o.complete) o.followed = false;
-}
-
-void GameVariables::PieceMoved(Player& piece, const GameObject* from) {
-  ++piecesVersion;
-  Occupancy& o = occupancy;
-  if (!o.followed) return;
-  const GameObject* to = piece.GetPlayerBlock();
-  // Set again on the block it left: no list changes. (While the lists follow the moves, a
-  // piece of the registry is on the list of its block; any other piece is on none.) The
-  // count above still tells the next question to compare the registry.
-  if (to == from) return;
-  // Moves the piece from its old block's list to its new one's, at its registry place;
-  // gives up, leaving the next question to read everything again, when it cannot tell.
-  // Only the moving record is looked at: the others are known by their slots.
-  o.followed = false;
-  const BoardIndex& board = boardIndex;
-  if (!board.valid() || o.labels != board.generation()) return;
-  const int32_t slot = piece.registrySlot_;
-  if (slot < 0 || static_cast<size_t>(slot) >= o.registry.size() ||
-      o.registry[static_cast<size_t>(slot)] != &piece)
-    return;
-  if (to && !board.Knows(to)) return;
-  // The lists are short: plain loops shift their few entries.
-  if (from) {
-    if (!board.Knows(from)) return;
-    auto& list = o.byBlock[static_cast<size_t>(from->userIndex())];
-    auto& slots = o.slotsByBlock[static_cast<size_t>(from->userIndex())];
-    const size_t n = slots.size();
-    size_t i = 0;
-    while (i < n && slots[i] != slot) ++i;
-    if (i == n) return;
-    for (; i + 1 < n; ++i) {
-      list[i] = list[i + 1];
-      slots[i] = slots[i + 1];
-    }
-    list.pop_back();
-    slots.pop_back();
-  }
-  if (to) {
-    auto& list = o.byBlock[static_cast<size_t>(to->userIndex())];
-    auto& slots = o.slotsByBlock[static_cast<size_t>(to->userIndex())];
-    list.push_back(&piece);
-    slots.push_back(slot);
-    size_t j = slots.size() - 1;
-    for (; j > 0 && slots[j - 1] > slot; --j) {
-      list[j] = list[j - 1];
-      slots[j] = slots[j - 1];
-    }
-    list[j] = &piece;
-    slots[j] = slot;
-  }
-  o.followed = true;
-}
-
-void GameVariables::RefreshOccupancy(const BoardIndex& board) {
-  Occupancy& o = occupancy;
-  if (o.labels != board.generation() || o.players != allPlayerObjects.get() ||
-      o.count != allPlayerObjects->size())
-    ReadOccupancy(board);
-  else if (o.version != piecesVersion) {
-    // Pieces have moved: the lists followed them unless the registry changed meanwhile.
-    if (o.followed && RegistryUnchanged(o.registry, *allPlayerObjects))
-      o.version = piecesVersion;
-    else
-      ReadOccupancy(board);
-  }
-}
-
-bool GameVariables::LabelHasEntry(const GameObject* block, std::string_view teamCode, int step) {
-  return Contains(block->name(), colours::StepEntry(teamCode, step));
-}
-
-bool GameVariables::LabelTextMentionsFinish(const GameObject* block, bool withUnderscore) {
-  const std::string finish = std::to_string(GameController::TOTAL_MOVES);
-  return Contains(block->name(), withUnderscore ? finish + "_" : finish);
-}
-
-GameObject* GameVariables::FindBlockForStepInLabels(std::string_view teamCode, int step) {
-  const std::string entry = colours::StepEntry(teamCode, step);
-  for (GameObject* block : *allBlocks)
-    if (Contains(block->name(), entry)) return block;
-  return nullptr;
-}
-
-bool GameVariables::IsSafeBlockName(std::string_view name) {
-  return std::find(safeBlocks->begin(), safeBlocks->end(), name) != safeBlocks->end();
+void GameVariables::IndexBoard() {
+  for (const std::string& fault :
+       BoardIndex::Build(*allBlocks, *safeBlocks, GameController::TOTAL_MOVES))
+    platform::ReportContentFault(fault);
 }
 
 void GameVariables::Awake() {
@@ -304,6 +161,7 @@ void GameVariables::Start() {
     allPlayers->push_back(piece);
   }
   for (GameObject* block : scenes.FindAllWithTag("Blocks")) allBlocks->push_back(block);
+  IndexBoard();
   for (GameObject* indicator : indicatorArray) indicator->SetActive(false);
 
   RotateQuickGame();

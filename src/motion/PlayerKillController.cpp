@@ -6,6 +6,7 @@
 
 #include "dice/AddDelay.h"
 #include "dice/DiceController.h"
+#include "match/BoardIndex.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
@@ -31,7 +32,6 @@ void Trigger(platform::Animator* a, std::string_view trigger) {
 }
 
 void TweenLocal(GameObject* object, platform::Vec2 to, double seconds, void (*done)()) {
-  // The parameters are made in place as the argument: no copy of them is made or destroyed.
   platform::Engine::Current().tweens().Start(
       *object, platform::TweenParams{.key = {},
                                      .from = object->localPosition().xy(),
@@ -59,17 +59,12 @@ void PlayerKillController::InitAllVariables() {
 bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int finalPos) {
   currentPlayerObj = currentPlayerObject;
   finalPosition = finalPos;
-  // The search only reads: the board tables stay the same until a capture starts.
-  const BoardIndex* board = GameVariables::Board();
-  GameObject* block = GameVariables::FindBlockForStep(board, *currentPlayerObject, finalPos);
+  GameObject* block = BoardIndex::BlockFor(currentPlayerObject->GetTeamCode(), finalPos);
   if (!block) return false;
   finalBlock = block;
-  if (GameVariables::IsSafeBlock(board, block)) return false;
-  // A piece's name holds the capital of the attacker's code exactly when it is of the
-  // attacker's colour.
-  for (Player* p : GameVariables::PiecesOnOrAll(board, block)) {
-    if (!p || p->SameColour(*currentPlayerObject) || !p->GetPlayerBlock()) continue;
-    if (!GameVariables::SameBlockName(board, p->GetPlayerBlock(), block)) continue;
+  if (BoardIndex::IsSafe(block)) return false;
+  for (Player* p : *GameVariables::allPlayerObjects) {
+    if (p->SameColour(*currentPlayerObject) || p->GetPlayerBlock() != block) continue;
     killedPlayer = p;
     if (MatchEvents::listener) MatchEvents::listener->Captured(*currentPlayerObject, *p);
     SFXController::PlaySound("Kill");
@@ -88,7 +83,7 @@ void PlayerKillController::KillEnemy1() {
     TweenLocal(piece, killedPlayer->GetPlayerInitialPosition(), 0.1, killingCompleted);
     return;
   }
-  GameObject* back = GameVariables::FindBlockForStep(*killedPlayer, n - 1);
+  GameObject* back = BoardIndex::BlockFor(killedPlayer->GetTeamCode(), n - 1);
   if (!back) {
     // A board without this step cannot walk the piece back; send it home from here.
     killedPlayer->SetPlayerBlock(nullptr);
@@ -122,7 +117,7 @@ void PlayerKillController::StartEnemyDieAnimation() {
   if (!killedPlayer || !currentPlayerObj) return;
   killPlayerAnimator = killedPlayer->GetPlayerGameObject()->GetComponent<platform::Animator>();
   Trigger(killPlayerAnimator, "Die");
-  GameObject* block = GameVariables::FindBlockForStep(*currentPlayerObj, finalPosition);
+  GameObject* block = BoardIndex::BlockFor(currentPlayerObj->GetTeamCode(), finalPosition);
   GameObject* attacker = currentPlayerObj->GetPlayerGameObject();
   if (block && attacker->parent())
     TweenMove(attacker->parent(), attacker->position().xy(), block->position().xy(), 0.5f, block);

@@ -6,12 +6,12 @@
 
 using platform::GameObject;
 
-List<Player*> PlayerScaleController::playersOnBlock = NewList<Player*>();
+std::vector<Player*> PlayerScaleController::playersOnBlock;
 float PlayerScaleController::boxWidth = 0;
 GameObject* PlayerScaleController::block = nullptr;
 
 void PlayerScaleController::InitAllVariables() {
-  playersOnBlock = NewList<Player*>();
+  playersOnBlock = {};
   boxWidth = 0;
   block = nullptr;
 }
@@ -24,21 +24,22 @@ float PlayerScaleController::LayoutWidth(const GameObject* blockObject) {
 void PlayerScaleController::ManagePlayers(GameObject* blockTemp) {
   block = blockTemp;
   boxWidth = LayoutWidth(blockTemp);
-  RenewList(playersOnBlock);
-  for (Player* p : GameVariables::PiecesOnOrAll(blockTemp))
-    if (p && p->GetPlayerBlock() == blockTemp) playersOnBlock->push_back(p);
+  std::vector<Player*> found;
+  for (Player* p : *GameVariables::allPlayerObjects)
+    if (p->GetPlayerBlock() == blockTemp) found.push_back(p);
+  playersOnBlock = std::move(found);
   ScaleCharacters();
 }
 
 void PlayerScaleController::ScaleCharacters() {
   if (!block) return;
-  const size_t n = playersOnBlock->size();
+  const size_t n = playersOnBlock.size();
   const platform::Vec2 base = GameVariables::GetOriginalPlayerScale();
   const float left = block->localPosition().x - 0.5f * boxWidth;
   const float gap = boxWidth / static_cast<float>(n + 1);
   const float d = 1.0f + 0.25f * static_cast<float>(n - 1);
   for (size_t k = 1; k <= n; ++k) {
-    GameObject* piece = (*playersOnBlock)[k - 1]->GetPlayerGameObject();
+    GameObject* piece = playersOnBlock[k - 1]->GetPlayerGameObject();
     piece->SetLocalScale({base.x / d, base.y / d, 0});
     piece->SetLocalPosition({left + static_cast<float>(k) * gap, piece->localPosition().y, 0});
   }

@@ -9,7 +9,7 @@
 
 class PlayerScaleController {
  public:
-  static List<Player*> playersOnBlock;
+  static std::vector<Player*> playersOnBlock;
   static float boxWidth;
   static platform::GameObject* block;
 

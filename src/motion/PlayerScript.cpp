@@ -2,9 +2,9 @@
 #include "motion/PlayerScript.h"
 
 #include <memory>
-#include <vector>
 
 #include "dice/DiceController.h"
+#include "match/BoardIndex.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
 #include "motion/PlayerKillController.h"
@@ -17,18 +17,8 @@ using platform::GameObject;
 
 void PlayerScript::StartAutomaticMove(Player* piece) {
   if (!piece) return;
-  // A script that no tween holds any more has finished its move; it makes the next one,
-  // from the state of a new script.
-  thread_local std::vector<std::shared_ptr<PlayerScript>> scripts;
-  std::shared_ptr<PlayerScript> script;
-  for (const auto& s : scripts)
-    if (s.use_count() == 1) {
-      script = s;
-      script->ResetMove();
-      break;
-    }
-  if (!script) script = scripts.emplace_back(std::make_shared<PlayerScript>());
-  script->InitMove(piece);
+  // The script lives as long as its tweens hold it.
+  std::make_shared<PlayerScript>()->InitMove(piece);
 }
 
 void PlayerScript::onPlayerClicked(GameObject* playerClicked) {
@@ -72,7 +62,7 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
         PlayerKillController::CheckForEnemies(currentPlayerObj, finalPosition))
       return;
     if (landing) PlayerScaleController::ManagePlayers(landing);
-    if (landing && GameVariables::LabelMentionsFinish(landing, false)) {
+    if (landing && BoardIndex::IsFinish(landing)) {
       SFXController::PlaySound("victory");
       GameController::CheckWin(currentPlayerObj);
     } else {
@@ -89,7 +79,7 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
     for (GameObject* b : *blocks) PlayerScaleController::ManagePlayers(b);
   }
   // The block of the new step: the piece stands on it from now and walks to it.
-  GameObject* next = GameVariables::FindBlockForStep(*currentPlayerObj, currentPosition);
+  GameObject* next = BoardIndex::BlockFor(currentPlayerObj->GetTeamCode(), currentPosition);
   if (next) currentPlayerObj->SetPlayerBlock(next);
   if (checkScale == 1 && previousBlock) {
     PlayerScaleController::ManagePlayers(previousBlock);
@@ -102,7 +92,7 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
 }
 
 void PlayerScript::SetBlock() {
-  if (GameObject* b = GameVariables::FindBlockForStep(*currentPlayerObj, currentPosition))
+  if (GameObject* b = BoardIndex::BlockFor(currentPlayerObj->GetTeamCode(), currentPosition))
     currentPlayerObj->SetPlayerBlock(b);
 }
 
@@ -110,7 +100,6 @@ void PlayerScript::TweenMove(GameObject* gameObj, platform::Vec2 start, platform
                              float time, bool jump) {
   if (jump) SFXController::PlaySound("Walk");
   tweenEnd = end;
-  // The parameters are made in place as the argument: no copy of them is made or destroyed.
   // A move on an object of its own is kept alive by its tween; one on a piece's own script
   // lives with the piece.
   platform::Engine::Current().tweens().Start(

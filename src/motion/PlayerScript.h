@@ -27,22 +27,11 @@ class PlayerScript : public platform::Component, public std::enable_shared_from_
   void StartEnemyDieAnimation();
   void AfterKill();
 
-  // A move made without a tap (a single movable piece, or the computer's choice) runs on an
-  // object of its own that its tweens keep alive: a new one, or one whose move has ended,
-  // reset.
+  // A move made without a tap (a single movable piece, or the computer's choice) runs on a
+  // new script of its own, which its tweens keep alive.
   static void StartAutomaticMove(Player* piece);
 
  private:
-  // Puts every member below back to its initial value.
-  void ResetMove() {
-    currentPlayerObj = nullptr;
-    currentPosition = 0;
-    finalPosition = 0;
-    checkScale = 0;
-    previousBlock = nullptr;
-    tweenEnd = {};
-  }
-
   Player* currentPlayerObj = nullptr;
   int currentPosition = 0;
   int finalPosition = 0;

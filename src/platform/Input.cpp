@@ -39,12 +39,4 @@ bool Input::Tap(SceneManager& scenes, HandlerRegistry& handlers, Vec2 p) {
   return best && best->Activate(handlers);
 }
 
-TapArea* RememberedTapArea::LookUp(GameObject* owner) {
-  TapArea* tap = owner ? owner->GetComponent<TapArea>() : nullptr;
-  const bool lasting = tap && typeid(*tap) == typeid(TapArea);
-  owner_ = lasting ? owner : nullptr;
-  tap_ = lasting ? tap : nullptr;
-  return tap;
-}
-
 }  // namespace platform

@@ -53,24 +53,6 @@ class TapArea : public Tappable {
       : Tappable(std::move(handler), std::move(arg), size, layer) {}
 };
 
-// The tap area of one object, found once and then kept: an object keeps its components
-// while it lives, and GetComponent's answer stays the same as long as it is of exactly this
-// class (one of that very class added later comes after it). The holder asks again with
-// Forget when the object may be another one at the same address.
-class RememberedTapArea {
- public:
-  TapArea* Of(GameObject* owner) { return owner && owner == owner_ ? tap_ : LookUp(owner); }
-  void Forget() {
-    owner_ = nullptr;
-    tap_ = nullptr;
-  }
-
- private:
-  TapArea* LookUp(GameObject* owner);
-  const GameObject* owner_ = nullptr;
-  TapArea* tap_ = nullptr;
-};
-
 class SceneManager;
 
 class Input {

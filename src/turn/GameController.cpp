@@ -2,6 +2,7 @@
 #include "turn/GameController.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "dice/AIController.h"
 #include "dice/AddDelay.h"
@@ -48,87 +49,62 @@ void GameController::SetTapHandler(GameObject* piece, bool enabled) {
   if (auto* tap = piece->GetComponent<platform::TapArea>()) tap->SetEnabled(enabled);
 }
 
-namespace {
-
-// GameController::SetTapHandler for a piece record.
-void SetPieceTap(const Player* p, bool enabled) {
-  if (auto* tap = p->GetTapArea()) tap->SetEnabled(enabled);
-}
-
-}  // namespace
-
 void GameController::SelectPlayers() {
-  if (colours::ColourIndex(currentTeam) < 0) return;
-  const List<Player*>& list = GameVariables::PlayersOfColour(currentTeam);
+  const auto& colours = colours::kDefaultOrder;
+  if (std::find(colours.begin(), colours.end(), currentTeam) == colours.end()) return;
+  const List<Player*> list = GameVariables::PlayersOfColour(currentTeam);
   SetListeners(list);
   currentTeamList = list;
 }
 
 void GameController::SetListeners(const List<Player*>& players) {
   const int d = DiceController::diceNo;
-  // The list of the previous roll may still be held (by the computer player), so the new
-  // one comes from a pool of lists.
-  thread_local ListPool<Player*> eligibleLists;
-  eligiblePlayersList = eligibleLists.Take();
-  // Nothing in the loop below changes the board: its tables are read once.
-  const BoardIndex* board = GameVariables::Board();
-  // Pieces of other colours than the current one: a piece's team name differs from the
-  // current team exactly when its colour index does (-1 for a team of no colour).
-  const int currentIndex = colours::ColourIndex(currentTeam);
-  auto otherColour = [currentIndex](const Player* other) {
-    return other->GetColourIndex() != currentIndex;
-  };
+  eligiblePlayersList = NewList<Player*>();
+  auto& eligible = *eligiblePlayersList;
+  eligible.reserve(players->size());
   for (Player* p : *players) {
+    GameObject* piece = p->GetPlayerGameObject();
     if (!p->GetPlayerBlock()) {
       if (d == 6) {
-        SetPieceTap(p, true);
-        eligiblePlayersList->push_back(p);
+        SetTapHandler(piece, true);
+        eligible.push_back(p);
       }
       continue;
     }
-    if (GameVariables::LabelMentionsFinish(board, p->GetPlayerBlock(), true)) continue;
-    const int n = p->GetPlayerBlockNumber(board);
-    if (n + d <= TOTAL_MOVES) {
-      SetPieceTap(p, true);
-      eligiblePlayersList->push_back(p);
+    if (BoardIndex::IsFinish(p->GetPlayerBlock())) continue;
+    const int destination = p->GetPlayerBlockNumber() + d;
+    if (destination <= TOTAL_MOVES) {
+      SetTapHandler(piece, true);
+      eligible.push_back(p);
     }
-    const int code = p->GetColourIndex();
-    const bool safe = board && code >= 0 ? board->SafeDestination(code, n + d)
-                                         : CheckSafeBlock(p->GetTeamCode() + std::to_string(n + d));
-    if (safe) continue;
-    // On an indexed board the one block that carries the destination stands for the text.
-    GameObject* landing = board && code >= 0 ? board->BlockFor(code, n + d) : nullptr;
-    int count = 0;
-    for (Player* other : GameVariables::PiecesOnOrAll(board, landing)) {
-      GameObject* at = other ? other->GetPlayerBlock() : nullptr;
-      if (!at || (board && code >= 0 && at != landing && board->Knows(at))) continue;
-      if (otherColour(other) && GameVariables::BlockHasEntry(board, at, *p, n + d)) ++count;
-    }
-    if (count >= 2) {
-      SetPieceTap(p, false);
-      auto& list = *eligiblePlayersList;
-      auto it = std::find(list.begin(), list.end(), p);
-      if (it != list.end()) list.erase(it);
+    if (BoardIndex::IsSafeDestination(p->GetTeamCode(), destination)) continue;
+    // Two or more pieces of other colours on the destination form a barrier.
+    GameObject* landing = BoardIndex::BlockFor(p->GetTeamCode(), destination);
+    int others = 0;
+    if (landing)
+      for (Player* other : *GameVariables::allPlayerObjects)
+        if (other->GetPlayerBlock() == landing && other->GetTeamName() != currentTeam) ++others;
+    if (others >= 2) {
+      SetTapHandler(piece, false);
+      auto it = std::find(eligible.begin(), eligible.end(), p);
+      if (it != eligible.end()) eligible.erase(it);
     }
   }
 
-  const size_t eligible = eligiblePlayersList->size();
-  if (eligible == 0) {
+  if (eligible.empty()) {
     if (MatchEvents::listener) MatchEvents::listener->NothingToMove();
     RemoveListeners();
     AddDelay::Delay("switchPlayer");
-  } else if (eligible == 1) {
+  } else if (eligible.size() == 1) {
     RemoveListeners();
-    PlayerScript::StartAutomaticMove((*eligiblePlayersList)[0]);
+    PlayerScript::StartAutomaticMove(eligible[0]);
   } else if (!GameSelection::IsComputerSeat(currentTeam)) {
-    RenewList(eligiblePlayersBlocksList);
-    thread_local List<Player*> representatives;
-    RenewList(representatives);
-    for (Player* p : *eligiblePlayersList) {
+    eligiblePlayersBlocksList = NewList<GameObject*>();
+    List<Player*> representatives = NewList<Player*>();
+    for (Player* p : eligible) {
       GameObject* block = p->GetPlayerBlock();
-      if (!block) continue;
       auto& blocks = *eligiblePlayersBlocksList;
-      if (std::find(blocks.begin(), blocks.end(), block) != blocks.end()) continue;
+      if (!block || std::find(blocks.begin(), blocks.end(), block) != blocks.end()) continue;
       blocks.push_back(block);
       representatives->push_back(p);
     }
@@ -136,17 +112,18 @@ void GameController::SetListeners(const List<Player*>& players) {
     AddEligiblePlayerIndicators(eligiblePlayersList);
   } else {
     RemoveListeners();
-    List<Player*> choices = eligiblePlayersList;
-    PlayerScript::StartAutomaticMove(AIController::InitAIPlayers(choices));
+    PlayerScript::StartAutomaticMove(AIController::InitAIPlayers(eligiblePlayersList));
   }
 }
 
 bool GameController::CheckSafeBlock(std::string_view destBlockName) {
-  std::string needle(destBlockName);
-  needle += '_';
-  for (const std::string& label : *GameVariables::safeBlocks)
-    if (label.find(needle) != std::string::npos) return true;
-  return false;
+  // A destination is a team code and a step number, as in a label entry.
+  const std::string_view code = destBlockName.substr(0, 1);
+  const std::string_view digits = destBlockName.substr(code.size());
+  int step = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), step);
+  if (error != std::errc() || end != digits.data() + digits.size()) return false;
+  return BoardIndex::IsSafeDestination(code, step);
 }
 
 void GameController::RemoveListeners() {
@@ -154,7 +131,7 @@ void GameController::RemoveListeners() {
 }
 
 void GameController::AddEligiblePlayerIndicators(const List<Player*>& eligiblePlayers) {
-  RenewList(eligiblePlayersBlocksList);
+  eligiblePlayersBlocksList = NewList<GameObject*>();
   GameVariables* gv = GameVariables::Instance;
   if (!gv) return;
   for (size_t k = 0; k < eligiblePlayers->size(); ++k) {
@@ -227,9 +204,8 @@ void GameController::CheckWin(Player* currentPlayer) {
 
 bool GameController::HasFinished(Player* currentPlayer) {
   int count = 0;
-  for (Player* p : GameVariables::PiecesOnOrAll(currentPlayer->GetPlayerBlock()))
-    if (p && p->SameColour(*currentPlayer) &&
-        p->GetPlayerBlock() == currentPlayer->GetPlayerBlock())
+  for (Player* p : *GameVariables::allPlayerObjects)
+    if (p->SameColour(*currentPlayer) && p->GetPlayerBlock() == currentPlayer->GetPlayerBlock())
       ++count;
   return count == static_cast<int>(GameVariables::bluePlayers->size());
 }

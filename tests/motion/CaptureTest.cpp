@@ -74,7 +74,7 @@ TEST_F(CaptureRun, EnemyOnItsStepTwentyWalksBackEveryBlockAndIsHomeAfterPointSix
   engine.prefs().Set("SfxPref", "On");
   Open("2Player", false);
   Place("Red", 0, 20);
-  const int landing = StepNumberInLabel(Block("Red", 20)->name(), "b");
+  const int landing = BoardIndex::StepOn(Block("Red", 20), "b");
   Place("Blue", 0, landing - 1);
   Effects();
   Force(1);
@@ -133,7 +133,7 @@ TEST_F(CaptureRun, ComputerSeatThatCapturesRollsAgainByItself) {
   Open("QuickAI2p", true, {"Green"});
   // Blue walks in front of Green's piece, Green captures it and rolls again on its own.
   const int greenFrom = 19;
-  const int blueFrom = StepNumberInLabel(Block("Green", greenFrom)->name(), "b");
+  const int blueFrom = BoardIndex::StepOn(Block("Green", greenFrom), "b");
   Place("Green", 0, greenFrom);
   Place("Blue", 0, blueFrom);
   Force(1);  // Blue onto Green's step 20

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "match/BoardIndex.h"
 #include "match/Colours.h"
 #include "match/GameVariables.h"
 #include "platform/Math.h"
@@ -17,14 +18,14 @@ namespace motion_test {
 class MotionFixture : public MatchFixture {
  protected:
   static platform::GameObject* Block(const std::string& colour, int step) {
-    return GameVariables::FindBlockForStep(colours::TeamCode(colour), step);
+    return BoardIndex::BlockFor(colours::TeamCode(colour), step);
   }
 
   // Puts piece k of `colour` on the block that is Blue's step `blueStep`.
   void PlaceAtBlue(const std::string& colour, int k, int blueStep) {
     platform::GameObject* block = Block("Blue", blueStep);
     ASSERT_NE(block, nullptr) << "no Blue step " << blueStep;
-    const int own = StepNumberInLabel(block->name(), colours::TeamCode(colour));
+    const int own = BoardIndex::StepOn(block, colours::TeamCode(colour));
     ASSERT_GT(own, 0) << colour << " has no step on " << block->name();
     Place(colour, k, own);
   }

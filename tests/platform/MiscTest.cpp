@@ -130,30 +130,6 @@ TEST_F(InputTest, BackKeyIsSeenForExactlyOneFrame) {
   EXPECT_FALSE(engine.input().BackPressed());
 }
 
-// A tap area of a class of its own is not kept: GetComponent prefers one of exactly
-// TapArea added after it.
-class WideTapArea : public TapArea {
- public:
-  using TapArea::TapArea;
-};
-
-TEST_F(InputTest, RememberedTapAreaKeepsOnlyAnAnswerThatCannotChange) {
-  GameObject& a = Place("a", {});
-  GameObject& b = Place("b", {});
-  auto& aTap = a.AddComponent<TapArea>("Tap.Hit", Vec2{1, 1});
-  auto& bWide = b.AddComponent<WideTapArea>("Tap.Hit", Vec2{1, 1});
-  RememberedTapArea memo;
-  EXPECT_EQ(memo.Of(nullptr), nullptr);
-  EXPECT_EQ(memo.Of(&a), &aTap);
-  EXPECT_EQ(memo.Of(&a), &aTap);
-  // Another object is looked up afresh.
-  EXPECT_EQ(memo.Of(&b), &bWide);
-  auto& bExact = b.AddComponent<TapArea>("Tap.Hit", Vec2{1, 1});
-  EXPECT_EQ(memo.Of(&b), &bExact);
-  memo.Forget();
-  EXPECT_EQ(memo.Of(&a), &aTap);
-}
-
 TEST(RandomTest, SameSeedGivesTheSameSequence) {
   Random a(42), b(42), other(43);
   std::vector<uint32_t> first, second, different;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "RulesFixture.h"
+#include "match/BoardIndex.h"
 #include "match/Colours.h"
+#include "platform/ContentFault.h"
 
 namespace rules_test {
 namespace {
@@ -67,12 +69,71 @@ TEST_F(PieceRecord, StepNumberIsReadFromTheColoursEntryOfTheLabel) {
   };
   for (const auto& c : cases) {
     Player p(&Object(std::string(c.colour) + "Piece"));
-    p.SetPlayerBlock(&Object(c.label));
+    platform::GameObject& block = Object(c.label);
+    ASSERT_THAT(BoardIndex::Build({&block}, {}, 57), ::testing::IsEmpty()) << c.label;
+    p.SetPlayerBlock(&block);
     EXPECT_EQ(p.GetPlayerBlockNumber(), c.step) << c.colour << " on " << c.label;
   }
 }
 
+struct TableCase {
+  const char* what;
+  std::vector<std::string> labels;  // one block each, in list order
+  std::vector<size_t> listed;       // indices into labels, in allBlocks order
+  std::string fault;                // empty: none; else a part of a fault expected
+};
+
+// The table is built from the labels and checks them: each fault names its block.
+TEST_F(PieceRecord, TheBoardTableNamesEveryMalformedOrRepeatedLabel) {
+  const TableCase cases[] = {
+      {"well formed", {"r14_b27_y40_g1_", "b53_"}, {0, 1}, ""},
+      {"no underscore at the end", {"b1_y14"}, {0}, "block 'b1_y14' is not a well-formed"},
+      {"an unknown team code", {"b1_x2_"}, {0}, "block 'b1_x2_' is not a well-formed"},
+      {"a leading zero", {"b01_"}, {0}, "block 'b01_' is not a well-formed"},
+      {"two entries of one colour", {"b1_b2_"}, {0}, "block 'b1_b2_' is not a well-formed"},
+      {"an empty name", {""}, {0}, "block '' is not a well-formed"},
+      {"two blocks of one name", {"b5_", "b5_"}, {0, 1}, "block 'b5_': another block"},
+      {"one step on two blocks", {"b5_y18_", "b5_"}, {0, 1}, "block 'b5_': block 'b5_y18_'"},
+      {"a block listed twice", {"b5_"}, {0, 0}, "block 'b5_' is listed twice"},
+  };
+  for (const auto& c : cases) {
+    std::vector<platform::GameObject*> objects, blocks;
+    for (const std::string& label : c.labels) objects.push_back(&Object(label));
+    for (size_t i : c.listed) blocks.push_back(objects[i]);
+    const std::vector<std::string> faults = BoardIndex::Build(blocks, {"b5_"}, 57);
+    if (c.fault.empty()) {
+      EXPECT_THAT(faults, ::testing::IsEmpty()) << c.what;
+    } else {
+      EXPECT_THAT(faults, ::testing::Contains(::testing::HasSubstr(c.fault))) << c.what;
+    }
+  }
+  // The first block of a step keeps it; a malformed label carries no entries.
+  platform::GameObject& first = Object("b7_");
+  platform::GameObject& second = Object("b7_g20_");
+  platform::GameObject& bad = Object("b8_x");
+  BoardIndex::Build({&first, &second, &bad}, {}, 57);
+  EXPECT_EQ(BoardIndex::BlockFor("b", 7), &first);
+  EXPECT_EQ(BoardIndex::StepOn(&second, "g"), 20);
+  EXPECT_EQ(BoardIndex::StepOn(&bad, "b"), 0);
+  EXPECT_EQ(BoardIndex::BlockFor("b", 8), nullptr);
+}
+
 using BoardLabels = RulesFixture;
+
+// A fault met at the match start stops the run where faults stop (tests, debug builds) and
+// is logged once everywhere else.
+TEST_F(BoardLabels, ALabelFaultStopsOrIsLoggedOnce) {
+  Open("2Player", false);
+  GameVariables::allBlocks->front()->SetName("r40_b1_y14_g27");
+  EXPECT_THROW(GameVariables::IndexBoard(), platform::ContentError);
+  platform::stopOnContentFaults = false;
+  Log();
+  GameVariables::IndexBoard();
+  GameVariables::IndexBoard();
+  platform::stopOnContentFaults = true;
+  EXPECT_THAT(Log(), ElementsAreArray({"content fault: block 'r40_b1_y14_g27' is not a "
+                                       "well-formed block label"}));
+}
 
 TEST_F(BoardLabels, EveryStepOfEveryColourHasExactlyOneBlockAndTheLookupFindsIt) {
   Open("2Player", false);
@@ -90,14 +151,14 @@ TEST_F(BoardLabels, EveryStepOfEveryColourHasExactlyOneBlockAndTheLookupFindsIt)
           ++matches;
         }
       EXPECT_EQ(matches, 1) << entry;
-      EXPECT_EQ(GameVariables::FindBlockForStep(code, step), first) << entry;
+      EXPECT_EQ(BoardIndex::BlockFor(code, step), first) << entry;
       // The piece standing there reads the same step back.
       if (first) {
-        EXPECT_EQ(StepNumberInLabel(first->name(), code), step) << first->name();
+        EXPECT_EQ(BoardIndex::StepOn(first, code), step) << first->name();
       }
     }
-    EXPECT_EQ(GameVariables::FindBlockForStep(code, 58), nullptr) << colour;
-    EXPECT_EQ(GameVariables::FindBlockForStep(code, 0), nullptr) << colour;
+    EXPECT_EQ(BoardIndex::BlockFor(code, 58), nullptr) << colour;
+    EXPECT_EQ(BoardIndex::BlockFor(code, 0), nullptr) << colour;
   }
 }
 
@@ -109,7 +170,7 @@ TEST_F(BoardLabels, LookupFindsTheBlocksOfTheSceneNowOpen) {
     for (std::string_view colour : colours::kDefaultOrder) {
       const std::string code(colours::TeamCode(colour));
       for (int step = 1; step <= 57; ++step) {
-        platform::GameObject* b = GameVariables::FindBlockForStep(code, step);
+        platform::GameObject* b = BoardIndex::BlockFor(code, step);
         ASSERT_NE(b, nullptr) << code << step;
         ASSERT_EQ(engine.scenes().Find(b->name()), b)
             << code << step << " is not a block of this scene";
@@ -118,17 +179,17 @@ TEST_F(BoardLabels, LookupFindsTheBlocksOfTheSceneNowOpen) {
     // A piece put on a block reads its step and the safe test from that block.
     Place("Blue", 0, 9);
     EXPECT_EQ(Step("Blue", 0), 9);
-    EXPECT_TRUE(GameVariables::IsSafeBlock(Piece("Blue", 0).GetPlayerBlock()));
+    EXPECT_TRUE(BoardIndex::IsSafe(Piece("Blue", 0).GetPlayerBlock()));
   }
 }
 
 TEST_F(BoardLabels, StepOneIsNotFoundInTheLabelsOfStepsFourteenAndFiftyOne) {
   Open("2Player", false);
-  platform::GameObject* one = GameVariables::FindBlockForStep("b", 1);
+  platform::GameObject* one = BoardIndex::BlockFor("b", 1);
   ASSERT_NE(one, nullptr);
   EXPECT_EQ(one->name(), "r40_b1_y14_g27_");
   for (int step : {14, 51}) {
-    platform::GameObject* other = GameVariables::FindBlockForStep("b", step);
+    platform::GameObject* other = BoardIndex::BlockFor("b", step);
     ASSERT_NE(other, nullptr) << step;
     EXPECT_NE(other, one) << step;
     EXPECT_EQ(other->name().find("b1_"), std::string::npos) << other->name();
@@ -153,9 +214,9 @@ TEST_F(BoardLabels, TheEightSafeLabelsExistExactlyOnceEach) {
     const std::string code(colours::TeamCode(colour));
     std::vector<int> safeSteps;
     for (int step = 1; step <= 57; ++step) {
-      platform::GameObject* b = GameVariables::FindBlockForStep(code, step);
+      platform::GameObject* b = BoardIndex::BlockFor(code, step);
       ASSERT_NE(b, nullptr);
-      const bool byName = GameVariables::IsSafeBlockName(b->name());
+      const bool byName = BoardIndex::IsSafe(b);
       EXPECT_EQ(byName, GameController::CheckSafeBlock(code + std::to_string(step)))
           << code << step;
       if (byName) safeSteps.push_back(step);
@@ -175,41 +236,6 @@ TEST_F(BoardLabels, DestinationSafeTest) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(GameController::CheckSafeBlock(c.destination), c.safe) << c.destination;
-}
-
-// The pieces on each block, as the rules see them after a move, are those of the registry
-// standing there in registry order, however they got there.
-TEST_F(BoardLabels, PiecesOnABlockAreThoseOfTheRegistryStandingThereInItsOrder) {
-  Open("Quick4", false);
-  auto check = [](const char* when) {
-    SCOPED_TRACE(when);
-    for (platform::GameObject* b : *GameVariables::allBlocks) {
-      std::vector<Player*> expected;
-      for (Player* p : *GameVariables::allPlayerObjects)
-        if (p && p->GetPlayerBlock() == b) expected.push_back(p);
-      const std::vector<Player*>* on = GameVariables::PiecesOn(b);
-      ASSERT_NE(on, nullptr) << b->name();
-      ASSERT_EQ(*on, expected) << b->name();
-    }
-  };
-  check("at the start");
-  // Later pieces of the registry arrive first; Blue 27 and Red 14 are the same block.
-  for (int k = 3; k >= 0; --k) Place("Red", k, 14);
-  for (int k = 3; k >= 1; --k) Place("Blue", k, 27);
-  check("after arriving in reverse order");
-  Place("Red", 2, 15);
-  Place("Blue", 0, 27);
-  Place("Red", 2, 14);
-  Place("Blue", 3, 0);
-  check("after leaving and coming back");
-  // The registry reordered in place, then a piece moving.
-  auto& registry = *GameVariables::allPlayerObjects;
-  std::reverse(registry.begin(), registry.end());
-  Place("Blue", 1, 28);
-  check("after a move in the reordered registry");
-  std::reverse(registry.begin(), registry.end());
-  Place("Blue", 1, 27);
-  check("after a move once the order was restored");
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(DiceRolls, QuickCounterFollowsTheDrawnValueNotTheReRolledOne) {
   Open("Quick4", false);
   // Red's step 51 is Blue's step 12: a barrier two steps ahead of Blue's piece.
   PlaceAll({{"Blue", 0, 10}, {"Red", 0, 51}, {"Red", 1, 51}});
-  ASSERT_EQ(GameVariables::FindBlockForStep("b", 12), GameVariables::FindBlockForStep("r", 51));
+  ASSERT_EQ(BoardIndex::BlockFor("b", 12), BoardIndex::BlockFor("r", 51));
   DrawAlways(2);
   EXPECT_NE(FreshRollAs("Blue"), 2);
   EXPECT_THAT(Counters(), ElementsAre(1, 0, 0, 0));
@@ -284,8 +284,8 @@ TEST_F(DiceRolls, ValueLandingOnABarrierIsRolledAgain) {
 TEST_F(DiceRolls, RealTablesNeverGiveTheBlockedValue) {
   Open("2Player", false);
   PlaceAll({{"Blue", 0, 20}, {"Red", 0, 11}, {"Red", 1, 11}});
-  ASSERT_EQ(GameVariables::FindBlockForStep("b", 24), GameVariables::FindBlockForStep("r", 11));
-  ASSERT_FALSE(GameVariables::IsSafeBlockName(GameVariables::FindBlockForStep("b", 24)->name()));
+  ASSERT_EQ(BoardIndex::BlockFor("b", 24), BoardIndex::BlockFor("r", 11));
+  ASSERT_FALSE(BoardIndex::IsSafe(BoardIndex::BlockFor("b", 24)));
   for (int i = 0; i < 3000; ++i) ASSERT_NE(FreshRollAs("Blue"), 4) << "roll " << i;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/BoardIndex.h"
 #include "support/MatchFixture.h"
 
 namespace rules_test {

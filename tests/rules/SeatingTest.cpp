@@ -48,18 +48,6 @@ TEST_F(MatchRegistry, NewTeamsLeaveAListObtainedEarlierAsItWas) {
   EXPECT_THAT(*earlier, ElementsAre("Blue", "Yellow", "Green", "Red"));
 }
 
-TEST_F(MatchRegistry, DestroyingThePlayerRecordsLeavesTheOtherListsAlone) {
-  Open("2Player", false);
-  const auto records = GameVariables::allPlayerObjects;
-  GameVariables::DestroyPlayerObjects();
-  EXPECT_EQ(GameVariables::allPlayerObjects, nullptr);
-  for (Player* p : *records) EXPECT_EQ(p, nullptr);
-  EXPECT_EQ(GameVariables::allPlayers->size(), 16u);
-  EXPECT_EQ(GameVariables::allBlocks->size(), 76u);
-  for (const char* colour : {"Blue", "Yellow", "Green", "Red"})
-    EXPECT_EQ(GameVariables::PlayersOfColour(colour)->size(), 4u) << colour;
-}
-
 TEST_F(MatchRegistry, BackFlagIsClearedByEveryMatchStart) {
   BackController::backPressed = true;
   Open("2Player", false);

@@ -122,8 +122,7 @@ TEST_F(TurnControl, PiecesSharingABlockGetOneIndicator) {
   RollShown(6);
   ASSERT_THAT(EligibleOf("Blue"), ElementsAre(0, 1, 2, 3));
   EXPECT_THAT(*GameController::eligiblePlayersBlocksList,
-              ElementsAre(GameVariables::FindBlockForStep("b", 10),
-                          GameVariables::FindBlockForStep("b", 20)));
+              ElementsAre(BoardIndex::BlockFor("b", 10), BoardIndex::BlockFor("b", 20)));
   EXPECT_FALSE(Indicator(1).activeSelf());
   for (int k : {0, 2}) {
     const auto at = Piece("Blue", k).GetPlayerGameObject()->localPosition();
