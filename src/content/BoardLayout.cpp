@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "match/Colours.h"
+
 namespace content {
 
 namespace {
@@ -34,14 +36,14 @@ Cell Turn(Cell c, int quarters) {
   return c;
 }
 
-int ColourIndex(std::string_view colour) {
-  auto it = std::find(kRingColours.begin(), kRingColours.end(), colour);
-  return it == kRingColours.end() ? 0 : static_cast<int>(it - kRingColours.begin());
+// Which quarter of the ring the colour starts in: its place in the order of travel.
+int RingQuarter(std::string_view colour) {
+  const auto& order = colours::kTravelOrder;
+  auto it = std::find(order.begin(), order.end(), colour);
+  return it == order.end() ? 0 : static_cast<int>(it - order.begin());
 }
 
-std::string CodeOf(std::string_view colour) {
-  return colour == "Blue" ? "b" : colour == "Red" ? "r" : colour == "Green" ? "g" : "y";
-}
+std::string CodeOf(std::string_view colour) { return std::string(colours::TeamCode(colour)); }
 
 std::vector<BlockCell> MakeBoardBlocks() {
   std::vector<BlockCell> blocks;
@@ -52,14 +54,14 @@ std::vector<BlockCell> MakeBoardBlocks() {
     const Cell cell = Turn(kQuarter[static_cast<size_t>(i % 13)], i / 13);
     std::string label;
     for (std::string_view colour : {"Red", "Blue", "Yellow", "Green"}) {
-      const int start = 13 * ColourIndex(colour);
+      const int start = 13 * RingQuarter(colour);
       const int step = (i - start + 52) % 52 + 1;
       if (step <= 51) label += CodeOf(colour) + std::to_string(step) + "_";
     }
     blocks.push_back({label, cell.col, cell.row});
   }
-  for (std::string_view colour : kRingColours) {
-    const int q = ColourIndex(colour);
+  for (std::string_view colour : colours::kTravelOrder) {
+    const int q = RingQuarter(colour);
     for (int k = 0; k < 5; ++k) {
       const Cell cell = Turn({1 + k, 7}, q);
       blocks.push_back({CodeOf(colour) + std::to_string(52 + k) + "_", cell.col, cell.row});
@@ -83,7 +85,7 @@ platform::Vec2 CellCentre(float col, float row) {
 }
 
 std::array<platform::Vec2, 4> YardSpots(std::string_view colour) {
-  const int q = ColourIndex(colour);
+  const int q = RingQuarter(colour);
   std::array<platform::Vec2, 4> spots{};
   // Blue's yard covers columns and rows 0 to 5; its spots sit on a 2 x 2 square in the middle.
   const float offsets[4][2] = {{1.5f, 3.5f}, {3.5f, 3.5f}, {1.5f, 1.5f}, {3.5f, 1.5f}};
@@ -101,7 +103,7 @@ std::array<platform::Vec2, 4> YardSpots(std::string_view colour) {
 
 platform::Vec2 YardCentre(std::string_view colour) {
   float c = 2.5f, r = 2.5f;
-  for (int i = 0; i < ColourIndex(colour); ++i) {
+  for (int i = 0; i < RingQuarter(colour); ++i) {
     const float nc = 14 - r, nr = c;
     c = nc;
     r = nr;

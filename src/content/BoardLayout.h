@@ -22,9 +22,6 @@ struct BlockCell {
   int row;  // 0 = bottom
 };
 
-// Colours in the order of their start blocks round the ring.
-inline constexpr std::array<std::string_view, 4> kRingColours = {"Blue", "Red", "Green", "Yellow"};
-
 // Every block, the ring first (in Blue's step order), then each colour's home column and
 // finish block. Worked out once per process.
 const std::vector<BlockCell>& BoardBlocks();

@@ -51,7 +51,7 @@ Color BlockColour(const std::string& label) {
                                                   : "Yellow";
     return TeamColour(colour, 0.85f);
   }
-  for (std::string_view colour : kRingColours)
+  for (std::string_view colour : colours::kTravelOrder)
     if (label.find(colours::StepEntry(colours::TeamCode(colour), 1)) != std::string::npos &&
         colours::IsSafeLabel(label))
       return TeamColour(colour, 0.85f);
@@ -104,7 +104,7 @@ void BuildGamePlayScene(SceneManager& s) {
   GameObject& board = Place(s, "Board", {});
   board.AddComponent<Image>("board", Vec2{kBoardCells * kCellSize, kBoardCells * kCellSize},
                             kBoardWhite, 0);
-  for (std::string_view colour : kRingColours) {
+  for (std::string_view colour : colours::kTravelOrder) {
     GameObject& yard = Place(s, "Yard_" + std::string(colour), YardCentre(colour), &board);
     yard.AddComponent<Image>("yard", Vec2{6 * kCellSize, 6 * kCellSize}, TeamColour(colour), 1);
   }
@@ -143,7 +143,7 @@ void BuildGamePlayScene(SceneManager& s) {
   }
 
   // The dice, its four spots, and the idle second dice that "2Player" swaps with it.
-  for (std::string_view colour : kRingColours) {
+  for (std::string_view colour : colours::kTravelOrder) {
     GameObject& spot = Place(s, "Dice_" + std::string(colour), DiceSpot(colour));
     spot.AddComponent<Image>("dice_spot", Vec2{2.0f, 2.0f}, TeamColour(colour, 0.6f), 15);
     Place(s, "Dice_" + std::string(colour) + "_Stand", {}, &spot);
@@ -243,7 +243,7 @@ void BuildGamePlayScene(SceneManager& s) {
 }
 
 void RegisterPuffTemplates(SceneManager& scenes) {
-  for (std::string_view colour : kRingColours) {
+  for (std::string_view colour : colours::kTravelOrder) {
     std::string lower(colour);
     for (char& c : lower) c = static_cast<char>(c | 0x20);
     const Color tint = TeamColour(colour, 0.8f);

@@ -1,4 +1,4 @@
-// Match options and the computer-seat test.
+// Match options, the computer-seat test and the table of game types.
 #include "match/GameSelection.h"
 
 #include <algorithm>
@@ -27,4 +27,30 @@ bool GameSelection::IsComputerSeat(std::string_view colour) {
   return isComputer && aiColor &&
          std::any_of(aiColor->begin(), aiColor->end(),
                      [colour](const std::string& c) { return std::string_view(c) == colour; });
+}
+
+const std::vector<GameSelection::GameType>& GameSelection::GameTypes() {
+  static const std::vector<GameType> types = {
+      {"2Player", true, {}},
+      {"Quick2", false, {}},
+      {"Quick3", false, {}},
+      {"Quick4", false, {}},
+      {"QuickAI2p", true, {"Green"}},
+      {"QuickAI3p", true, {"Green", "Red"}},
+      {"QuickAI", true, {"Yellow", "Green", "Red"}},
+  };
+  return types;
+}
+
+const GameSelection::GameType* GameSelection::FindGameType(std::string_view name) {
+  for (const GameType& t : GameTypes())
+    if (t.game == name) return &t;
+  return nullptr;
+}
+
+void GameSelection::SelectGameType(const GameType& type) {
+  InitAllVariables();
+  game = type.game;
+  isComputer = type.isComputer;
+  if (!type.aiColor.empty()) SetAiColor(type.aiColor);
 }

@@ -35,4 +35,18 @@ class GameSelection : public platform::Component {
 
   // A colour is a computer seat when the computer plays and the colour is in aiColor.
   static bool IsComputerSeat(std::string_view colour);
+
+  // The options that the menus write for one game type.
+  struct GameType {
+    std::string game;
+    bool isComputer;
+    std::vector<std::string> aiColor;  // empty: aiColor is not written
+  };
+  // The seven game types, in the order the tools list them.
+  static const std::vector<GameType>& GameTypes();
+  // The game type of that name, or nullptr.
+  static const GameType* FindGameType(std::string_view game);
+  // Opens the way to a match of that type as the tools do: every option back to its
+  // initial value, then the type's own.
+  static void SelectGameType(const GameType& type);
 };

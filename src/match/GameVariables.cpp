@@ -18,6 +18,7 @@
 #include "screens/BackController.h"
 #include "services/AdmobAdManager.h"
 #include "turn/GameController.h"
+#include "turn/MatchCheck.h"
 
 using platform::Engine;
 using platform::GameObject;
@@ -165,6 +166,7 @@ void GameVariables::Start() {
   for (GameObject* indicator : indicatorArray) indicator->SetActive(false);
 
   RotateQuickGame();
+  MatchCheck::MatchStarted();
 
   if (!allPlayers->empty()) originalPlayerScale = allPlayers->front()->localScale().xy();
   GameController::InitGameController();

@@ -13,6 +13,6 @@ class MatchEvents {
   virtual void MoveStarted(const Player& /*piece*/, int /*from*/, int /*to*/) {}
   virtual void Captured(const Player& /*attacker*/, const Player& /*captured*/) {}
 
-  // The listener of this thread's match, or none.
+  // The listener of the match being played, or none.
   static MatchEvents* listener;
 };

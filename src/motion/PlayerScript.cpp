@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "sound/SFXController.h"
 #include "turn/GameController.h"
+#include "turn/MatchCheck.h"
 
 using platform::GameObject;
 
@@ -46,6 +47,7 @@ void PlayerScript::InitMove(Player* currentPlayerOb) {
   } else {
     currentPosition = currentPlayerObj->GetPlayerBlockNumber();
     finalPosition = currentPosition + DiceController::diceNo;
+    MatchCheck::DebugCheckMove(currentPosition, finalPosition);
     if (MatchEvents::listener)
       MatchEvents::listener->MoveStarted(*currentPlayerObj, currentPosition, finalPosition);
     MovePlayer(piece, true);
@@ -57,6 +59,7 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
   gb->SetLocalScale({base.x, base.y, 0});
   if (currentPosition >= finalPosition) {
     SetBlock();
+    MatchCheck::DebugCheck();
     GameObject* landing = currentPlayerObj->GetPlayerBlock();
     if (currentPosition == finalPosition && landing &&
         PlayerKillController::CheckForEnemies(currentPlayerObj, finalPosition))

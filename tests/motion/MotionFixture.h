@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "match/BoardIndex.h"
 #include "match/Colours.h"
 #include "match/GameVariables.h"
+#include "platform/FrameLoop.h"
 #include "platform/Math.h"
 #include "support/MatchFixture.h"
 
@@ -44,12 +46,7 @@ class MotionFixture : public MatchFixture {
   }
 
   // Runs from deadline to deadline until `done` holds (or nothing is left to run).
-  template <class Done>
-  bool RunUntilTrue(Done done) {
-    for (int guard = 0; guard < 100000 && !done(); ++guard)
-      if (!engine.JumpToNextDeadline()) break;
-    return done();
-  }
+  bool RunUntilTrue(const std::function<bool()>& done) { return platform::JumpUntil(engine, done); }
 
   // Local position of a piece, without depth.
   platform::Vec2 LocalAt(const std::string& colour, int k) {

@@ -14,6 +14,7 @@
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "turn/GameController.h"
 
@@ -61,13 +62,13 @@ class MatchFixture : public ::testing::Test {
   }
 
   // Advances game time in frames of 1/60 s.
-  void Wait(double seconds) { engine.Advance(seconds); }
+  void Wait(double seconds) { platform::RunFor(engine, seconds); }
   // Advances frames until nothing is pending or a person's input is awaited.
   void Settle(double limit = 600) {
-    const double start = engine.time().time();
-    while (!engine.Idle() && !DiceEnabled() && !app::AutoPlayer::ChoiceAwaited() &&
-           engine.time().time() - start < limit)
-      engine.Frame(platform::kFrameSeconds);
+    platform::RunUntil(
+        engine,
+        [this] { return engine.Idle() || DiceEnabled() || app::AutoPlayer::ChoiceAwaited(); },
+        limit);
   }
   std::vector<std::string> Sounds() { return engine.audio().recorder().TakeStartedClips(); }
   std::vector<std::string> Log() { return engine.log().Take(); }

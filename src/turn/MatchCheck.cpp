@@ -1,0 +1,79 @@
+// Checking the pieces, the turn order and the standings against each other.
+#include "turn/MatchCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "match/BoardIndex.h"
+#include "match/GameVariables.h"
+#include "turn/GameController.h"
+
+std::vector<std::string> MatchCheck::seated;
+
+namespace {
+
+bool Has(const std::vector<std::string>& list, const std::string& colour) {
+  return std::find(list.begin(), list.end(), colour) != list.end();
+}
+
+}  // namespace
+
+void MatchCheck::MatchStarted() { seated = *GameVariables::teams; }
+
+std::string MatchCheck::Check() {
+  for (const Player* p : *GameVariables::allPlayerObjects) {
+    const std::string& name = p->GetPlayerGameObject()->name();
+    if (!p->GetPlayerBlock()) continue;
+    const int step = p->GetPlayerBlockNumber();
+    if (step < 1 || step > GameController::TOTAL_MOVES)
+      return name + " is on step " + std::to_string(step);
+    if (BoardIndex::BlockFor(p->GetTeamCode(), step) != p->GetPlayerBlock())
+      return name + " is not on the block of its step " + std::to_string(step);
+  }
+  const auto& teams = *GameVariables::teams;
+  const auto& winners = *GameController::quickWinners;
+  for (size_t i = 0; i < winners.size(); ++i) {
+    if (std::find(winners.begin(), winners.begin() + static_cast<std::ptrdiff_t>(i), winners[i]) !=
+        winners.begin() + static_cast<std::ptrdiff_t>(i))
+      return winners[i] + " finished twice";
+    if (!Has(seated, winners[i])) return winners[i] + " finished but was not in play";
+  }
+  for (const auto& t : teams)
+    if (!Has(seated, t)) return t + " is in turn but was not in play";
+  const std::string& winner = GameController::winningTeam;
+  for (const auto& c : seated) {
+    const bool inTurn = Has(teams, c), finished = Has(winners, c);
+    if (!inTurn && !finished) return c + " left the turn order without finishing";
+    if (inTurn && finished && c != winner) return c + " finished but still takes turns";
+  }
+  if (winner.empty() && !Has(teams, GameController::currentTeam))
+    return "the colour to play, " + GameController::currentTeam + ", is not in the turn order";
+  return {};
+}
+
+std::string MatchCheck::CheckMove(int from, int to) {
+  const std::string move = "from " + std::to_string(from) + " to " + std::to_string(to);
+  if (to > GameController::TOTAL_MOVES) return "a move past the finish, " + move;
+  if (from == GameController::TOTAL_MOVES) return "a finished piece moved, " + move;
+  if (to <= from) return "a move that goes nowhere, " + move;
+  return {};
+}
+
+namespace {
+
+[[maybe_unused]] void StopOnFault(const std::string& fault) {
+  if (fault.empty()) return;
+  std::fprintf(stderr, "match check failed: %s\n", fault.c_str());
+  std::abort();
+}
+
+}  // namespace
+
+#ifdef NDEBUG
+void MatchCheck::DebugCheck() {}
+void MatchCheck::DebugCheckMove(int, int) {}
+#else
+void MatchCheck::DebugCheck() { StopOnFault(Check()); }
+void MatchCheck::DebugCheckMove(int from, int to) { StopOnFault(CheckMove(from, to)); }
+#endif

@@ -1,0 +1,24 @@
+// The consistency check of a match in progress: every piece on the block of its step and
+// no further than the finish, and the turn order, the finishers and the winner in step with
+// the colours seated at the start. Checked simulations, the tests and debug builds run it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class MatchCheck {
+ public:
+  // The colours seated by the match start, in turn order.
+  static std::vector<std::string> seated;
+
+  // Called by the match start once the colours are seated.
+  static void MatchStarted();
+  // The first fault found, or an empty text when the match is consistent.
+  static std::string Check();
+  // The fault of a move about to go from step `from` to step `to`, or an empty text.
+  static std::string CheckMove(int from, int to);
+  // In debug builds, Check and CheckMove stop the run with the fault's message; elsewhere
+  // these do nothing.
+  static void DebugCheck();
+  static void DebugCheckMove(int from, int to);
+};
