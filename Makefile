@@ -27,10 +27,10 @@ asan-test: deps
 	cmake --build --preset asan -j $(NPROC)
 	ctest --preset asan --output-on-failure -j $(NPROC) -LE soak
 
-format:
+format: deps
 	find $(FORMAT_DIRS) \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -r clang-format -i
 
-format-check:
+format-check: deps
 	find $(FORMAT_DIRS) \( -name '*.cpp' -o -name '*.h' \) -print0 \
 	  | xargs -0 -r clang-format --dry-run -Werror
 
