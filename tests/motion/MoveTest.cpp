@@ -160,24 +160,5 @@ TEST_F(PieceMovement, TappingAgainDuringAMoveStartsNoSecondMove) {
   EXPECT_EQ(GameController::currentTeam, "Yellow");
 }
 
-TEST_F(PieceMovement, PieceLeavingACrowdedBlockWalksAtFullSizeFromItsFirstStep) {
-  Open("Quick4", false);
-  Place("Blue", 0, 10);
-  Place("Blue", 1, 10);
-  Place("Blue", 2, 20);
-  Force(3);
-  ASSERT_TRUE(Roll());
-  Settle();
-  ASSERT_TRUE(Tap("Blue", 0));
-
-  // Half-way through the first step: the piece left behind is alone and full size again,
-  // and so is the moving one.
-  Wait(0.1);
-  ASSERT_EQ(Step("Blue", 0), 11);
-  const Vec2 base = GameVariables::GetOriginalPlayerScale();
-  EXPECT_VEC2_NEAR(ScaleOf("Blue", 0), base, 1e-6);
-  EXPECT_VEC2_NEAR(ScaleOf("Blue", 1), base, 1e-6);
-}
-
 }  // namespace
 }  // namespace motion_test

@@ -149,63 +149,49 @@ TEST_F(StackOnBoard, TwoColoursOnASafeBlockAreLaidOutTogetherInRegistryOrder) {
   }
 }
 
-TEST_F(StackOnBoard, ChoiceShowsOneFullSizePiecePerBlockAndOneIndicatorAtIt) {
-  Open("2Player", false);
-  for (int k = 0; k < 3; ++k) Place("Blue", k, 10);
-  Place("Blue", 3, 20);
-  const std::vector<Vec2> before = {LocalAt("Blue", 0), LocalAt("Blue", 1), LocalAt("Blue", 2)};
-  Force(3);
-  ASSERT_TRUE(Roll());
-  Settle();
+// A piece leaving a crowded block walks at full size from its first step, and those left
+// behind are laid out again at once: spread across the block and shrunk together.
+struct LeavingCase {
+  const char* what;
+  int crowd;  // Blue's pieces 0 to crowd - 1 on step 10; the others on the finish
+  int mover;
+};
 
-  const Vec2 base = GameVariables::GetOriginalPlayerScale();
-  const Vec2 small{base.x / 1.5f, base.y / 1.5f};
-  EXPECT_EQ(ScaleOf("Blue", 0), base);
-  EXPECT_VEC2_NEAR(ScaleOf("Blue", 1), small, 1e-5);
-  EXPECT_VEC2_NEAR(ScaleOf("Blue", 2), small, 1e-5);
-  EXPECT_EQ(ScaleOf("Blue", 3), base);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(LocalAt("Blue", k), before[static_cast<size_t>(k)]) << k;
-  const auto& indicators = GameVariables::Instance->indicatorArray;
-  ASSERT_GE(indicators.size(), 4u);
-  EXPECT_TRUE(indicators[0]->activeSelf());
-  EXPECT_EQ(indicators[0]->localPosition().xy(), LocalAt("Blue", 0));
-  EXPECT_FALSE(indicators[1]->activeSelf());
-  EXPECT_FALSE(indicators[2]->activeSelf());
-  EXPECT_TRUE(indicators[3]->activeSelf());
-  EXPECT_EQ(indicators[3]->localPosition().xy(), LocalAt("Blue", 3));
+TEST_F(StackOnBoard, APieceLeavingACrowdedBlockWalksAtFullSizeAndTheRestAreLaidOutAgain) {
+  const LeavingCase cases[] = {{"two, the first leaves", 2, 0},
+                               {"three, the middle one leaves", 3, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open("Quick4", false);
+    for (int k = 0; k < 4; ++k) Place("Blue", k, k < c.crowd ? 10 : 57);
+    Force(3);
+    ASSERT_TRUE(Roll());
+    Settle();
+    ASSERT_TRUE(Tap("Blue", c.mover));
 
-  // Choosing the piece on the other block shrinks the offered one back with its neighbours.
-  ASSERT_TRUE(Tap("Blue", 3));
-  for (int k = 0; k < 3; ++k) {
-    SCOPED_TRACE(k);
-    EXPECT_VEC2_NEAR(ScaleOf("Blue", k), small, 1e-5);
+    // Half-way through the first step.
+    Wait(0.1);
+    ASSERT_EQ(Step("Blue", c.mover), 11);
+    const Vec2 base = GameVariables::GetOriginalPlayerScale();
+    EXPECT_VEC2_NEAR(ScaleOf("Blue", c.mover), base, 1e-6);
+    const GameObject* b10 = Block("Blue", 10);
+    const float left = b10->localPosition().x - 0.5f;  // every block is one unit wide
+    const int n = c.crowd - 1;
+    const float d = 1.0f + 0.25f * static_cast<float>(n - 1);
+    int place = 0;
+    for (int k = 0; k < c.crowd; ++k) {
+      if (k == c.mover) continue;
+      SCOPED_TRACE(k);
+      ++place;
+      const float x = left + static_cast<float>(place) / static_cast<float>(n + 1);
+      EXPECT_VEC2_NEAR(LocalAt("Blue", k), (Vec2{x, b10->localPosition().y}), 1e-4);
+      EXPECT_VEC2_NEAR(ScaleOf("Blue", k), (Vec2{base.x / d, base.y / d}), 1e-5);
+    }
+    Settle();
+    EXPECT_EQ(Step("Blue", c.mover), 13);
+    EXPECT_EQ(ScaleOf("Blue", c.mover), base);
+    EXPECT_VEC2_NEAR(WorldAt("Blue", c.mover), Block("Blue", 13)->position().xy(), 1e-5);
   }
-  for (const GameObject* indicator : indicators) EXPECT_FALSE(indicator->activeSelf());
-}
-
-TEST_F(StackOnBoard, PieceLeavingABlockOfThreeLeavesTwoAtFourFifthsOnItsThirds) {
-  Open("2Player", false);
-  for (int k = 0; k < 3; ++k) Place("Blue", k, 10);
-  Place("Blue", 3, 57);
-  Force(3);
-  ASSERT_TRUE(Roll());
-  Settle();
-
-  ASSERT_TRUE(Tap("Blue", 1));
-
-  const GameObject* b10 = Block("Blue", 10);
-  const Vec2 base = GameVariables::GetOriginalPlayerScale();
-  const float x = b10->localPosition().x;
-  EXPECT_VEC2_NEAR(LocalAt("Blue", 0), (Vec2{x - 1.0f / 6, b10->localPosition().y}), 1e-4);
-  EXPECT_VEC2_NEAR(LocalAt("Blue", 2), (Vec2{x + 1.0f / 6, b10->localPosition().y}), 1e-4);
-  for (int k : {0, 2}) {
-    SCOPED_TRACE(k);
-    EXPECT_VEC2_NEAR(ScaleOf("Blue", k), (Vec2{base.x * 0.8f, base.y * 0.8f}), 1e-5);
-  }
-  Settle();
-  EXPECT_EQ(Step("Blue", 1), 13);
-  EXPECT_EQ(ScaleOf("Blue", 1), base);
-  EXPECT_VEC2_NEAR(WorldAt("Blue", 1), Block("Blue", 13)->position().xy(), 1e-5);
 }
 
 }  // namespace

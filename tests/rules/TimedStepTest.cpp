@@ -2,7 +2,9 @@
 // stands still at time scale 0, and requests that die with the match scene.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "RulesFixture.h"
 #include "dice/AddDelay.h"
@@ -16,38 +18,41 @@ class TimedSteps : public RulesFixture {
   bool Rolled() { return DiceAnimator().currentState() != "dice_idle"; }
 };
 
-TEST_F(TimedSteps, ComputerRollComesHalfASecondLater) {
-  engine.prefs().Set("SfxPref", "On");
-  Open("2Player", false);
-  Sounds();
-  AddDelay::Delay("aiTurn");
-  EXPECT_FALSE(Rolled());
-  Wait(0.45);
-  EXPECT_FALSE(Rolled());
-  EXPECT_THAT(Sounds(), ::testing::IsEmpty());
-  Wait(0.1);
-  EXPECT_TRUE(Rolled());
-  EXPECT_THAT(Sounds(), ::testing::ElementsAre("DiceClick_v1"));
-  EXPECT_FALSE(DiceEnabled());
-}
+// Each step acts its delay after it is requested, and not before: the computer's roll, the
+// victory panel, the forced switch, and the switch after a roll with nothing to move.
+struct DelayCase {
+  const char* what;
+  std::function<void()> request;
+  double delay;
+  std::function<bool()> before, after;  // what holds just before and just after
+};
 
-TEST_F(TimedSteps, VictoryIsShownAfterOneSecond) {
-  Open("2Player", false);
-  ASSERT_FALSE(VictoryShown());
-  AddDelay::Delay("victory");
-  Wait(0.95);
-  EXPECT_FALSE(VictoryShown());
-  Wait(0.1);
-  EXPECT_TRUE(VictoryShown());
-}
-
-TEST_F(TimedSteps, SwitchIsForcedHalfASecondLater) {
-  Open("2Player", false);
-  AddDelay::Delay("switchPlayer");
-  Wait(0.45);
-  EXPECT_EQ(GameController::currentTeam, "Blue");
-  Wait(0.1);
-  EXPECT_EQ(GameController::currentTeam, "Yellow");
+TEST_F(TimedSteps, EachStepActsItsDelayAfterItIsRequested) {
+  using Clips = std::vector<std::string>;
+  const DelayCase cases[] = {
+      {"aiTurn", [] { AddDelay::Delay("aiTurn"); }, 0.5,
+       [this] { return !Rolled() && Sounds().empty(); },
+       [this] { return Rolled() && Sounds() == Clips{"DiceClick_v1"} && !DiceEnabled(); }},
+      {"victory", [] { AddDelay::Delay("victory"); }, 1.0, [this] { return !VictoryShown(); },
+       [this] { return VictoryShown(); }},
+      {"switchPlayer", [] { AddDelay::Delay("switchPlayer"); }, 0.5,
+       [] { return GameController::currentTeam == "Blue"; },
+       [] { return GameController::currentTeam == "Yellow"; }},
+      {"a roll with nothing to move", [this] { RollShown(5); }, 0.5,
+       [this] { return GameController::currentTeam == "Blue" && !DiceEnabled(); },
+       [this] { return GameController::currentTeam == "Yellow" && DiceEnabled(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.prefs().Set("SfxPref", "On");
+    Open("2Player", false);
+    Sounds();
+    c.request();
+    Wait(c.delay - 0.05);
+    EXPECT_TRUE(c.before());
+    Wait(0.1);
+    EXPECT_TRUE(c.after());
+  }
 }
 
 TEST_F(TimedSteps, NamesAreMatchedExactly) {

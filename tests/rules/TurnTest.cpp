@@ -87,71 +87,106 @@ TEST_F(TurnControl, EligiblePiecesForARoll) {
   }
 }
 
-TEST_F(TurnControl, NoMovablePiecePassesTheTurnHalfASecondAfterTheRollShows) {
-  Open("2Player", false);
-  RollShown(5);
-  EXPECT_FALSE(DiceEnabled());
-  Wait(0.45);
-  EXPECT_EQ(GameController::currentTeam, "Blue");
-  Wait(0.1);
-  EXPECT_EQ(GameController::currentTeam, "Yellow");
-  EXPECT_TRUE(DiceEnabled());
-}
+// How a person's choice is offered: indicator k belongs to the k-th eligible piece and
+// stands at its yard spot or where it stands; a piece on a block already marked leaves its
+// indicator hidden; the first piece of each crowded block is drawn full size among its
+// shrunken neighbours; no piece is moved.
+enum class Mark { Hidden, AtPiece, AtYardSpot };
 
-TEST_F(TurnControl, SixWithEveryPieceInTheYardOffersEachWithItsOwnIndicator) {
-  Open("2Player", false);
-  RollShown(6);
-  ASSERT_THAT(EligibleOf("Blue"), ElementsAre(0, 1, 2, 3));
-  EXPECT_THAT(*GameController::eligiblePlayersBlocksList, IsEmpty());
-  for (int k = 0; k < 4; ++k) {
-    EXPECT_TRUE(Indicator(k).activeSelf()) << k;
-    const auto spot = Piece("Blue", k).GetPlayerInitialPosition();
-    EXPECT_EQ(Indicator(k).localPosition(), (platform::Vec3{spot.x, spot.y, 0})) << k;
-    const auto base = GameVariables::originalPlayerScale;
-    EXPECT_EQ(Piece("Blue", k).GetPlayerGameObject()->localScale().xy(), base) << k;
+struct OfferCase {
+  const char* what;
+  std::vector<At> placements;
+  int value;
+  std::vector<int> eligible;     // Blue's pieces, by index
+  std::vector<int> blockSteps;   // eligiblePlayersBlocksList, by Blue's step
+  std::vector<Mark> indicators;  // for Blue's pieces 0 to 3
+  std::vector<float> shrink;     // for Blue's pieces 0 to 3: the divisor of the full size
+};
+
+TEST_F(TurnControl, AChoiceIsOfferedWithOneIndicatorAndOneFullSizePiecePerBlock) {
+  using enum Mark;
+  const OfferCase cases[] = {
+      {"a six with every piece in the yard",
+       {},
+       6,
+       {0, 1, 2, 3},
+       {},
+       {AtYardSpot, AtYardSpot, AtYardSpot, AtYardSpot},
+       {1, 1, 1, 1}},
+      {"a six with two sharing a block, one alone and one in the yard",
+       {{"Blue", 0, 10}, {"Blue", 1, 10}, {"Blue", 2, 20}},
+       6,
+       {0, 1, 2, 3},
+       {10, 20},
+       {AtPiece, Hidden, AtPiece, AtYardSpot},
+       {1, 1.25f, 1, 1}},
+      {"two on one block and nothing else movable",
+       {{"Blue", 0, 10}, {"Blue", 1, 10}, {"Blue", 2, 57}, {"Blue", 3, 57}},
+       3,
+       {0, 1},
+       {10},
+       {AtPiece, Hidden, Hidden, Hidden},
+       {1, 1.25f, 1.25f, 1.25f}},
+      {"three on one block and one alone",
+       {{"Blue", 0, 10}, {"Blue", 1, 10}, {"Blue", 2, 10}, {"Blue", 3, 20}},
+       3,
+       {0, 1, 2, 3},
+       {10, 20},
+       {AtPiece, Hidden, Hidden, AtPiece},
+       {1, 1.5f, 1.5f, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open("2Player", false);
+    PlaceAll(c.placements);
+    std::vector<platform::Vec3> before;
+    for (int k = 0; k < 4; ++k)
+      before.push_back(Piece("Blue", k).GetPlayerGameObject()->localPosition());
+    RollShown(c.value);
+
+    ASSERT_THAT(EligibleOf("Blue"), ElementsAreArray(c.eligible));
+    std::vector<platform::GameObject*> blocks;
+    for (int step : c.blockSteps) blocks.push_back(BoardIndex::BlockFor("b", step));
+    EXPECT_THAT(*GameController::eligiblePlayersBlocksList, ElementsAreArray(blocks));
+    const platform::Vec2 base = GameVariables::originalPlayerScale;
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE("piece " + std::to_string(k));
+      const Player& p = Piece("Blue", k);
+      const platform::Vec3 at = p.GetPlayerGameObject()->localPosition();
+      EXPECT_EQ(at, before[static_cast<size_t>(k)]);
+      const bool eligible = std::count(c.eligible.begin(), c.eligible.end(), k) > 0;
+      EXPECT_EQ(Tappable("Blue", k), eligible);
+      const Mark mark = c.indicators[static_cast<size_t>(k)];
+      EXPECT_EQ(Indicator(k).activeSelf(), mark != Hidden);
+      const platform::Vec2 spot = p.GetPlayerInitialPosition();
+      if (mark == AtPiece) {
+        EXPECT_EQ(Indicator(k).localPosition(), (platform::Vec3{at.x, at.y, 0}));
+      } else if (mark == AtYardSpot) {
+        EXPECT_EQ(Indicator(k).localPosition(), (platform::Vec3{spot.x, spot.y, 0}));
+      }
+      const platform::Vec2 scale = p.GetPlayerGameObject()->localScale().xy();
+      const float d = c.shrink[static_cast<size_t>(k)];
+      EXPECT_NEAR(scale.x, base.x / d, 1e-5);
+      EXPECT_NEAR(scale.y, base.y / d, 1e-5);
+    }
   }
 }
 
-// Indicator k belongs to the k-th eligible piece; a piece on a block already marked leaves
-// its indicator hidden.
-TEST_F(TurnControl, PiecesSharingABlockGetOneIndicator) {
+// Choosing the piece on the other block shrinks the offered one back with its neighbours
+// and hides every indicator.
+TEST_F(TurnControl, ChoosingAPieceShrinksTheOfferedOneBackAndHidesTheIndicators) {
   Open("2Player", false);
-  Place("Blue", 0, 10);
-  Place("Blue", 1, 10);
-  Place("Blue", 2, 20);
-  RollShown(6);
-  ASSERT_THAT(EligibleOf("Blue"), ElementsAre(0, 1, 2, 3));
-  EXPECT_THAT(*GameController::eligiblePlayersBlocksList,
-              ElementsAre(BoardIndex::BlockFor("b", 10), BoardIndex::BlockFor("b", 20)));
-  EXPECT_FALSE(Indicator(1).activeSelf());
-  for (int k : {0, 2}) {
-    const auto at = Piece("Blue", k).GetPlayerGameObject()->localPosition();
-    EXPECT_TRUE(Indicator(k).activeSelf()) << k;
-    EXPECT_EQ(Indicator(k).localPosition(), (platform::Vec3{at.x, at.y, 0})) << k;
-  }
-  const auto spot = Piece("Blue", 3).GetPlayerInitialPosition();
-  EXPECT_TRUE(Indicator(3).activeSelf());
-  EXPECT_EQ(Indicator(3).localPosition(), (platform::Vec3{spot.x, spot.y, 0}));
-  // The representative of the shared block is drawn at full size.
-  const auto base = GameVariables::originalPlayerScale;
-  EXPECT_EQ(Piece("Blue", 0).GetPlayerGameObject()->localScale().xy(), base);
-}
-
-TEST_F(TurnControl, TwoOnOneBlockAndNothingElseGiveASingleIndicator) {
-  Open("2Player", false);
-  Place("Blue", 0, 10);
-  Place("Blue", 1, 10);
-  Place("Blue", 2, 57);
-  Place("Blue", 3, 57);
+  PlaceAll({{"Blue", 0, 10}, {"Blue", 1, 10}, {"Blue", 2, 10}, {"Blue", 3, 20}});
   RollShown(3);
-  ASSERT_THAT(EligibleOf("Blue"), ElementsAre(0, 1));
-  EXPECT_EQ(GameController::eligiblePlayersBlocksList->size(), 1u);
-  int shown = 0;
-  for (int k = 0; k < 4; ++k) shown += Indicator(k).activeSelf();
-  EXPECT_EQ(shown, 1);
-  EXPECT_TRUE(Indicator(0).activeSelf());
-  EXPECT_TRUE(Tappable("Blue", 0));
-  EXPECT_TRUE(Tappable("Blue", 1));
+  ASSERT_TRUE(Tap("Blue", 3));
+  const platform::Vec2 base = GameVariables::originalPlayerScale;
+  for (int k = 0; k < 3; ++k) {
+    const platform::Vec2 scale = Piece("Blue", k).GetPlayerGameObject()->localScale().xy();
+    EXPECT_NEAR(scale.x, base.x / 1.5f, 1e-5) << k;
+    EXPECT_NEAR(scale.y, base.y / 1.5f, 1e-5) << k;
+  }
+  for (const platform::GameObject* indicator : GameVariables::Instance->indicatorArray)
+    EXPECT_FALSE(indicator->activeSelf());
 }
 
 struct MoveCase {
