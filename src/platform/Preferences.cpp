@@ -153,7 +153,6 @@ Preferences Preferences::Open(const std::string& directory, LogFn log) {
     return p;
   }
   p.values_ = std::move(*parsed);
-  p.last_.known = false;
   return p;
 }
 
@@ -172,16 +171,12 @@ std::string Preferences::Get(std::string_view key, std::string_view fallback) co
   return it == values_.end() ? std::string(fallback) : it->second;
 }
 
-const std::string* Preferences::FindAndRemember(std::string_view key) const {
+const std::string* Preferences::Find(std::string_view key) const {
   auto it = values_.find(key);
-  last_.key.assign(key);
-  last_.value = it == values_.end() ? nullptr : &it->second;
-  last_.known = true;
-  return last_.value;
+  return it == values_.end() ? nullptr : &it->second;
 }
 
 void Preferences::Set(std::string_view key, std::string_view value) {
-  last_.known = false;
   auto it = values_.find(key);
   if (it == values_.end())
     values_.emplace(std::string(key), std::string(value));
@@ -190,7 +185,6 @@ void Preferences::Set(std::string_view key, std::string_view value) {
 }
 
 void Preferences::Delete(std::string_view key) {
-  last_.known = false;
   auto it = values_.find(key);
   if (it != values_.end()) values_.erase(it);
 }

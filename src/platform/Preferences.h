@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/SameText.h"
-
 namespace platform {
 
 class Preferences {
@@ -27,12 +25,8 @@ class Preferences {
   bool Has(std::string_view key) const;
   // The stored value, or `fallback` when the key is absent.
   std::string Get(std::string_view key, std::string_view fallback = {}) const;
-  // The stored value, or nullptr when the key is absent. The last answer is kept until the
-  // store next changes: a sound asks for the same key each time it plays.
-  const std::string* Find(std::string_view key) const {
-    if (last_.known && SameText(last_.key, key)) return last_.value;
-    return FindAndRemember(key);
-  }
+  // The stored value, or nullptr when the key is absent.
+  const std::string* Find(std::string_view key) const;
   void Set(std::string_view key, std::string_view value);
   void Delete(std::string_view key);
   // Writes the store to its file; returns false (after one log line) when it cannot.
@@ -50,22 +44,7 @@ class Preferences {
   void Log(const std::string& line) const {
     if (log_) log_(line);
   }
-  const std::string* FindAndRemember(std::string_view key) const;
-  // The last answer of Find. A copied or moved store starts without one, since the answer
-  // points into the map of the store it was given by.
-  struct LastFind {
-    LastFind() = default;
-    LastFind(const LastFind&) {}
-    LastFind& operator=(const LastFind&) {
-      known = false;
-      return *this;
-    }
-    std::string key;
-    const std::string* value = nullptr;
-    bool known = false;
-  };
   std::map<std::string, std::string, std::less<>> values_;
-  mutable LastFind last_;
   std::string directory_;
   std::string path_;
   LogFn log_;
