@@ -9,14 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 
 namespace {
 
 constexpr std::string_view kHeader = "ludo-preferences 1";
+// Far above any real store: a larger file is not read to its end.
+constexpr size_t kMaxFileSize = 1 << 20;
 
 std::string Escape(std::string_view s) {
   std::string out;
@@ -83,6 +83,44 @@ bool MakeDirectories(const std::string& dir) {
   return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+enum class ReadResult { kRead, kMissing, kUnusable, kTooLarge };
+
+// Reads the file at `path` into `text` when it is a regular file of at most kMaxFileSize
+// bytes. Anything else is not read: a FIFO would block and a device might never end. `why`
+// tells what makes a file that is there unusable.
+ReadResult ReadFile(const std::string& path, std::string& text, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::kMissing;
+    why = std::strerror(errno);
+    return ReadResult::kUnusable;
+  }
+  ReadResult result = ReadResult::kRead;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    why = std::strerror(errno);
+    result = ReadResult::kUnusable;
+  } else if (!S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+    result = ReadResult::kUnusable;
+  }
+  char chunk[65536];
+  while (result == ReadResult::kRead) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = std::strerror(errno);
+      result = ReadResult::kUnusable;
+    } else {
+      text.append(chunk, static_cast<size_t>(n));
+      if (text.size() > kMaxFileSize) result = ReadResult::kTooLarge;
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
 }  // namespace
 
 std::string Preferences::Serialize(const std::map<std::string, std::string, std::less<>>& values) {
@@ -135,15 +173,14 @@ Preferences Preferences::Open(const std::string& directory, LogFn log) {
     return p;
   }
   p.path_ = directory + "/prefs.txt";
-  std::ifstream in(p.path_, std::ios::binary);
-  if (!in) {
-    if (errno != ENOENT && ::access(p.path_.c_str(), F_OK) == 0)
-      p.Log("Preferences: cannot read " + p.path_ + "; starting with no preferences");
+  std::string text, why;
+  const ReadResult read = ReadFile(p.path_, text, why);
+  if (read == ReadResult::kMissing) return p;
+  if (read == ReadResult::kUnusable) {
+    p.KeepFileAsItIs(why);
     return p;
   }
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  auto parsed = Parse(buf.str());
+  auto parsed = read == ReadResult::kRead ? Parse(text) : std::nullopt;
   if (!parsed) {
     // Keep the unreadable file beside the new one rather than overwriting it.
     const std::string aside = p.path_ + ".corrupt";
@@ -162,6 +199,12 @@ std::string Preferences::DefaultDirectory() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::string(home) + "/.local/share/ludo";
   return {};
+}
+
+void Preferences::KeepFileAsItIs(const std::string& problem) {
+  Log("Preferences: cannot use " + path_ + " (" + problem +
+      "); keeping preferences in memory and leaving the file alone");
+  keepFileAsItIs_ = true;
 }
 
 bool Preferences::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -193,6 +236,7 @@ bool Preferences::Save() {
   // A store that was never given a folder has nothing to write; one whose folder could
   // not be found has said so once when it was opened.
   if (path_.empty()) return !opened_;
+  if (keepFileAsItIs_) return false;
   auto fail = [this](const std::string& why) {
     if (!warnedUnwritable_)
       Log("Preferences: cannot save " + path_ + " (" + why + "); keeping preferences in memory");

@@ -44,12 +44,15 @@ class Preferences {
   void Log(const std::string& line) const {
     if (log_) log_(line);
   }
+  // For a file that is there but cannot be used: says so once; later saves write nothing.
+  void KeepFileAsItIs(const std::string& problem);
   std::map<std::string, std::string, std::less<>> values_;
   std::string directory_;
   std::string path_;
   LogFn log_;
   bool warnedUnwritable_ = false;
   bool opened_ = false;
+  bool keepFileAsItIs_ = false;
 };
 
 }  // namespace platform

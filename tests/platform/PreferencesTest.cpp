@@ -1,12 +1,16 @@
 // The preference store on disk: values coming back after a save, surviving a leftover temp
-// file, corrupt files and folders that cannot be written; Find answering from the store as
-// it is now.
+// file, corrupt files, files that cannot be used and folders that cannot be written; Find
+// answering from the store as it is now.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +39,48 @@ class PreferencesTest : public ::testing::Test {
   Preferences Open() { return Open(dir); }
   void WriteFile(const std::string& name, const std::string& bytes) {
     std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+  }
+  std::string ReadFile(const std::string& name) const {
+    std::ifstream in(dir + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // Starts the next case of a table with an empty folder and an empty log.
+  void Reset() {
+    log.clear();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directory(dir);
+  }
+  // Everything under the folder: each entry's kind and permissions, and a link's target or a
+  // regular file's bytes. Nothing else is opened, so a FIFO or a device is never read.
+  std::map<std::string, std::string> Listing() const {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      const fs::file_status st = entry.symlink_status();
+      std::string& what = out[entry.path().string()];
+      what = std::to_string(static_cast<int>(st.type())) + " " +
+             std::to_string(static_cast<int>(st.permissions())) + " ";
+      if (fs::is_symlink(st))
+        what += fs::read_symlink(entry.path()).string();
+      else if (fs::is_regular_file(st))
+        what += ReadFile(fs::relative(entry.path(), dir).string());
+    }
+    return out;
+  }
+  // Opens a store over a prefs.txt that is there but cannot be used, and checks that the
+  // store says so once, keeps its values in memory and leaves the folder as it was.
+  void ExpectFileLeftAlone() {
+    const auto before = Listing();
+    Preferences prefs = Open();
+    EXPECT_THAT(prefs.entries(), IsEmpty());
+    EXPECT_THAT(log, SizeIs(1));
+    prefs.Set("volume", "3");
+    EXPECT_FALSE(prefs.Save());
+    prefs.Set("volume", "4");
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(prefs.Get("volume"), "4");
+    EXPECT_THAT(log, SizeIs(1));
+    EXPECT_EQ(Listing(), before);
   }
 
   std::string dir;
@@ -111,23 +157,63 @@ TEST_F(PreferencesTest, CorruptFileGivesAnEmptyStoreAndOneLogLine) {
       {"dangling backslash", header + "volume\t3\\\n"},
       {"empty file", ""},
       {"binary junk", std::string("\x00\xff\xfe\n\x01", 5)},
+      {"larger than a megabyte", header + "big\t" + std::string(1 << 20, 'x') + "\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    log.clear();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directory(dir);
+    Reset();
     WriteFile("prefs.txt", c.bytes);
 
     Preferences prefs = Open();
     EXPECT_THAT(prefs.entries(), IsEmpty());
     EXPECT_THAT(log, SizeIs(1));
+    EXPECT_EQ(ReadFile("prefs.txt.corrupt"), c.bytes);
 
     // The store is usable again: a new save is read back without complaint.
     prefs.Set("volume", "5");
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(Open().Get("volume"), "5");
     EXPECT_THAT(log, SizeIs(1));
+  }
+}
+
+TEST_F(PreferencesTest, FileThatIsThereButCannotBeUsedIsLeftAlone) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+  } cases[] = {
+      {"a folder",
+       [this](const std::string& path) {
+         std::filesystem::create_directory(path);
+         WriteFile("prefs.txt/inside", "kept");
+       }},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"a link to /dev/zero",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+      {"a link to /dev/urandom",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/urandom", path); }},
+      {"a link to itself",
+       [](const std::string& path) { std::filesystem::create_symlink("prefs.txt", path); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    c.make(dir + "/prefs.txt");
+    ExpectFileLeftAlone();
+  }
+}
+
+// The same fault as a file that cannot be opened for another reason (the link to itself
+// above), which is how it looks to a user who may not read the file.
+TEST_F(PreferencesTest, FileTheUserMayNotReadIsLeftAlone) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may read any file";
+  for (const std::string name : {"prefs.txt", "elsewhere"}) {
+    SCOPED_TRACE(name);
+    Reset();
+    WriteFile(name, "ludo-preferences 1\nvolume\t3\n");
+    std::filesystem::permissions(dir + "/" + name, std::filesystem::perms::none);
+    if (name != "prefs.txt") std::filesystem::create_symlink(name, dir + "/prefs.txt");
+    ExpectFileLeftAlone();
   }
 }
 
