@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view kHeader = "ludo-preferences 1";
 // Far above any real store: a larger file is not read to its end.
 constexpr size_t kMaxFileSize = 1 << 20;
+// How many corrupt files are kept: prefs.txt.corrupt, the newest, then .corrupt.1 and on.
+constexpr int kCorruptCopies = 5;
 
 std::string Escape(std::string_view s) {
   std::string out;
@@ -121,6 +123,37 @@ ReadResult ReadFile(const std::string& path, std::string& text, std::string& why
   return result;
 }
 
+// The name of the corrupt copy of `path` with `age` newer copies.
+std::string CorruptCopyName(const std::string& path, int age) {
+  std::string name = path + ".corrupt";
+  if (age > 0) name += '.' + std::to_string(age);
+  return name;
+}
+
+// Moves the corrupt file at `path` to the newest copy's name after moving each earlier copy
+// one name up; when every name is taken the oldest copy is dropped. Only regular files are
+// moved: a name held by anything else stops it before anything has moved, and a move that
+// fails leaves every file under a name of its own.
+bool KeepCorruptCopy(const std::string& path, std::string& why) {
+  int taken = 0;  // the copies there now: the names up to the first free one
+  struct stat st {};
+  while (taken < kCorruptCopies && ::stat(CorruptCopyName(path, taken).c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      why = CorruptCopyName(path, taken) + " is not a regular file";
+      return false;
+    }
+    ++taken;
+  }
+  for (int age = std::min(taken, kCorruptCopies - 1); age >= 0; --age) {
+    const std::string from = age == 0 ? path : CorruptCopyName(path, age - 1);
+    if (::rename(from.c_str(), CorruptCopyName(path, age).c_str()) != 0) {
+      why = std::strerror(errno);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string Preferences::Serialize(const std::map<std::string, std::string, std::less<>>& values) {
@@ -182,11 +215,11 @@ Preferences Preferences::Open(const std::string& directory, LogFn log) {
   }
   auto parsed = read == ReadResult::kRead ? Parse(text) : std::nullopt;
   if (!parsed) {
-    // Keep the unreadable file beside the new one rather than overwriting it.
-    const std::string aside = p.path_ + ".corrupt";
-    std::rename(p.path_.c_str(), aside.c_str());
-    p.Log("Preferences: " + p.path_ + " is corrupt; moved to " + aside +
-          " and starting with no preferences");
+    if (KeepCorruptCopy(p.path_, why))
+      p.Log("Preferences: " + p.path_ + " is corrupt; moved to " + CorruptCopyName(p.path_, 0) +
+            " and starting with no preferences");
+    else
+      p.KeepFileAsItIs("corrupt, and cannot be moved aside: " + why);
     return p;
   }
   p.values_ = std::move(*parsed);

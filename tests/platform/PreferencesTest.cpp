@@ -177,6 +177,20 @@ TEST_F(PreferencesTest, CorruptFileGivesAnEmptyStoreAndOneLogLine) {
   }
 }
 
+TEST_F(PreferencesTest, EachCorruptFileIsKeptUntilFiveNewerOnesAre) {
+  for (int i = 0; i < 7; ++i) {
+    WriteFile("prefs.txt", "junk " + std::to_string(i));
+    Open();
+  }
+  EXPECT_EQ(ReadFile("prefs.txt.corrupt"), "junk 6");
+  for (int age = 1; age < 5; ++age)
+    EXPECT_EQ(ReadFile("prefs.txt.corrupt." + std::to_string(age)),
+              "junk " + std::to_string(6 - age));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.txt.corrupt.5"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.txt"));
+  EXPECT_THAT(log, SizeIs(7));
+}
+
 TEST_F(PreferencesTest, FileThatIsThereButCannotBeUsedIsLeftAlone) {
   const struct {
     const char* what;
@@ -194,6 +208,12 @@ TEST_F(PreferencesTest, FileThatIsThereButCannotBeUsedIsLeftAlone) {
        [](const std::string& path) { std::filesystem::create_symlink("/dev/urandom", path); }},
       {"a link to itself",
        [](const std::string& path) { std::filesystem::create_symlink("prefs.txt", path); }},
+      {"corrupt, with a folder in the way of its copies",
+       [this](const std::string& path) {
+         WriteFile("prefs.txt", "junk");
+         WriteFile("prefs.txt.corrupt", "older junk");
+         std::filesystem::create_directory(path + ".corrupt.1");
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
