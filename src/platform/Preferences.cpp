@@ -123,6 +123,17 @@ ReadResult ReadFile(const std::string& path, std::string& text, std::string& why
   return result;
 }
 
+// Writes all of `data` to `fd`; false with errno set when a write fails.
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
 // The name of the corrupt copy of `path` with `age` newer copies.
 std::string CorruptCopyName(const std::string& path, int age) {
   std::string name = path + ".corrupt";
@@ -267,7 +278,8 @@ void Preferences::Delete(std::string_view key) {
 
 bool Preferences::Save() {
   // A store that was never given a folder has nothing to write; one whose folder could
-  // not be found has said so once when it was opened.
+  // not be found, or whose file is there but cannot be used, has said so once when it was
+  // opened.
   if (path_.empty()) return !opened_;
   if (keepFileAsItIs_) return false;
   auto fail = [this](const std::string& why) {
@@ -277,29 +289,17 @@ bool Preferences::Save() {
     return false;
   };
   if (!MakeDirectories(directory_)) return fail(std::strerror(errno));
-  const std::string tmp = path_ + ".tmp";
-  const std::string data = Serialize(values_);
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // A new file of a name no other save uses, created without following any link there;
+  // the rename is the only step that publishes it, so a reader finds a whole old or a whole
+  // new file, and of two processes saving at once the last whole save wins.
+  std::string tmp = path_ + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return fail(std::strerror(errno));
-  size_t written = 0;
-  while (written < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const std::string why = std::strerror(errno);
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return fail(why);
-    }
-    written += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const std::string why = std::strerror(errno);
-    ::unlink(tmp.c_str());
-    return fail(why);
-  }
-  if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
+  std::string why;
+  if (!WriteAll(fd, Serialize(values_)) || ::fsync(fd) != 0) why = std::strerror(errno);
+  if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+  if (why.empty() && ::rename(tmp.c_str(), path_.c_str()) != 0) why = std::strerror(errno);
+  if (!why.empty()) {
     ::unlink(tmp.c_str());
     return fail(why);
   }

@@ -1,6 +1,7 @@
 // The persistent string key-value store of the player's preferences, kept in one file in
-// the per-user data folder. Saving is atomic (temporary file, flush, rename); a corrupt or
-// unreadable file gives an empty store, and an unwritable folder keeps the store in memory.
+// the per-user data folder. Saving is atomic (a fresh temporary file, fsync, rename); a
+// corrupt file is kept aside and gives an empty store; a file that is there but cannot be
+// used is left alone, and it or an unwritable folder keeps the store in memory.
 #pragma once
 
 #include <functional>
@@ -29,7 +30,8 @@ class Preferences {
   const std::string* Find(std::string_view key) const;
   void Set(std::string_view key, std::string_view value);
   void Delete(std::string_view key);
-  // Writes the store to its file; returns false (after one log line) when it cannot.
+  // Writes the store to its file; returns false (after one log line, here or when the store
+  // was opened) when it cannot.
   bool Save();
   const std::map<std::string, std::string, std::less<>>& entries() const { return values_; }
   const std::string& path() const { return path_; }

@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -125,21 +130,85 @@ TEST_F(PreferencesTest, LaterSaveReplacesEarlierValues) {
   EXPECT_EQ(again.Get("name", "fallback"), "fallback");
 }
 
-TEST_F(PreferencesTest, LeftoverTempFileFromAnInterruptedSaveIsHarmless) {
-  {
+// Whatever lies at prefs.txt.tmp, the temporary name of older builds' saves, is neither read
+// nor written through, and a save leaves nothing of its own behind.
+TEST_F(PreferencesTest, TempFileNameOfEarlierSavesIsLeftAsItIs) {
+  const std::string tmp = dir + "/prefs.txt.tmp";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"half a file from an interrupted save",
+       [&] { WriteFile("prefs.txt.tmp", "ludo-preferences 1\nvolume\t9\nhal"); }},
+      {"a link to another file",
+       [&] {
+         WriteFile("other", "not preferences");
+         std::filesystem::create_symlink("other", tmp);
+       }},
+      {"a link to a file not there", [&] { std::filesystem::create_symlink("missing", tmp); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    {
+      Preferences prefs = Open();
+      prefs.Set("volume", "3");
+      ASSERT_TRUE(prefs.Save());
+    }
+    c.make();
+    auto before = Listing();
     Preferences prefs = Open();
-    prefs.Set("volume", "3");
+    EXPECT_EQ(prefs.Get("volume"), "3");
+    prefs.Set("volume", "4");
     ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(Open().Get("volume"), "4");
+    auto after = Listing();
+    before.erase(dir + "/prefs.txt");
+    after.erase(dir + "/prefs.txt");
+    EXPECT_EQ(after, before);
+    EXPECT_THAT(log, IsEmpty());
   }
-  // A save that died before its rename leaves a half-written temp file behind.
-  WriteFile("prefs.txt.tmp", "ludo-preferences 1\nvolume\t9\nhal");
-  Preferences prefs = Open();
-  EXPECT_EQ(prefs.Get("volume"), "3");
-  prefs.Set("volume", "4");
-  ASSERT_TRUE(prefs.Save());
-  EXPECT_EQ(Open().Get("volume"), "4");
-  EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.txt.tmp"));
-  EXPECT_THAT(log, IsEmpty());
+}
+
+// Two processes save different stores to one folder over and over until both are killed at
+// a random moment: prefs.txt must then hold one whole store of either. The soak run sets
+// LUDO_PREFS_KILL_ROUNDS to many more rounds than the default.
+TEST_F(PreferencesTest, SavesKilledAtAnyMomentLeaveOneWholeFile) {
+  const char* roundsSet = std::getenv("LUDO_PREFS_KILL_ROUNDS");
+  const int rounds = roundsSet ? std::atoi(roundsSet) : 20;
+  using Entries = std::map<std::string, std::string, std::less<>>;
+  // A payload long enough that each save takes a while to write.
+  const Entries stores[] = {{{"writer", "A"}, {"payload", std::string(64 << 10, 'a')}},
+                            {{"writer", "B"}, {"payload", std::string(64 << 10, 'b')}}};
+  auto saveForever = [this](const Entries& store) {
+    Preferences prefs = Preferences::Open(dir, {});
+    for (const auto& [k, v] : store) prefs.Set(k, v);
+    for (;;) prefs.Save();
+  };
+  {
+    Preferences first = Open();
+    for (const auto& [k, v] : stores[0]) first.Set(k, v);
+    ASSERT_TRUE(first.Save());
+  }
+  std::minstd_rand random(9);
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+      writers[w] = ::fork();
+      if (writers[w] == 0) saveForever(stores[w]);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 5000)(random));
+    for (pid_t pid : writers) {
+      if (pid <= 0) continue;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    ASSERT_GT(std::min(writers[0], writers[1]), 0) << "fork failed";
+    const Preferences prefs = Open();
+    ASSERT_THAT(log, IsEmpty());
+    ASSERT_THAT(prefs.entries(), ::testing::AnyOf(stores[0], stores[1]));
+  }
 }
 
 TEST_F(PreferencesTest, CorruptFileGivesAnEmptyStoreAndOneLogLine) {
