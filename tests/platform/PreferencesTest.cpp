@@ -92,6 +92,13 @@ class PreferencesTest : public ::testing::Test {
   std::vector<std::string> log;
 };
 
+// The 256 byte values, in order.
+std::string EveryByte() {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+  return bytes;
+}
+
 TEST_F(PreferencesTest, SavedValuesComeBackIncludingAwkwardCharacters) {
   const std::map<std::string, std::string, std::less<>> values = {
       {"plain", "1"},
@@ -103,6 +110,11 @@ TEST_F(PreferencesTest, SavedValuesComeBackIncludingAwkwardCharacters) {
       {"key\twith\ttabs\nand a newline", "v"},
       {"", "empty key"},
       {"utf-8", "Jugador \xc3\xb1 \xe2\x9c\x93"},
+      // Bytes that are not UTF-8: a cut sequence, a lone continuation byte, an overlong
+      // slash, a surrogate, bytes never used.
+      {"not utf-8", "\xc3 \x80 \xc0\xaf \xed\xa0\x80 \xfe\xff"},
+      {"every byte", EveryByte()},
+      {EveryByte(), "every byte in the key"},
   };
   {
     Preferences prefs = Open();
