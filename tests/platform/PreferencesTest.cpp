@@ -1,6 +1,6 @@
-// The preference store on disk: values coming back after a save, surviving a leftover temp
-// file, corrupt files, files that cannot be used and folders that cannot be written; Find
-// answering from the store as it is now.
+// The preference store on disk: values coming back after a save, surviving leftover temp
+// files, saves killed midway, corrupt files, files that cannot be used and folders that
+// cannot be written; Find answering from the store as it is now.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,8 +44,9 @@ class PreferencesTest : public ::testing::Test {
   void WriteFile(const std::string& name, const std::string& bytes) {
     std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
   }
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(dir + "/" + name, std::ios::binary);
+  std::string ReadFile(const std::string& name) const { return Contents(dir + "/" + name); }
+  static std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   // Starts the next case of a table with an empty folder and an empty log.
@@ -68,7 +68,7 @@ class PreferencesTest : public ::testing::Test {
       if (fs::is_symlink(st))
         what += fs::read_symlink(entry.path()).string();
       else if (fs::is_regular_file(st))
-        what += ReadFile(fs::relative(entry.path(), dir).string());
+        what += Contents(entry.path());
     }
     return out;
   }
@@ -273,24 +273,22 @@ TEST_F(PreferencesTest, EachCorruptFileIsKeptUntilFiveNewerOnesAre) {
 }
 
 TEST_F(PreferencesTest, FileThatIsThereButCannotBeUsedIsLeftAlone) {
+  const std::string path = dir + "/prefs.txt";
   const struct {
     const char* what;
-    std::function<void(const std::string& path)> make;
+    std::function<void()> make;
   } cases[] = {
       {"a folder",
-       [this](const std::string& path) {
+       [&] {
          std::filesystem::create_directory(path);
          WriteFile("prefs.txt/inside", "kept");
        }},
-      {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
-      {"a link to /dev/zero",
-       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
-      {"a link to /dev/urandom",
-       [](const std::string& path) { std::filesystem::create_symlink("/dev/urandom", path); }},
-      {"a link to itself",
-       [](const std::string& path) { std::filesystem::create_symlink("prefs.txt", path); }},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+      {"a link to /dev/urandom", [&] { std::filesystem::create_symlink("/dev/urandom", path); }},
+      {"a link to itself", [&] { std::filesystem::create_symlink("prefs.txt", path); }},
       {"corrupt, with a folder in the way of its copies",
-       [this](const std::string& path) {
+       [&] {
          WriteFile("prefs.txt", "junk");
          WriteFile("prefs.txt.corrupt", "older junk");
          std::filesystem::create_directory(path + ".corrupt.1");
@@ -299,13 +297,13 @@ TEST_F(PreferencesTest, FileThatIsThereButCannotBeUsedIsLeftAlone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Reset();
-    c.make(dir + "/prefs.txt");
+    c.make();
     ExpectFileLeftAlone();
   }
 }
 
-// The same fault as a file that cannot be opened for another reason (the link to itself
-// above), which is how it looks to a user who may not read the file.
+// A file the user may not read, or a link to one. Root reads any file: there the link to
+// itself above stands in, as its open fails the same way.
 TEST_F(PreferencesTest, FileTheUserMayNotReadIsLeftAlone) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may read any file";
   for (const std::string name : {"prefs.txt", "elsewhere"}) {
