@@ -5,18 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 
 namespace {
 
 constexpr std::string_view kHeader = "ludo-preferences 1";
+// Far above any real store: a larger file is not read to its end.
+constexpr size_t kMaxFileSize = 1 << 20;
+// How many corrupt files are kept: prefs.txt.corrupt, the newest, then .corrupt.1 and on.
+constexpr int kCorruptCopies = 5;
 
 std::string Escape(std::string_view s) {
   std::string out;
@@ -83,6 +85,86 @@ bool MakeDirectories(const std::string& dir) {
   return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+enum class ReadResult { kRead, kMissing, kUnusable, kTooLarge };
+
+// Reads the file at `path` into `text` when it is a regular file of at most kMaxFileSize
+// bytes. Anything else is not read: a FIFO would block and a device might never end. `why`
+// tells what makes a file that is there unusable.
+ReadResult ReadFile(const std::string& path, std::string& text, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::kMissing;
+    why = std::strerror(errno);
+    return ReadResult::kUnusable;
+  }
+  ReadResult result = ReadResult::kRead;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    why = std::strerror(errno);
+    result = ReadResult::kUnusable;
+  } else if (!S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+    result = ReadResult::kUnusable;
+  }
+  char chunk[65536];
+  while (result == ReadResult::kRead) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = std::strerror(errno);
+      result = ReadResult::kUnusable;
+    } else {
+      text.append(chunk, static_cast<size_t>(n));
+      if (text.size() > kMaxFileSize) result = ReadResult::kTooLarge;
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
+// Writes all of `data` to `fd`; false with errno set when a write fails.
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// The name of the corrupt copy of `path` with `age` newer copies.
+std::string CorruptCopyName(const std::string& path, int age) {
+  std::string name = path + ".corrupt";
+  if (age > 0) name += '.' + std::to_string(age);
+  return name;
+}
+
+// Moves the corrupt file at `path` to the newest copy's name after moving each earlier copy
+// one name up; when every name is taken the oldest copy is dropped. Only regular files are
+// moved: a name held by anything else stops it before anything has moved, and a move that
+// fails leaves every file under a name of its own.
+bool KeepCorruptCopy(const std::string& path, std::string& why) {
+  int taken = 0;  // the copies there now: the names up to the first free one
+  struct stat st {};
+  while (taken < kCorruptCopies && ::stat(CorruptCopyName(path, taken).c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      why = CorruptCopyName(path, taken) + " is not a regular file";
+      return false;
+    }
+    ++taken;
+  }
+  for (int age = std::min(taken, kCorruptCopies - 1); age >= 0; --age) {
+    const std::string from = age == 0 ? path : CorruptCopyName(path, age - 1);
+    if (::rename(from.c_str(), CorruptCopyName(path, age).c_str()) != 0) {
+      why = std::strerror(errno);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string Preferences::Serialize(const std::map<std::string, std::string, std::less<>>& values) {
@@ -135,25 +217,23 @@ Preferences Preferences::Open(const std::string& directory, LogFn log) {
     return p;
   }
   p.path_ = directory + "/prefs.txt";
-  std::ifstream in(p.path_, std::ios::binary);
-  if (!in) {
-    if (errno != ENOENT && ::access(p.path_.c_str(), F_OK) == 0)
-      p.Log("Preferences: cannot read " + p.path_ + "; starting with no preferences");
+  std::string text, why;
+  const ReadResult read = ReadFile(p.path_, text, why);
+  if (read == ReadResult::kMissing) return p;
+  if (read == ReadResult::kUnusable) {
+    p.KeepFileAsItIs(why);
     return p;
   }
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  auto parsed = Parse(buf.str());
+  auto parsed = read == ReadResult::kRead ? Parse(text) : std::nullopt;
   if (!parsed) {
-    // Keep the unreadable file beside the new one rather than overwriting it.
-    const std::string aside = p.path_ + ".corrupt";
-    std::rename(p.path_.c_str(), aside.c_str());
-    p.Log("Preferences: " + p.path_ + " is corrupt; moved to " + aside +
-          " and starting with no preferences");
+    if (KeepCorruptCopy(p.path_, why))
+      p.Log("Preferences: " + p.path_ + " is corrupt; moved to " + CorruptCopyName(p.path_, 0) +
+            " and starting with no preferences");
+    else
+      p.KeepFileAsItIs("corrupt, and cannot be moved aside: " + why);
     return p;
   }
   p.values_ = std::move(*parsed);
-  p.last_.known = false;
   return p;
 }
 
@@ -165,6 +245,12 @@ std::string Preferences::DefaultDirectory() {
   return {};
 }
 
+void Preferences::KeepFileAsItIs(const std::string& problem) {
+  Log("Preferences: cannot use " + path_ + " (" + problem +
+      "); keeping preferences in memory and leaving the file alone");
+  keepFileAsItIs_ = true;
+}
+
 bool Preferences::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 std::string Preferences::Get(std::string_view key, std::string_view fallback) const {
@@ -172,16 +258,12 @@ std::string Preferences::Get(std::string_view key, std::string_view fallback) co
   return it == values_.end() ? std::string(fallback) : it->second;
 }
 
-const std::string* Preferences::FindAndRemember(std::string_view key) const {
+const std::string* Preferences::Find(std::string_view key) const {
   auto it = values_.find(key);
-  last_.key.assign(key);
-  last_.value = it == values_.end() ? nullptr : &it->second;
-  last_.known = true;
-  return last_.value;
+  return it == values_.end() ? nullptr : &it->second;
 }
 
 void Preferences::Set(std::string_view key, std::string_view value) {
-  last_.known = false;
   auto it = values_.find(key);
   if (it == values_.end())
     values_.emplace(std::string(key), std::string(value));
@@ -190,15 +272,16 @@ void Preferences::Set(std::string_view key, std::string_view value) {
 }
 
 void Preferences::Delete(std::string_view key) {
-  last_.known = false;
   auto it = values_.find(key);
   if (it != values_.end()) values_.erase(it);
 }
 
 bool Preferences::Save() {
   // A store that was never given a folder has nothing to write; one whose folder could
-  // not be found has said so once when it was opened.
+  // not be found, or whose file is there but cannot be used, has said so once when it was
+  // opened.
   if (path_.empty()) return !opened_;
+  if (keepFileAsItIs_) return false;
   auto fail = [this](const std::string& why) {
     if (!warnedUnwritable_)
       Log("Preferences: cannot save " + path_ + " (" + why + "); keeping preferences in memory");
@@ -206,29 +289,17 @@ bool Preferences::Save() {
     return false;
   };
   if (!MakeDirectories(directory_)) return fail(std::strerror(errno));
-  const std::string tmp = path_ + ".tmp";
-  const std::string data = Serialize(values_);
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // A new file of a name no other save uses, created without following any link there;
+  // the rename is the only step that publishes it, so a reader finds a whole old or a whole
+  // new file, and of two processes saving at once the last whole save wins.
+  std::string tmp = path_ + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return fail(std::strerror(errno));
-  size_t written = 0;
-  while (written < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const std::string why = std::strerror(errno);
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return fail(why);
-    }
-    written += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const std::string why = std::strerror(errno);
-    ::unlink(tmp.c_str());
-    return fail(why);
-  }
-  if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
+  std::string why;
+  if (!WriteAll(fd, Serialize(values_)) || ::fsync(fd) != 0) why = std::strerror(errno);
+  if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+  if (why.empty() && ::rename(tmp.c_str(), path_.c_str()) != 0) why = std::strerror(errno);
+  if (!why.empty()) {
     ::unlink(tmp.c_str());
     return fail(why);
   }

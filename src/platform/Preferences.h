@@ -1,6 +1,7 @@
 // The persistent string key-value store of the player's preferences, kept in one file in
-// the per-user data folder. Saving is atomic (temporary file, flush, rename); a corrupt or
-// unreadable file gives an empty store, and an unwritable folder keeps the store in memory.
+// the per-user data folder. Saving is atomic (a fresh temporary file, fsync, rename); a
+// corrupt file is kept aside and gives an empty store; a file that is there but cannot be
+// used is left alone, and it or an unwritable folder keeps the store in memory.
 #pragma once
 
 #include <functional>
@@ -8,8 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "platform/SameText.h"
 
 namespace platform {
 
@@ -27,15 +26,12 @@ class Preferences {
   bool Has(std::string_view key) const;
   // The stored value, or `fallback` when the key is absent.
   std::string Get(std::string_view key, std::string_view fallback = {}) const;
-  // The stored value, or nullptr when the key is absent. The last answer is kept until the
-  // store next changes: a sound asks for the same key each time it plays.
-  const std::string* Find(std::string_view key) const {
-    if (last_.known && SameText(last_.key, key)) return last_.value;
-    return FindAndRemember(key);
-  }
+  // The stored value, or nullptr when the key is absent.
+  const std::string* Find(std::string_view key) const;
   void Set(std::string_view key, std::string_view value);
   void Delete(std::string_view key);
-  // Writes the store to its file; returns false (after one log line) when it cannot.
+  // Writes the store to its file; returns false (after one log line, here or when the store
+  // was opened) when it cannot.
   bool Save();
   const std::map<std::string, std::string, std::less<>>& entries() const { return values_; }
   const std::string& path() const { return path_; }
@@ -50,27 +46,15 @@ class Preferences {
   void Log(const std::string& line) const {
     if (log_) log_(line);
   }
-  const std::string* FindAndRemember(std::string_view key) const;
-  // The last answer of Find. A copied or moved store starts without one, since the answer
-  // points into the map of the store it was given by.
-  struct LastFind {
-    LastFind() = default;
-    LastFind(const LastFind&) {}
-    LastFind& operator=(const LastFind&) {
-      known = false;
-      return *this;
-    }
-    std::string key;
-    const std::string* value = nullptr;
-    bool known = false;
-  };
+  // For a file that is there but cannot be used: says so once; later saves write nothing.
+  void KeepFileAsItIs(const std::string& problem);
   std::map<std::string, std::string, std::less<>> values_;
-  mutable LastFind last_;
   std::string directory_;
   std::string path_;
   LogFn log_;
   bool warnedUnwritable_ = false;
   bool opened_ = false;
+  bool keepFileAsItIs_ = false;
 };
 
 }  // namespace platform

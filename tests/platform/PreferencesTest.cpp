@@ -1,13 +1,21 @@
-// The preference store on disk: values coming back after a save, surviving a leftover temp
-// file, corrupt files and folders that cannot be written; Find answering from the store as
-// it is now.
+// The preference store on disk: values coming back after a save, surviving leftover temp
+// files, saves killed midway, corrupt files, files that cannot be used and folders that
+// cannot be written; Find answering from the store as it is now.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,10 +44,60 @@ class PreferencesTest : public ::testing::Test {
   void WriteFile(const std::string& name, const std::string& bytes) {
     std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
   }
+  std::string ReadFile(const std::string& name) const { return Contents(dir + "/" + name); }
+  static std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // Starts the next case of a table with an empty folder and an empty log.
+  void Reset() {
+    log.clear();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directory(dir);
+  }
+  // Everything under the folder: each entry's kind and permissions, and a link's target or a
+  // regular file's bytes. Nothing else is opened, so a FIFO or a device is never read.
+  std::map<std::string, std::string> Listing() const {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      const fs::file_status st = entry.symlink_status();
+      std::string& what = out[entry.path().string()];
+      what = std::to_string(static_cast<int>(st.type())) + " " +
+             std::to_string(static_cast<int>(st.permissions())) + " ";
+      if (fs::is_symlink(st))
+        what += fs::read_symlink(entry.path()).string();
+      else if (fs::is_regular_file(st))
+        what += Contents(entry.path());
+    }
+    return out;
+  }
+  // Opens a store over a prefs.txt that is there but cannot be used, and checks that the
+  // store says so once, keeps its values in memory and leaves the folder as it was.
+  void ExpectFileLeftAlone() {
+    const auto before = Listing();
+    Preferences prefs = Open();
+    EXPECT_THAT(prefs.entries(), IsEmpty());
+    EXPECT_THAT(log, SizeIs(1));
+    prefs.Set("volume", "3");
+    EXPECT_FALSE(prefs.Save());
+    prefs.Set("volume", "4");
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(prefs.Get("volume"), "4");
+    EXPECT_THAT(log, SizeIs(1));
+    EXPECT_EQ(Listing(), before);
+  }
 
   std::string dir;
   std::vector<std::string> log;
 };
+
+// The 256 byte values, in order.
+std::string EveryByte() {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+  return bytes;
+}
 
 TEST_F(PreferencesTest, SavedValuesComeBackIncludingAwkwardCharacters) {
   const std::map<std::string, std::string, std::less<>> values = {
@@ -52,6 +110,11 @@ TEST_F(PreferencesTest, SavedValuesComeBackIncludingAwkwardCharacters) {
       {"key\twith\ttabs\nand a newline", "v"},
       {"", "empty key"},
       {"utf-8", "Jugador \xc3\xb1 \xe2\x9c\x93"},
+      // Bytes that are not UTF-8: a cut sequence, a lone continuation byte, an overlong
+      // slash, a surrogate, bytes never used.
+      {"not utf-8", "\xc3 \x80 \xc0\xaf \xed\xa0\x80 \xfe\xff"},
+      {"every byte", EveryByte()},
+      {EveryByte(), "every byte in the key"},
   };
   {
     Preferences prefs = Open();
@@ -79,21 +142,85 @@ TEST_F(PreferencesTest, LaterSaveReplacesEarlierValues) {
   EXPECT_EQ(again.Get("name", "fallback"), "fallback");
 }
 
-TEST_F(PreferencesTest, LeftoverTempFileFromAnInterruptedSaveIsHarmless) {
-  {
+// Whatever lies at prefs.txt.tmp, the temporary name of older builds' saves, is neither read
+// nor written through, and a save leaves nothing of its own behind.
+TEST_F(PreferencesTest, TempFileNameOfEarlierSavesIsLeftAsItIs) {
+  const std::string tmp = dir + "/prefs.txt.tmp";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"half a file from an interrupted save",
+       [&] { WriteFile("prefs.txt.tmp", "ludo-preferences 1\nvolume\t9\nhal"); }},
+      {"a link to another file",
+       [&] {
+         WriteFile("other", "not preferences");
+         std::filesystem::create_symlink("other", tmp);
+       }},
+      {"a link to a file not there", [&] { std::filesystem::create_symlink("missing", tmp); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    {
+      Preferences prefs = Open();
+      prefs.Set("volume", "3");
+      ASSERT_TRUE(prefs.Save());
+    }
+    c.make();
+    auto before = Listing();
     Preferences prefs = Open();
-    prefs.Set("volume", "3");
+    EXPECT_EQ(prefs.Get("volume"), "3");
+    prefs.Set("volume", "4");
     ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(Open().Get("volume"), "4");
+    auto after = Listing();
+    before.erase(dir + "/prefs.txt");
+    after.erase(dir + "/prefs.txt");
+    EXPECT_EQ(after, before);
+    EXPECT_THAT(log, IsEmpty());
   }
-  // A save that died before its rename leaves a half-written temp file behind.
-  WriteFile("prefs.txt.tmp", "ludo-preferences 1\nvolume\t9\nhal");
-  Preferences prefs = Open();
-  EXPECT_EQ(prefs.Get("volume"), "3");
-  prefs.Set("volume", "4");
-  ASSERT_TRUE(prefs.Save());
-  EXPECT_EQ(Open().Get("volume"), "4");
-  EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.txt.tmp"));
-  EXPECT_THAT(log, IsEmpty());
+}
+
+// Two processes save different stores to one folder over and over until both are killed at
+// a random moment: prefs.txt must then hold one whole store of either. The soak run sets
+// LUDO_PREFS_KILL_ROUNDS to many more rounds than the default.
+TEST_F(PreferencesTest, SavesKilledAtAnyMomentLeaveOneWholeFile) {
+  const char* roundsSet = std::getenv("LUDO_PREFS_KILL_ROUNDS");
+  const int rounds = roundsSet ? std::atoi(roundsSet) : 20;
+  using Entries = std::map<std::string, std::string, std::less<>>;
+  // A payload long enough that each save takes a while to write.
+  const Entries stores[] = {{{"writer", "A"}, {"payload", std::string(64 << 10, 'a')}},
+                            {{"writer", "B"}, {"payload", std::string(64 << 10, 'b')}}};
+  auto saveForever = [this](const Entries& store) {
+    Preferences prefs = Preferences::Open(dir, {});
+    for (const auto& [k, v] : store) prefs.Set(k, v);
+    for (;;) prefs.Save();
+  };
+  {
+    Preferences first = Open();
+    for (const auto& [k, v] : stores[0]) first.Set(k, v);
+    ASSERT_TRUE(first.Save());
+  }
+  std::minstd_rand random(9);
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+      writers[w] = ::fork();
+      if (writers[w] == 0) saveForever(stores[w]);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 5000)(random));
+    for (pid_t pid : writers) {
+      if (pid <= 0) continue;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    ASSERT_GT(std::min(writers[0], writers[1]), 0) << "fork failed";
+    const Preferences prefs = Open();
+    ASSERT_THAT(log, IsEmpty());
+    ASSERT_THAT(prefs.entries(), ::testing::AnyOf(stores[0], stores[1]));
+  }
 }
 
 TEST_F(PreferencesTest, CorruptFileGivesAnEmptyStoreAndOneLogLine) {
@@ -111,23 +238,81 @@ TEST_F(PreferencesTest, CorruptFileGivesAnEmptyStoreAndOneLogLine) {
       {"dangling backslash", header + "volume\t3\\\n"},
       {"empty file", ""},
       {"binary junk", std::string("\x00\xff\xfe\n\x01", 5)},
+      {"larger than a megabyte", header + "big\t" + std::string(1 << 20, 'x') + "\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    log.clear();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directory(dir);
+    Reset();
     WriteFile("prefs.txt", c.bytes);
 
     Preferences prefs = Open();
     EXPECT_THAT(prefs.entries(), IsEmpty());
     EXPECT_THAT(log, SizeIs(1));
+    EXPECT_EQ(ReadFile("prefs.txt.corrupt"), c.bytes);
 
     // The store is usable again: a new save is read back without complaint.
     prefs.Set("volume", "5");
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(Open().Get("volume"), "5");
     EXPECT_THAT(log, SizeIs(1));
+  }
+}
+
+TEST_F(PreferencesTest, EachCorruptFileIsKeptUntilFiveNewerOnesAre) {
+  for (int i = 0; i < 7; ++i) {
+    WriteFile("prefs.txt", "junk " + std::to_string(i));
+    Open();
+  }
+  EXPECT_EQ(ReadFile("prefs.txt.corrupt"), "junk 6");
+  for (int age = 1; age < 5; ++age)
+    EXPECT_EQ(ReadFile("prefs.txt.corrupt." + std::to_string(age)),
+              "junk " + std::to_string(6 - age));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.txt.corrupt.5"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.txt"));
+  EXPECT_THAT(log, SizeIs(7));
+}
+
+TEST_F(PreferencesTest, FileThatIsThereButCannotBeUsedIsLeftAlone) {
+  const std::string path = dir + "/prefs.txt";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a folder",
+       [&] {
+         std::filesystem::create_directory(path);
+         WriteFile("prefs.txt/inside", "kept");
+       }},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+      {"a link to /dev/urandom", [&] { std::filesystem::create_symlink("/dev/urandom", path); }},
+      {"a link to itself", [&] { std::filesystem::create_symlink("prefs.txt", path); }},
+      {"corrupt, with a folder in the way of its copies",
+       [&] {
+         WriteFile("prefs.txt", "junk");
+         WriteFile("prefs.txt.corrupt", "older junk");
+         std::filesystem::create_directory(path + ".corrupt.1");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    c.make();
+    ExpectFileLeftAlone();
+  }
+}
+
+// A file the user may not read, or a link to one. Root reads any file: there the link to
+// itself above stands in, as its open fails the same way.
+TEST_F(PreferencesTest, FileTheUserMayNotReadIsLeftAlone) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may read any file";
+  for (const std::string name : {"prefs.txt", "elsewhere"}) {
+    SCOPED_TRACE(name);
+    Reset();
+    WriteFile(name, "ludo-preferences 1\nvolume\t3\n");
+    std::filesystem::permissions(dir + "/" + name, std::filesystem::perms::none);
+    if (name != "prefs.txt") std::filesystem::create_symlink(name, dir + "/prefs.txt");
+    ExpectFileLeftAlone();
   }
 }
 
