@@ -3,12 +3,12 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <exception>
 #include <iostream>
 #include <limits>
 #include <utility>
 
+#include "app/Arguments.h"
 #include "app/PlayCommand.h"
 #include "app/ScreenshotCommand.h"
 #include "app/ScriptCommand.h"
@@ -50,14 +50,6 @@ std::string UnexpectedArgumentMessage(const CLI::App& parser, const CLI::ParseEr
   return "unknown command '" + first + "'";
 }
 
-std::optional<uint64_t> ParseSeed(const std::string& text) {
-  uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 std::vector<Subcommand> BuiltinSubcommands() {
@@ -85,6 +77,31 @@ CLI::Option* AddGameTypeOption(CLI::App& command, std::string& type) {
   return command.add_option("--type", type, help)->check(CLI::IsMember(names));
 }
 
+CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, uint64_t& value,
+                                  uint64_t min, uint64_t max, const std::string& help) {
+  auto set = [name, &value, min, max](const std::string& text) {
+    const std::optional<uint64_t> number = ParseWholeNumber(text);
+    if (!number || *number < min || *number > max)
+      throw CLI::ValidationError(name, "'" + text + "' is not a whole number from " +
+                                           std::to_string(min) + " to " + std::to_string(max));
+    value = *number;
+  };
+  return command.add_option_function<std::string>(name, set, help)->type_name("N");
+}
+
+CLI::Option* AddSecondsOption(CLI::App& command, const std::string& name, double& value,
+                              uint64_t maxSeconds, const std::string& help) {
+  auto set = [name, &value, maxSeconds](const std::string& text) {
+    const std::optional<double> seconds = ParseDecimal(text);
+    if (!seconds || *seconds > static_cast<double>(maxSeconds))
+      throw CLI::ValidationError(name, "'" + text + "' is not a number of seconds from 0 to " +
+                                           std::to_string(maxSeconds) +
+                                           " (decimal, such as 20 or 2.5)");
+    value = *seconds;
+  };
+  return command.add_option_function<std::string>(name, set, help)->type_name("S");
+}
+
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   MutableGlobals() = GlobalOptions{};
 
@@ -96,11 +113,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   parser.allow_extras(false);
   parser.fallthrough();  // global options may also follow the subcommand
 
-  // Read as text: CLI11 would let "-1" wrap round and a too-large number through.
-  std::string seedText;
+  uint64_t seed = 0;
   CLI::Option* seedOption =
-      parser.add_option("--seed", seedText, "Fixed seed for the dice and the computer players")
-          ->type_name("N");
+      AddWholeNumberOption(parser, "--seed", seed, 0, std::numeric_limits<uint64_t>::max(),
+                           "Fixed seed for the dice and the computer players");
   parser
       .add_option("--prefs-dir", MutableGlobals().prefsDir,
                   "Folder holding the preferences (default: $XDG_DATA_HOME/ludo)")
@@ -135,16 +151,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << "ludo: " << OneLine(e.what()) << "; try --help\n";
     return kUsageError;
   }
-
-  if (seedOption->count() > 0) {
-    std::optional<uint64_t> seed = ParseSeed(seedText);
-    if (!seed) {
-      err << "ludo: --seed: '" << seedText << "' is not a whole number from 0 to "
-          << std::numeric_limits<uint64_t>::max() << "; try --help\n";
-      return kUsageError;
-    }
-    MutableGlobals().seed = seed;
-  }
+  if (seedOption->count() > 0) MutableGlobals().seed = seed;
 
   for (const auto& [sub, command] : added) {
     if (!sub->parsed()) continue;
