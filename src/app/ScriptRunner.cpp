@@ -4,13 +4,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
 #include "app/AutoPlayer.h"
 #include "app/Placement.h"
+#include "app/ScriptReader.h"
 #include "app/Simulator.h"
 #include "content/Content.h"
 #include "dice/DiceController.h"
@@ -114,11 +114,11 @@ ScriptRunner::~ScriptRunner() {
   engine_.reset();
 }
 
-int ScriptRunner::Run(std::istream& script) {
+int ScriptRunner::Run(ScriptReader& script) {
   platform::EngineScope scope(*engine_);
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  while (script.Next(line)) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream in(line);
