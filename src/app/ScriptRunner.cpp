@@ -307,7 +307,9 @@ void ScriptRunner::PrintState() {
   s["log"] = e.log().Take();
   s["events"] = Json::array();
   s["ignored"] = std::exchange(ignored_, {});
-  out_ << s.dump() << "\n";
+  // Preferences and log lines may hold any bytes: those that are not UTF-8 print as U+FFFD,
+  // keeping every line valid JSON.
+  out_ << s.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
 }
 
 }  // namespace app

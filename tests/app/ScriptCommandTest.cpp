@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/LudoProcess.h"
@@ -67,6 +68,33 @@ TEST(ScriptCommandTest, ScriptsUpToTheLimitsRun) {
     const auto run = RunLudo({"script", "-"}, c.script);
     EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
     EXPECT_THAT(run.out, HasSubstr("{\"scene\":")) << c.name;
+  }
+}
+
+// Bytes that are not UTF-8, in a script's preference or in the stored ones, print as U+FFFD.
+TEST(ScriptCommandTest, StatesAreValidJsonWhateverBytesThePreferencesHold) {
+  const std::string replaced = "\xEF\xBF\xBD";
+  const struct {
+    std::string name;
+    std::string script;
+    std::string storedPrefs;  // the prefs.txt of --prefs-dir
+    nlohmann::json prefs;
+  } cases[] = {
+      {"a value", "pref K a\xff\nstate\n", "", {{"K", "a" + replaced}}},
+      {"a key", "pref \xc3(K v\nstate\n", "", {{replaced + "(K", "v"}}},
+      {"a stored value",
+       "state\n",
+       "ludo-preferences 1\nK\t\xff\xfe\n",
+       {{"K", replaced + replaced}}},
+  };
+  for (const auto& c : cases) {
+    const TempFolder folder;
+    if (!c.storedPrefs.empty()) folder.Write("prefs.txt", c.storedPrefs);
+    const auto run = RunLudo({"--prefs-dir", folder.path(), "script", "-"}, c.script);
+    ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+    const nlohmann::json state = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(state.is_discarded()) << c.name << ": " << run.out;
+    EXPECT_EQ(state["prefs"], c.prefs) << c.name;
   }
 }
 
