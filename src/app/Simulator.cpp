@@ -191,10 +191,13 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
 
   s.matchSeed = MatchSeed(seed, index);
   s.rolls = s.sixes = s.moves = s.noMoves = s.captures = 0;
+  // Every match starts its clock from zero: game time summed from one match to the next
+  // would round differently after many matches, making a match's time, and the totals,
+  // depend on how many matches its worker played before it.
+  engine.time() = platform::Time{};
   SelectGameType(*s.type);
   engine.random().Seed(s.matchSeed);
   engine.scenes().LoadScene("GamePlay");
-  const double start = engine.time().time();
   const std::vector<std::string> initialTeams = *GameVariables::teams;
   GameVariables* gv = GameVariables::Instance;
 
@@ -214,7 +217,7 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   t.noMoveRolls = s.noMoves;
   t.captures = s.captures;
   t.maxRollsInAMatch = s.rolls;
-  t.gameMicroseconds = static_cast<uint64_t>(std::llround((engine.time().time() - start) * 1e6));
+  t.gameMicroseconds = static_cast<uint64_t>(std::llround(engine.time().time() * 1e6));
   for (const auto& c : initialTeams) t.places[c];
   const std::string& winner = GameController::winningTeam;
   t.winningTeam[winner] = 1;

@@ -1,5 +1,5 @@
-// The simulator's worker processes: they end with the run that started them, however the
-// run ends.
+// The simulator's worker processes: the totals do not depend on how many there are, and
+// they end with the run that started them, however the run ends.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -59,6 +60,23 @@ bool ReapAllBy(Clock::time_point deadline) {
     if (pid > 0) continue;
     if (Clock::now() > deadline) return false;
     std::this_thread::sleep_for(10ms);
+  }
+}
+
+TEST(SimWorkersTest, TotalsDoNotDependOnTheNumberOfWorkers) {
+  for (const std::string type : {"QuickAI", "2Player"}) {
+    nlohmann::json totals[2];
+    for (int i = 0; i < 2; ++i) {
+      const std::string jobs = i == 0 ? "1" : "4";
+      const auto run = test_support::RunLudo(
+          {"--seed", "7", "sim", "--type", type, "--games", "400", "--jobs", jobs});
+      ASSERT_EQ(run.status, 0) << run.err;
+      totals[i] = nlohmann::json::parse(run.out);
+      // Only the time taken and the speed may differ.
+      totals[i].erase("wallSeconds");
+      totals[i].erase("matchesPerSecond");
+    }
+    EXPECT_EQ(totals[0], totals[1]) << type;
   }
 }
 
