@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <limits>
@@ -18,6 +20,7 @@
 namespace app {
 namespace {
 
+constexpr int kCommandFailed = 1;
 constexpr int kUsageError = 2;
 
 GlobalOptions& MutableGlobals() {
@@ -48,6 +51,17 @@ std::string UnexpectedArgumentMessage(const CLI::App& parser, const CLI::ParseEr
   // After a command, a stray word is an extra argument to it rather than a command name.
   if (!parser.get_subcommands().empty()) return "unexpected argument '" + first + "'";
   return "unknown command '" + first + "'";
+}
+
+// Standard output that could not be written fails the run, even when the command itself
+// succeeded: a full disk or a closed output must not pass for a complete report.
+int CheckOutputWritten(std::ostream& out, std::ostream& err, int status) {
+  errno = 0;
+  out.flush();
+  if (out) return status;
+  err << "ludo: cannot write standard output" << (errno != 0 ? ": " : "")
+      << (errno != 0 ? std::strerror(errno) : "") << "\n";
+  return status == 0 ? kCommandFailed : status;
 }
 
 }  // namespace
@@ -160,7 +174,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       return command->run();
     } catch (const std::exception& e) {
       err << "ludo " << command->name << ": " << OneLine(e.what()) << "\n";
-      return 1;
+      return kCommandFailed;
     }
   }
 
@@ -171,7 +185,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
 int RunCommandLine(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
-  return RunCommandLine(args, std::cout, std::cerr);
+  return CheckOutputWritten(std::cout, std::cerr, RunCommandLine(args, std::cout, std::cerr));
 }
 
 }  // namespace app

@@ -60,7 +60,8 @@ const GlobalOptions& Globals();
 
 // Parses the arguments and runs the chosen command. Returns the exit status: 0 for
 // success (and for --help / --version), 2 for a usage error, otherwise what the command
-// returned. Usage errors are a single line on `err`.
+// returned. Usage errors are a single line on `err`. The first form also fails a run (status 1,
+// after a line on standard error) whose standard output could not be written.
 int RunCommandLine(int argc, char** argv);
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -1,5 +1,5 @@
 // The `ludo` command line as a person meets it, run as a process of its own: how numbers are
-// read and what a refused argument says.
+// read, what a refused argument says, and output that cannot be written.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 namespace app_test {
 namespace {
 
+using test_support::Output;
 using test_support::RunLudo;
 using ::testing::HasSubstr;
 
@@ -59,6 +60,26 @@ TEST(CommandLineTest, LeadingZerosAreDecimal) {
   const auto run = RunLudo({"--seed", "1", "sim", "--type", "Quick2", "--games", "010"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr("\"games\":10,"));
+}
+
+TEST(CommandLineTest, OutputThatCannotBeWrittenFailsTheRun) {
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+  } cases[] = {
+      {{"--seed", "1", "sim", "--type", "Quick2", "--games", "5"}, ""},
+      {{"script", "-"}, "state\n"},
+      {{"bench", "--jobs", "2"}, ""},
+      {{"--help"}, ""},
+      {{"--version"}, ""},
+  };
+  for (const auto& c : cases)
+    for (const Output output : {Output::Full, Output::Closed}) {
+      const auto run = RunLudo(c.args, c.input, output);
+      EXPECT_EQ(run.status, 1) << c.args.front();
+      EXPECT_THAT(run.err, HasSubstr("ludo: cannot write standard output")) << c.args.front();
+      EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
+    }
 }
 
 }  // namespace
