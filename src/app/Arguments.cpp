@@ -1,4 +1,4 @@
-// Plain decimal numbers.
+// Plain decimal numbers and short quotations of long arguments.
 #include "app/Arguments.h"
 
 #include <algorithm>
@@ -34,6 +34,34 @@ std::optional<double> ParseDecimal(std::string_view text) {
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     return std::nullopt;
   return value;
+}
+
+std::string Excerpt(std::string_view text) {
+  if (text.size() <= kExcerptBytes) return std::string(text);
+  size_t cut = kExcerptBytes;
+  // Step back over continuation bytes so that the cut falls between two characters.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "\xE2\x80\xA6";
+}
+
+std::string ShortenQuotedInputs(std::string message, const std::vector<std::string>& inputs) {
+  std::vector<std::string_view> longOnes;
+  for (const std::string& input : inputs) {
+    if (input.size() > kExcerptBytes) longOnes.push_back(input);
+    if (const size_t eq = input.find('=');
+        eq != std::string::npos && input.size() - eq - 1 > kExcerptBytes)
+      longOnes.push_back(std::string_view(input).substr(eq + 1));
+  }
+  // The longest first, so that an input holding another is cut as a whole.
+  std::sort(longOnes.begin(), longOnes.end(),
+            [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+  for (std::string_view input : longOnes) {
+    const std::string excerpt = Excerpt(input);
+    for (size_t at = message.find(input); at != std::string::npos;
+         at = message.find(input, at + excerpt.size()))
+      message.replace(at, input.size(), excerpt);
+  }
+  return message;
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
-// Reading numbers as a person types them on the command line: plain decimal only.
+// Reading what a person typed, on the command line or in a script: numbers in plain decimal,
+// and error messages that quote an argument kept short however long the argument was.
 #pragma once
 
 #include <cstddef>
@@ -15,5 +16,13 @@ namespace app {
 std::optional<uint64_t> ParseWholeNumber(std::string_view text);
 // Digits with an optional fraction after a point ("2", "2.5", "0.25"), and nothing else.
 std::optional<double> ParseDecimal(std::string_view text);
+
+// The longest part of an argument an error message quotes; longer ones end in "…".
+inline constexpr size_t kExcerptBytes = 80;
+// `text` cut to at most kExcerptBytes (never inside a UTF-8 sequence) and marked as cut.
+std::string Excerpt(std::string_view text);
+// `message` with every quotation of a long one of `inputs` (or of the value after the '=' in
+// one) cut down to its excerpt: for messages written by code that quotes input whole.
+std::string ShortenQuotedInputs(std::string message, const std::vector<std::string>& inputs);
 
 }  // namespace app

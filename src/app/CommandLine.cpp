@@ -2,6 +2,8 @@
 // selected subcommand; turns parse failures into a one-line message and exit status 2.
 #include "app/CommandLine.h"
 
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
@@ -51,6 +53,14 @@ std::string UnexpectedArgumentMessage(const CLI::App& parser, const CLI::ParseEr
   // After a command, a stray word is an extra argument to it rather than a command name.
   if (!parser.get_subcommands().empty()) return "unexpected argument '" + first + "'";
   return "unknown command '" + first + "'";
+}
+
+// A preference folder that does not exist yet is made when preferences are first saved;
+// one that names a file (or lies under one) cannot be.
+std::string CheckPrefsFolder(const std::string& path) {
+  struct stat st {};
+  const bool notFolder = ::stat(path.c_str(), &st) == 0 ? !S_ISDIR(st.st_mode) : errno == ENOTDIR;
+  return notFolder ? "'" + path + "' is not a folder" : std::string();
 }
 
 // Standard output that could not be written fails the run, even when the command itself
@@ -134,7 +144,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   parser
       .add_option("--prefs-dir", MutableGlobals().prefsDir,
                   "Folder holding the preferences (default: $XDG_DATA_HOME/ludo)")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(CLI::Validator(CheckPrefsFolder, "DIR"));
 
   std::vector<Subcommand> commands = BuiltinSubcommands();
   for (const Subcommand& command : RegisteredSubcommands()) commands.push_back(command);
@@ -159,10 +170,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   } catch (const CLI::CallForVersion& e) {
     return parser.exit(e, out, err);
   } catch (const CLI::ExtrasError& e) {
-    err << "ludo: " << UnexpectedArgumentMessage(parser, e) << "; try --help\n";
+    err << "ludo: " << ShortenQuotedInputs(UnexpectedArgumentMessage(parser, e), args)
+        << "; try --help\n";
     return kUsageError;
   } catch (const CLI::ParseError& e) {
-    err << "ludo: " << OneLine(e.what()) << "; try --help\n";
+    err << "ludo: " << ShortenQuotedInputs(OneLine(e.what()), args) << "; try --help\n";
     return kUsageError;
   }
   if (seedOption->count() > 0) MutableGlobals().seed = seed;
@@ -173,7 +185,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     try {
       return command->run();
     } catch (const std::exception& e) {
-      err << "ludo " << command->name << ": " << OneLine(e.what()) << "\n";
+      err << "ludo " << command->name << ": " << ShortenQuotedInputs(OneLine(e.what()), args)
+          << "\n";
       return kCommandFailed;
     }
   }

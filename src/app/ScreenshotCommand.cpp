@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -62,11 +63,20 @@ int TakeScreenshot(const Args& args) {
   target->BeginFrame();
   platform::sdl::SceneRenderer().Draw(engine, target->canvas());
   if (!target->SavePng(args.out, &error)) {
-    std::cerr << "ludo screenshot: " << error << "\n";
+    std::cerr << "ludo screenshot: " << ShortenQuotedInputs(error, {args.out}) << "\n";
     return 1;
   }
   engine.scenes().DestroyAll();
   return 0;
+}
+
+// The image is written to the file --out names, which must not be a folder. "-" would
+// usually mean standard output, which a PNG is never written to.
+std::string CheckImageFile(const std::string& path) {
+  if (path == "-") return "'-' is refused: the image is always written to a named file";
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return "'" + path + "' is a folder";
+  return {};
 }
 
 }  // namespace
@@ -88,7 +98,10 @@ Subcommand MakeScreenshotCommand() {
   c.name = "screenshot";
   c.description = "Play a match headless for a while and save one frame of it as a PNG";
   c.configure = [args](CLI::App& sub) {
-    sub.add_option("--out", args->out, "The PNG file to write")->required()->type_name("FILE");
+    sub.add_option("--out", args->out, "The PNG file to write")
+        ->required()
+        ->type_name("FILE")
+        ->check(CLI::Validator(CheckImageFile, "FILE"));
     AddGameTypeOption(sub, args->type);
     AddSecondsOption(sub, "--seconds", args->seconds, 36000,
                      "Seconds of game time to play first, people's turns played automatically "

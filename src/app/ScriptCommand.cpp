@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/Arguments.h"
 #include "app/ScriptReader.h"
 #include "app/ScriptRunner.h"
 
@@ -22,8 +23,8 @@ constexpr int kBadScript = 2;
 int CannotRead(const std::string& file, const std::string& why) {
   std::cout.flush();  // what the script printed so far comes first
   std::cerr << "ludo: cannot read script "
-            << (file == "-" ? std::string("from standard input") : "'" + file + "'") << ": " << why
-            << "\n";
+            << (file == "-" ? std::string("from standard input") : "'" + Excerpt(file) + "'")
+            << ": " << why << "\n";
   return kBadScript;
 }
 

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/Arguments.h"
 #include "app/AutoPlayer.h"
 #include "app/Placement.h"
 #include "app/ScriptReader.h"
@@ -129,7 +130,7 @@ int ScriptRunner::Run(ScriptReader& script) {
       Execute(words);
     } catch (const ScriptError& e) {
       out_.flush();
-      err_ << "line " << number << ": " << e.message << "\n";
+      err_ << "line " << number << ": " << ShortenQuotedInputs(e.message, words) << "\n";
       return e.status;
     }
   }

@@ -13,7 +13,9 @@ namespace {
 
 using test_support::Output;
 using test_support::RunLudo;
+using test_support::TempFolder;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct Refusal {
   std::vector<std::string> args;
@@ -60,6 +62,40 @@ TEST(CommandLineTest, LeadingZerosAreDecimal) {
   const auto run = RunLudo({"--seed", "1", "sim", "--type", "Quick2", "--games", "010"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr("\"games\":10,"));
+}
+
+// A refused argument or script line gives one line on standard error that quotes at most
+// 80 bytes of any argument or word, and status 2.
+TEST(CommandLineTest, RefusalsAreOneShortLine) {
+  const std::string y(200, 'y');
+  const std::string cut = std::string(80, 'y') + "\xE2\x80\xA6";
+  const TempFolder folder;
+  const std::string file = folder.Write("file", "");
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    std::string message;
+  } cases[] = {
+      {{y}, "", "unknown command '" + cut + "'"},
+      {{"--" + y}, "", "unknown option '--" + cut.substr(2) + "'"},
+      {{"sim", "--type", y, "--games", "1"}, "", "--type: " + cut},
+      {{"sim", "--check=" + y}, "", cut},
+      {{"--seed", y, "bench"}, "", "--seed: '" + cut + "'"},
+      {{"script", folder.path() + "/" + y}, "", "y\xE2\x80\xA6': No such file"},
+      {{"script", "-"}, y + "\n", "line 1: unknown command '" + cut + "'"},
+      {{"script", "-"}, "open GamePlay\ntap Blue " + y + "\n", "line 2: piece '" + cut},
+      {{"screenshot", "--out", folder.path()}, "", "--out: '" + folder.path() + "' is a folder"},
+      {{"screenshot", "--out", "-"}, "", "--out: '-' is refused"},
+      {{"--prefs-dir", file, "script", "-"}, "", "--prefs-dir: '" + file + "' is not a folder"},
+      {{"--prefs-dir", file + "/sub", "script", "-"}, "", "is not a folder"},
+  };
+  for (const auto& c : cases) {
+    const auto run = RunLudo(c.args, c.input);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_THAT(run.err, HasSubstr(c.message));
+    EXPECT_THAT(run.err, Not(HasSubstr(std::string(81, 'y'))));
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
+  }
 }
 
 TEST(CommandLineTest, OutputThatCannotBeWrittenFailsTheRun) {
