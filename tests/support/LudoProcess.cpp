@@ -24,10 +24,10 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// Forks and runs ludo with standard input from `in`, and standard output and error to
-// `out` and `err` (an empty `out` leaves it closed).
-pid_t Spawn(const std::vector<std::string>& args, const std::string& in, const std::string& out,
-            const std::string& err) {
+// Forks and runs ludo in the folder `cwd`, with standard input from `in`, and standard
+// output and error to `out` and `err` (an empty `out` leaves it closed).
+pid_t Spawn(const std::vector<std::string>& args, const std::string& cwd, const std::string& in,
+            const std::string& out, const std::string& err) {
   std::vector<std::string> words = {LUDO_EXECUTABLE};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -37,6 +37,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& in, const s
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("cannot fork");
   if (pid > 0) return pid;
+  if (::chdir(cwd.c_str()) != 0) ::_exit(127);
   auto redirect = [](const std::string& path, int flags, int fd) {
     const int opened = ::open(path.c_str(), flags, 0600);
     if (opened < 0 || ::dup2(opened, fd) < 0) ::_exit(127);
@@ -88,14 +89,14 @@ LudoResult RunLudo(const std::vector<std::string>& args, const std::string& inpu
                                                      : files.path() + "/out";
   const std::string err = files.path() + "/err";
   LudoResult result;
-  result.status = WaitFor(Spawn(args, in, out, err));
+  result.status = WaitFor(Spawn(args, files.path(), in, out, err));
   if (output == Output::Captured) result.out = ReadFile(out);
   result.err = ReadFile(err);
   return result;
 }
 
 pid_t StartLudo(const std::vector<std::string>& args) {
-  return Spawn(args, "/dev/null", "/dev/null", "/dev/null");
+  return Spawn(args, "/tmp", "/dev/null", "/dev/null", "/dev/null");
 }
 
 }  // namespace test_support

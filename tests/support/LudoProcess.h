@@ -18,7 +18,8 @@ struct LudoResult {
   std::string err;  // standard error
 };
 
-// Runs `ludo ARGS...` to its end, feeding it `input` on standard input.
+// Runs `ludo ARGS...` to its end in a temporary folder of its own (where files named by
+// relative paths go), feeding it `input` on standard input.
 LudoResult RunLudo(const std::vector<std::string>& args, const std::string& input = {},
                    Output output = Output::Captured);
 
