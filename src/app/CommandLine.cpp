@@ -69,8 +69,11 @@ int CheckOutputWritten(std::ostream& out, std::ostream& err, int status) {
   errno = 0;
   out.flush();
   if (out) return status;
-  err << "ludo: cannot write standard output" << (errno != 0 ? ": " : "")
-      << (errno != 0 ? std::strerror(errno) : "") << "\n";
+  // The reason is known when this last flush failed, not when an earlier write did.
+  const int error = errno;
+  err << "ludo: cannot write standard output";
+  if (error != 0) err << ": " << std::strerror(error);
+  err << "\n";
   return status == 0 ? kCommandFailed : status;
 }
 
