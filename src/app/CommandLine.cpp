@@ -2,13 +2,17 @@
 // selected subcommand; turns parse failures into a one-line message and exit status 2.
 #include "app/CommandLine.h"
 
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
-#include <charconv>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <limits>
 #include <utility>
 
+#include "app/Arguments.h"
 #include "app/PlayCommand.h"
 #include "app/ScreenshotCommand.h"
 #include "app/ScriptCommand.h"
@@ -18,6 +22,7 @@
 namespace app {
 namespace {
 
+constexpr int kCommandFailed = 1;
 constexpr int kUsageError = 2;
 
 GlobalOptions& MutableGlobals() {
@@ -50,12 +55,26 @@ std::string UnexpectedArgumentMessage(const CLI::App& parser, const CLI::ParseEr
   return "unknown command '" + first + "'";
 }
 
-std::optional<uint64_t> ParseSeed(const std::string& text) {
-  uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
+// A preference folder that does not exist yet is made when preferences are first saved;
+// one that names a file (or lies under one) cannot be.
+std::string CheckPrefsFolder(const std::string& path) {
+  struct stat st {};
+  const bool notFolder = ::stat(path.c_str(), &st) == 0 ? !S_ISDIR(st.st_mode) : errno == ENOTDIR;
+  return notFolder ? "'" + path + "' is not a folder" : std::string();
+}
+
+// Standard output that could not be written fails the run, even when the command itself
+// succeeded: a full disk or a closed output must not pass for a complete report.
+int CheckOutputWritten(std::ostream& out, std::ostream& err, int status) {
+  errno = 0;
+  out.flush();
+  if (out) return status;
+  // The reason is known when this last flush failed, not when an earlier write did.
+  const int error = errno;
+  err << "ludo: cannot write standard output";
+  if (error != 0) err << ": " << std::strerror(error);
+  err << "\n";
+  return status == 0 ? kCommandFailed : status;
 }
 
 }  // namespace
@@ -85,6 +104,31 @@ CLI::Option* AddGameTypeOption(CLI::App& command, std::string& type) {
   return command.add_option("--type", type, help)->check(CLI::IsMember(names));
 }
 
+CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, uint64_t& value,
+                                  uint64_t min, uint64_t max, const std::string& help) {
+  auto set = [name, &value, min, max](const std::string& text) {
+    const std::optional<uint64_t> number = ParseWholeNumber(text);
+    if (!number || *number < min || *number > max)
+      throw CLI::ValidationError(name, "'" + text + "' is not a whole number from " +
+                                           std::to_string(min) + " to " + std::to_string(max));
+    value = *number;
+  };
+  return command.add_option_function<std::string>(name, set, help)->type_name("N");
+}
+
+CLI::Option* AddSecondsOption(CLI::App& command, const std::string& name, double& value,
+                              uint64_t maxSeconds, const std::string& help) {
+  auto set = [name, &value, maxSeconds](const std::string& text) {
+    const std::optional<double> seconds = ParseDecimal(text);
+    if (!seconds || *seconds > static_cast<double>(maxSeconds))
+      throw CLI::ValidationError(name, "'" + text + "' is not a number of seconds from 0 to " +
+                                           std::to_string(maxSeconds) +
+                                           " (decimal, such as 20 or 2.5)");
+    value = *seconds;
+  };
+  return command.add_option_function<std::string>(name, set, help)->type_name("S");
+}
+
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   MutableGlobals() = GlobalOptions{};
 
@@ -96,15 +140,15 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   parser.allow_extras(false);
   parser.fallthrough();  // global options may also follow the subcommand
 
-  // Read as text: CLI11 would let "-1" wrap round and a too-large number through.
-  std::string seedText;
+  uint64_t seed = 0;
   CLI::Option* seedOption =
-      parser.add_option("--seed", seedText, "Fixed seed for the dice and the computer players")
-          ->type_name("N");
+      AddWholeNumberOption(parser, "--seed", seed, 0, std::numeric_limits<uint64_t>::max(),
+                           "Fixed seed for the dice and the computer players");
   parser
       .add_option("--prefs-dir", MutableGlobals().prefsDir,
                   "Folder holding the preferences (default: $XDG_DATA_HOME/ludo)")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(CLI::Validator(CheckPrefsFolder, "DIR"));
 
   std::vector<Subcommand> commands = BuiltinSubcommands();
   for (const Subcommand& command : RegisteredSubcommands()) commands.push_back(command);
@@ -129,22 +173,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   } catch (const CLI::CallForVersion& e) {
     return parser.exit(e, out, err);
   } catch (const CLI::ExtrasError& e) {
-    err << "ludo: " << UnexpectedArgumentMessage(parser, e) << "; try --help\n";
+    err << "ludo: " << ShortenQuotedInputs(UnexpectedArgumentMessage(parser, e), args)
+        << "; try --help\n";
     return kUsageError;
   } catch (const CLI::ParseError& e) {
-    err << "ludo: " << OneLine(e.what()) << "; try --help\n";
+    err << "ludo: " << ShortenQuotedInputs(OneLine(e.what()), args) << "; try --help\n";
     return kUsageError;
   }
-
-  if (seedOption->count() > 0) {
-    std::optional<uint64_t> seed = ParseSeed(seedText);
-    if (!seed) {
-      err << "ludo: --seed: '" << seedText << "' is not a whole number from 0 to "
-          << std::numeric_limits<uint64_t>::max() << "; try --help\n";
-      return kUsageError;
-    }
-    MutableGlobals().seed = seed;
-  }
+  if (seedOption->count() > 0) MutableGlobals().seed = seed;
 
   for (const auto& [sub, command] : added) {
     if (!sub->parsed()) continue;
@@ -152,8 +188,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     try {
       return command->run();
     } catch (const std::exception& e) {
-      err << "ludo " << command->name << ": " << OneLine(e.what()) << "\n";
-      return 1;
+      err << "ludo " << command->name << ": " << ShortenQuotedInputs(OneLine(e.what()), args)
+          << "\n";
+      return kCommandFailed;
     }
   }
 
@@ -164,7 +201,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
 int RunCommandLine(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
-  return RunCommandLine(args, std::cout, std::cerr);
+  return CheckOutputWritten(std::cout, std::cerr, RunCommandLine(args, std::cout, std::cerr));
 }
 
 }  // namespace app

@@ -46,12 +46,22 @@ void RegisterSubcommand(Subcommand command);
 // Adds the `--type` option that picks one of the game types, bound to `type`.
 CLI::Option* AddGameTypeOption(CLI::App& command, std::string& type);
 
+// Every numeric option reads its value the same way: plain decimal (see Arguments.h), in
+// range, or the parse fails with a message naming the option.
+// A whole number from `min` to `max`.
+CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, uint64_t& value,
+                                  uint64_t min, uint64_t max, const std::string& help);
+// A number of seconds from 0 to `maxSeconds`, with an optional decimal fraction.
+CLI::Option* AddSecondsOption(CLI::App& command, const std::string& name, double& value,
+                              uint64_t maxSeconds, const std::string& help);
+
 // The global options of the command line being run.
 const GlobalOptions& Globals();
 
 // Parses the arguments and runs the chosen command. Returns the exit status: 0 for
 // success (and for --help / --version), 2 for a usage error, otherwise what the command
-// returned. Usage errors are a single line on `err`.
+// returned. Usage errors are a single line on `err`. The first form also fails a run (status 1,
+// after a line on standard error) whose standard output could not be written.
 int RunCommandLine(int argc, char** argv);
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -3,10 +3,11 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
+#include "app/Arguments.h"
 #include "app/AutoPlayer.h"
 #include "app/PlayCommand.h"
 #include "app/Simulator.h"
@@ -62,11 +63,20 @@ int TakeScreenshot(const Args& args) {
   target->BeginFrame();
   platform::sdl::SceneRenderer().Draw(engine, target->canvas());
   if (!target->SavePng(args.out, &error)) {
-    std::cerr << "ludo screenshot: " << error << "\n";
+    std::cerr << "ludo screenshot: " << ShortenQuotedInputs(error, {args.out}) << "\n";
     return 1;
   }
   engine.scenes().DestroyAll();
   return 0;
+}
+
+// The image is written to the file --out names, which must not be a folder. "-" would
+// usually mean standard output, which a PNG is never written to.
+std::string CheckImageFile(const std::string& path) {
+  if (path == "-") return "'-' is refused: the image is always written to a named file";
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return "'" + path + "' is a folder";
+  return {};
 }
 
 }  // namespace
@@ -74,15 +84,12 @@ int TakeScreenshot(const Args& args) {
 std::optional<ImageSize> ParseImageSize(const std::string& text) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return std::nullopt;
-  ImageSize s;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  auto w = std::from_chars(begin, begin + x, s.width);
-  auto h = std::from_chars(begin + x + 1, end, s.height);
-  if (w.ec != std::errc() || w.ptr != begin + x || h.ec != std::errc() || h.ptr != end)
-    return std::nullopt;
-  if (s.width < 16 || s.width > 4096 || s.height < 16 || s.height > 4096) return std::nullopt;
-  return s;
+  const std::string_view all = text;
+  const std::optional<uint64_t> width = ParseWholeNumber(all.substr(0, x));
+  const std::optional<uint64_t> height = ParseWholeNumber(all.substr(x + 1));
+  auto fits = [](std::optional<uint64_t> side) { return side && *side >= 16 && *side <= 4096; };
+  if (!fits(width) || !fits(height)) return std::nullopt;
+  return ImageSize{static_cast<int>(*width), static_cast<int>(*height)};
 }
 
 Subcommand MakeScreenshotCommand() {
@@ -91,13 +98,14 @@ Subcommand MakeScreenshotCommand() {
   c.name = "screenshot";
   c.description = "Play a match headless for a while and save one frame of it as a PNG";
   c.configure = [args](CLI::App& sub) {
-    sub.add_option("--out", args->out, "The PNG file to write")->required()->type_name("FILE");
+    sub.add_option("--out", args->out, "The PNG file to write")
+        ->required()
+        ->type_name("FILE")
+        ->check(CLI::Validator(CheckImageFile, "FILE"));
     AddGameTypeOption(sub, args->type);
-    sub.add_option("--seconds", args->seconds,
-                   "Seconds of game time to play first, people's turns played automatically "
-                   "(default 0)")
-        ->type_name("S")
-        ->check(CLI::Range(0.0, 36000.0));
+    AddSecondsOption(sub, "--seconds", args->seconds, 36000,
+                     "Seconds of game time to play first, people's turns played automatically "
+                     "(default 0)");
     sub.add_option("--size", args->size, "Image size in pixels (default 540x960)")
         ->type_name("WxH")
         ->check(CLI::Validator(

@@ -1,14 +1,55 @@
 // The script subcommand.
 #include "app/ScriptCommand.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
+#include "app/Arguments.h"
+#include "app/ScriptReader.h"
 #include "app/ScriptRunner.h"
 
 namespace app {
+
+namespace {
+
+constexpr int kBadScript = 2;
+
+int CannotRead(const std::string& file, const std::string& why) {
+  std::cout.flush();  // what the script printed so far comes first
+  std::cerr << "ludo: cannot read script "
+            << (file == "-" ? std::string("from standard input") : "'" + Excerpt(file) + "'")
+            << ": " << why << "\n";
+  return kBadScript;
+}
+
+int RunScript(const std::string& file) {
+  ScriptRunner::Options options;
+  if (Globals().seed) options.seed = *Globals().seed;
+  options.prefsDir = Globals().prefsDir;
+  const bool fromStdin = file == "-";
+  const int fd = fromStdin ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return CannotRead(file, std::strerror(errno));
+  struct Close {
+    int fd;
+    ~Close() {
+      if (fd != STDIN_FILENO) ::close(fd);
+    }
+  } close{fd};
+
+  ScriptRunner runner(options, std::cout, std::cerr);
+  ScriptReader reader(fd);
+  const int status = runner.Run(reader);
+  if (status == 0 && !reader.error().empty()) return CannotRead(file, reader.error());
+  return status;
+}
+
+}  // namespace
 
 Subcommand MakeScriptCommand() {
   auto file = std::make_shared<std::string>();
@@ -18,19 +59,7 @@ Subcommand MakeScriptCommand() {
   c.configure = [file](CLI::App& sub) {
     sub.add_option("FILE", *file, "Script file, or - for standard input")->required();
   };
-  c.run = [file]() {
-    ScriptRunner::Options options;
-    if (Globals().seed) options.seed = *Globals().seed;
-    options.prefsDir = Globals().prefsDir;
-    ScriptRunner runner(options, std::cout, std::cerr);
-    if (*file == "-") return runner.Run(std::cin);
-    std::ifstream in(*file);
-    if (!in) {
-      std::cerr << "ludo: cannot read script '" << *file << "'\n";
-      return 2;
-    }
-    return runner.Run(in);
-  };
+  c.run = [file]() { return RunScript(*file); };
   return c;
 }
 

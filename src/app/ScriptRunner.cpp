@@ -4,13 +4,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
+#include "app/Arguments.h"
 #include "app/AutoPlayer.h"
 #include "app/Placement.h"
+#include "app/ScriptReader.h"
 #include "app/Simulator.h"
 #include "content/Content.h"
 #include "dice/DiceController.h"
@@ -114,11 +115,11 @@ ScriptRunner::~ScriptRunner() {
   engine_.reset();
 }
 
-int ScriptRunner::Run(std::istream& script) {
+int ScriptRunner::Run(ScriptReader& script) {
   platform::EngineScope scope(*engine_);
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  while (script.Next(line)) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream in(line);
@@ -129,7 +130,7 @@ int ScriptRunner::Run(std::istream& script) {
       Execute(words);
     } catch (const ScriptError& e) {
       out_.flush();
-      err_ << "line " << number << ": " << e.message << "\n";
+      err_ << "line " << number << ": " << ShortenQuotedInputs(e.message, words) << "\n";
       return e.status;
     }
   }
@@ -307,7 +308,9 @@ void ScriptRunner::PrintState() {
   s["log"] = e.log().Take();
   s["events"] = Json::array();
   s["ignored"] = std::exchange(ignored_, {});
-  out_ << s.dump() << "\n";
+  // Preferences and log lines may hold any bytes: those that are not UTF-8 print as U+FFFD,
+  // keeping every line valid JSON.
+  out_ << s.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
 }
 
 }  // namespace app

@@ -14,6 +14,8 @@ class Engine;
 
 namespace app {
 
+class ScriptReader;
+
 class ScriptRunner {
  public:
   struct Options {
@@ -23,9 +25,9 @@ class ScriptRunner {
   ScriptRunner(Options options, std::ostream& out, std::ostream& err);
   ~ScriptRunner();
 
-  // Runs every line; returns 0 when the script completes, 2 for a bad line, 3 when
-  // `settle` does not settle.
-  int Run(std::istream& script);
+  // Runs every line; returns 0 when the script completes or stops being readable (the
+  // reader tells which), 2 for a bad line, 3 when `settle` does not settle.
+  int Run(ScriptReader& script);
 
  private:
   struct Failure {

@@ -17,8 +17,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-unsigned ResolveJobs(unsigned jobs) {
-  if (jobs > 0) return jobs;
+constexpr uint64_t kMaxJobs = 1024;
+
+unsigned ResolveJobs(uint64_t jobs) {
+  if (jobs > 0) return static_cast<unsigned>(jobs);
   const unsigned cores = std::thread::hardware_concurrency();
   return cores > 0 ? cores : 1;
 }
@@ -37,7 +39,7 @@ Subcommand MakeSimCommand() {
   struct Args {
     std::string type;
     uint64_t games = 0;
-    unsigned jobs = 1;
+    uint64_t jobs = 1;
     bool check = false;
   };
   auto args = std::make_shared<Args>();
@@ -46,11 +48,10 @@ Subcommand MakeSimCommand() {
   c.description = "Play many matches of one game type headless and print their totals as JSON";
   c.configure = [args](CLI::App& sub) {
     AddGameTypeOption(sub, args->type)->required();
-    sub.add_option("--games", args->games, "Number of matches")
-        ->required()
-        ->check(CLI::Range(uint64_t{1}, uint64_t{1} << 40));
-    sub.add_option("--jobs", args->jobs, "Worker processes (0: one per core)")
-        ->check(CLI::Range(0u, 1024u));
+    AddWholeNumberOption(sub, "--games", args->games, 1, uint64_t{1} << 40, "Number of matches")
+        ->required();
+    AddWholeNumberOption(sub, "--jobs", args->jobs, 0, kMaxJobs,
+                         "Worker processes (0: one per core)");
     sub.add_flag("--check", args->check, "Check the board after every move");
   };
   c.run = [args]() {
@@ -89,15 +90,15 @@ Subcommand MakeSimCommand() {
 
 Subcommand MakeBenchCommand() {
   struct Args {
-    unsigned jobs = 1;
+    uint64_t jobs = 1;
   };
   auto args = std::make_shared<Args>();
   Subcommand c;
   c.name = "bench";
   c.description = "Play a fixed set of matches of every game type; print their signature and speed";
   c.configure = [args](CLI::App& sub) {
-    sub.add_option("--jobs", args->jobs, "Worker processes (0: one per core)")
-        ->check(CLI::Range(0u, 1024u));
+    AddWholeNumberOption(sub, "--jobs", args->jobs, 0, kMaxJobs,
+                         "Worker processes (0: one per core)");
   };
   c.run = [args]() {
     const unsigned jobs = ResolveJobs(args->jobs);

@@ -1,13 +1,16 @@
 // Headless matches for simulation, soak runs and benchmarks.
 #include "app/Simulator.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/AutoPlayer.h"
@@ -189,10 +192,13 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
 
   s.matchSeed = MatchSeed(seed, index);
   s.rolls = s.sixes = s.moves = s.noMoves = s.captures = 0;
+  // Every match starts its clock from zero: game time summed from one match to the next
+  // would round differently after many matches, making a match's time, and the totals,
+  // depend on how many matches its worker played before it.
+  engine.time() = platform::Time{};
   SelectGameType(*s.type);
   engine.random().Seed(s.matchSeed);
   engine.scenes().LoadScene("GamePlay");
-  const double start = engine.time().time();
   const std::vector<std::string> initialTeams = *GameVariables::teams;
   GameVariables* gv = GameVariables::Instance;
 
@@ -212,7 +218,7 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   t.noMoveRolls = s.noMoves;
   t.captures = s.captures;
   t.maxRollsInAMatch = s.rolls;
-  t.gameMicroseconds = static_cast<uint64_t>(std::llround((engine.time().time() - start) * 1e6));
+  t.gameMicroseconds = static_cast<uint64_t>(std::llround(engine.time().time() * 1e6));
   for (const auto& c : initialTeams) t.places[c];
   const std::string& winner = GameController::winningTeam;
   t.winningTeam[winner] = 1;
@@ -290,6 +296,123 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
+std::string ReadAll(int fd) {
+  std::string data;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return data;
+    data.append(buf, static_cast<size_t>(n));
+  }
+}
+
+// The worker processes of one run, each sending one report back through a pipe. A worker
+// ends when the process that started it ends, however that ends; and however the run ends
+// (every report read, a worker that could not be started, an exception), the pool kills the
+// workers still running and reaps every one.
+class WorkerPool {
+ public:
+  struct Report {
+    std::string data;
+    int status = 0;  // as waitpid gives it
+  };
+
+  WorkerPool() = default;
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+  ~WorkerPool() {
+    for (const Worker& w : workers_) {
+      if (w.fd >= 0) ::close(w.fd);
+      if (w.pid > 0) {
+        ::kill(w.pid, SIGKILL);
+        Wait(w.pid);
+      }
+    }
+  }
+
+  // Starts a worker that sends back what `work` returns; `work` must not throw. Throws
+  // SimFailure when the worker cannot be started.
+  void Start(const std::function<std::string()>& work) {
+    int fds[2];
+    if (::pipe(fds) != 0) CannotStart(errno);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+      const int error = errno;
+      ::close(fds[0]);
+      ::close(fds[1]);
+      CannotStart(error);
+    }
+    if (pid == 0) {
+      // The kernel ends this worker when its parent ends; a parent that ended before that
+      // was asked for has already left it to another parent.
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != parent_) ::_exit(1);
+      ::close(fds[0]);
+      ::_exit(WriteAll(fds[1], work()) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    workers_.push_back({pid, fds[0]});
+  }
+
+  size_t size() const { return workers_.size(); }
+
+  // Everything worker `i` sent, once it has ended.
+  Report Finish(size_t i) {
+    Worker& w = workers_[i];
+    Report report;
+    report.data = ReadAll(w.fd);
+    ::close(w.fd);
+    w.fd = -1;
+    report.status = Wait(w.pid);
+    w.pid = -1;
+    return report;
+  }
+
+ private:
+  struct Worker {
+    pid_t pid;
+    int fd;
+  };
+
+  [[noreturn]] static void CannotStart(int error) {
+    throw SimFailure{std::string("cannot start a worker: ") + std::strerror(error)};
+  }
+  static int Wait(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) continue;
+    return status;
+  }
+
+  const pid_t parent_ = ::getpid();
+  std::vector<Worker> workers_;
+};
+
+// What a worker sends back: "ok " and the totals of its share of the matches as JSON, or
+// "failed " and why.
+std::string WorkerReport(const std::string& type, uint64_t games, uint64_t seed, unsigned job,
+                         unsigned jobs, bool check) {
+  try {
+    return "ok " + ToJson(RunRange(type, games, seed, job, jobs, check)).dump();
+  } catch (const SimFailure& f) {
+    return "failed " + f.message;
+  } catch (const std::exception& e) {
+    return std::string("failed ") + e.what();
+  }
+}
+
+// The totals in a worker's report, or a SimFailure that says why there are none.
+SimTotals ReadReport(const WorkerPool::Report& report) {
+  const std::string& data = report.data;
+  if (data.rfind("failed ", 0) == 0) throw SimFailure{data.substr(7)};
+  if (WIFSIGNALED(report.status))
+    throw SimFailure{"a worker was ended by signal " + std::to_string(WTERMSIG(report.status)) +
+                     " (" + strsignal(WTERMSIG(report.status)) + ") before it sent its totals"};
+  if (!WIFEXITED(report.status) || WEXITSTATUS(report.status) != 0 || data.rfind("ok ", 0) != 0)
+    throw SimFailure{"a worker stopped without sending its totals"};
+  return FromJson(nlohmann::json::parse(data.substr(3)));
+}
+
 }  // namespace
 
 void PrepareSimulation() { Simulator warm(GameTypeNames().front(), false); }
@@ -302,57 +425,13 @@ SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, 
   if (jobs == 1) return RunRange(type, games, seed, 0, 1, check);
   PrepareSimulation();
 
-  struct Worker {
-    pid_t pid;
-    int fd;
-  };
-  std::vector<Worker> workers;
-  for (unsigned j = 0; j < jobs; ++j) {
-    int fds[2];
-    if (::pipe(fds) != 0)
-      throw SimFailure{std::string("cannot start a worker: ") + std::strerror(errno)};
-    const pid_t pid = ::fork();
-    if (pid < 0) throw SimFailure{std::string("cannot start a worker: ") + std::strerror(errno)};
-    if (pid == 0) {
-      ::close(fds[0]);
-      int status = 0;
-      std::string out;
-      try {
-        out = "ok " + ToJson(RunRange(type, games, seed, j, jobs, check)).dump();
-      } catch (const SimFailure& f) {
-        out = "failed " + f.message;
-        status = 1;
-      }
-      WriteAll(fds[1], out);
-      ::close(fds[1]);
-      ::_exit(status);
-    }
-    ::close(fds[1]);
-    workers.push_back({pid, fds[0]});
-  }
+  WorkerPool pool;
+  for (unsigned j = 0; j < jobs; ++j)
+    pool.Start([&, j] { return WorkerReport(type, games, seed, j, jobs, check); });
   SimTotals totals;
   totals.positionHash = 0;
-  std::string failure;
-  for (const Worker& w : workers) {
-    std::string data;
-    char buf[65536];
-    for (;;) {
-      const ssize_t n = ::read(w.fd, buf, sizeof buf);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      data.append(buf, static_cast<size_t>(n));
-    }
-    ::close(w.fd);
-    int status = 0;
-    ::waitpid(w.pid, &status, 0);
-    if (data.rfind("ok ", 0) == 0) {
-      totals.Add(FromJson(nlohmann::json::parse(data.substr(3))));
-    } else if (failure.empty()) {
-      failure =
-          data.rfind("failed ", 0) == 0 ? data.substr(7) : "a worker stopped without a result";
-    }
-  }
-  if (!failure.empty()) throw SimFailure{failure};
+  // The first failure ends the run; the pool ends the workers still playing.
+  for (size_t i = 0; i < pool.size(); ++i) totals.Add(ReadReport(pool.Finish(i)));
   return totals;
 }
 

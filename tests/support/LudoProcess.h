@@ -1,0 +1,45 @@
+// Runs the `ludo` executable built with the tests as a process of its own, with a chosen
+// standard input and standard output, for tests of the command line as a person meets it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// Where the process's standard output goes.
+enum class Output { Captured, Full, Closed };
+
+struct LudoResult {
+  int status = -1;  // the exit status, or 128 + the signal that ended it
+  std::string out;  // standard output when captured
+  std::string err;  // standard error
+};
+
+// Runs `ludo ARGS...` to its end in a temporary folder of its own (where files named by
+// relative paths go), feeding it `input` on standard input.
+LudoResult RunLudo(const std::vector<std::string>& args, const std::string& input = {},
+                   Output output = Output::Captured);
+
+// Starts `ludo ARGS...` with its input and outputs on /dev/null and returns its pid; the
+// caller waits for it.
+pid_t StartLudo(const std::vector<std::string>& args);
+
+// A file in a fresh temporary folder, removed with the folder when the object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+  // Writes `bytes` to the file `name` in the folder and returns its path.
+  std::string Write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace test_support
