@@ -17,7 +17,7 @@
 #include "app/ScreenshotCommand.h"
 #include "app/ScriptCommand.h"
 #include "app/SimCommand.h"
-#include "app/Simulator.h"
+#include "match/GameSelection.h"
 
 namespace app {
 namespace {
@@ -97,7 +97,8 @@ const GlobalOptions& Globals() { return MutableGlobals(); }
 
 CLI::Option* AddGameTypeOption(CLI::App& command, std::string& type) {
   std::string help = "Game type:";
-  const std::vector<std::string>& names = GameTypeNames();
+  std::vector<std::string> names;
+  for (const GameSelection::GameType& t : GameSelection::GameTypes()) names.push_back(t.game);
   for (size_t i = 0; i < names.size(); ++i)
     help += (i == 0 ? " " : i + 1 == names.size() ? " or " : ", ") + names[i];
   if (!type.empty()) help += " (default " + type + ")";

@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/Simulator.h"
 #include "content/Content.h"
 #include "content/Palette.h"
+#include "match/GameSelection.h"
 #include "platform/Engine.h"
 #include "platform/sdl/Camera.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -122,7 +122,7 @@ uint64_t SeedFromClock() {
 }
 
 void OpenMatch(platform::Engine& engine, const MatchSetup& setup) {
-  const GameTypeOptions* options = FindGameType(setup.type);
+  const GameSelection::GameType* options = GameSelection::FindGameType(setup.type);
   if (!options) throw std::invalid_argument("unknown game type '" + setup.type + "'");
   platform::EngineScope scope(engine);
   if (!setup.prefsDir.empty())
@@ -138,7 +138,7 @@ void OpenMatch(platform::Engine& engine, const MatchSetup& setup) {
   if (wrote) prefs.Save();
 
   engine.random().Seed(setup.seed);
-  SelectGameType(*options);
+  GameSelection::SelectGameType(*options);
   content::RegisterContent(engine);
   engine.scenes().LoadScene("GamePlay");
 }

@@ -17,7 +17,7 @@ namespace app {
 Subcommand MakePlayCommand();
 
 struct MatchSetup {
-  std::string type = "QuickAI";  // one of GameTypeNames()
+  std::string type = "QuickAI";  // one of GameSelection::GameTypes()
   std::string prefsDir;          // empty: a store in memory only
   uint64_t seed = 1;
 };

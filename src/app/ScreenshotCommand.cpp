@@ -10,8 +10,8 @@
 #include "app/Arguments.h"
 #include "app/AutoPlayer.h"
 #include "app/PlayCommand.h"
-#include "app/Simulator.h"
 #include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlVideo.h"
@@ -53,12 +53,7 @@ int TakeScreenshot(const Args& args) {
   FitScreen(engine, size->width, size->height);
   OpenMatch(engine, {args.type, prefsDir, seed});
 
-  for (double left = args.seconds; left > platform::kTimeEpsilon;) {
-    AutoPlayer::Act(engine);
-    const double dt = std::min(left, platform::kFrameSeconds);
-    engine.Frame(dt);
-    left -= dt;
-  }
+  platform::RunFor(engine, args.seconds, [&engine] { return AutoPlayer::Act(engine); });
 
   target->BeginFrame();
   platform::sdl::SceneRenderer().Draw(engine, target->canvas());

@@ -12,12 +12,13 @@
 #include "app/AutoPlayer.h"
 #include "app/Placement.h"
 #include "app/ScriptReader.h"
-#include "app/Simulator.h"
 #include "content/Content.h"
 #include "dice/DiceController.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
+#include "match/MatchSnapshot.h"
 #include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 #include "turn/GameController.h"
 
 namespace app {
@@ -88,14 +89,6 @@ double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 Json Nullable(const std::string& s) { return s.empty() ? Json(nullptr) : Json(s); }
 
-template <class T>
-Json ListJson(const List<T>& list) {
-  Json a = Json::array();
-  if (list)
-    for (const auto& x : *list) a.push_back(x);
-  return a;
-}
-
 bool Shown(GameObject* o) { return o && o->activeInHierarchy(); }
 
 }  // namespace
@@ -157,7 +150,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& w) {
     e.prefs().Save();
   } else if (cmd == "options") {
     RequireArgs(w, 2, 6, "options GAME IS_COMPUTER [COLOUR ...]");
-    const bool known = w[1] == "-" || FindGameType(w[1]) != nullptr;
+    const bool known = w[1] == "-" || GameSelection::FindGameType(w[1]) != nullptr;
     if (!known) Fail("unknown game type '" + w[1] + "'");
     const bool computer = ParseBool(w[2], "IS_COMPUTER");
     std::vector<std::string> aiColours;
@@ -224,58 +217,58 @@ void ScriptRunner::Execute(const std::vector<std::string>& w) {
 
 void ScriptRunner::AdvanceFrames(double seconds) {
   Engine& e = *engine_;
-  while (seconds > platform::kTimeEpsilon) {
-    if (autoplay_) AutoPlayer::Act(e);
-    const double dt = std::min(seconds, platform::kFrameSeconds);
-    e.Frame(dt);
-    seconds -= dt;
-  }
+  platform::RunFor(e, seconds, AutoPlay());
   if (autoplay_) AutoPlayer::Act(e);
 }
 
 void ScriptRunner::Settle() {
   Engine& e = *engine_;
-  const double start = e.time().time();
-  for (;;) {
-    if (autoplay_) AutoPlayer::Act(e);
+  auto settled = [this, &e] {
     // A paused match waits for a person (the exit pop-up) whatever else is pending.
-    if (e.time().timeScale() <= 0) return;
-    if (!autoplay_ && (AutoPlayer::DiceAwaited(e) || AutoPlayer::ChoiceAwaited())) return;
-    if (e.Idle()) return;
-    if (e.time().time() - start > kSettleLimitSeconds)
-      Fail("settle: still busy after " + std::to_string(static_cast<int>(kSettleLimitSeconds)) +
-               " s of game time",
-           3);
-    e.Frame(platform::kFrameSeconds);
-  }
+    if (e.time().timeScale() <= 0) return true;
+    if (!autoplay_ && (AutoPlayer::DiceAwaited(e) || AutoPlayer::ChoiceAwaited())) return true;
+    return e.Idle();
+  };
+  if (!platform::RunUntil(e, settled, kSettleLimitSeconds, AutoPlay()))
+    Fail("settle: still busy after " + std::to_string(static_cast<int>(kSettleLimitSeconds)) +
+             " s of game time",
+         3);
+}
+
+platform::BeforeFrame ScriptRunner::AutoPlay() {
+  if (!autoplay_) return {};
+  return [this] { return AutoPlayer::Act(*engine_); };
 }
 
 void ScriptRunner::PrintState() {
   Engine& e = *engine_;
   auto& scenes = e.scenes();
+  const MatchSnapshot match = MatchSnapshot::Take();
   Json s;
   s["scene"] = scenes.activeScene();
   s["timeScale"] = e.time().timeScale();
-  s["game"] = Nullable(GameSelection::game);
-  s["isComputer"] = GameSelection::isComputer;
-  s["aiColor"] = ListJson(GameSelection::aiColor);
-  s["teams"] = ListJson(GameVariables::teams);
-  s["currentTeam"] = Nullable(GameController::currentTeam);
-  s["diceNo"] = DiceController::diceNo;
+  s["game"] = Nullable(match.game);
+  s["isComputer"] = match.isComputer;
+  s["aiColor"] = match.aiColor;
+  s["teams"] = match.teams;
+  s["currentTeam"] = Nullable(match.currentTeam);
+  s["diceNo"] = match.diceNo;
   s["diceEnabled"] = AutoPlayer::DiceAwaited(e);
 
+  // The pieces as the match has them, with how the scene shows them.
   Json pieces = Json::array();
   const auto base = GameVariables::GetOriginalPlayerScale();
-  if (GameVariables::allPlayerObjects && GameVariables::Instance)
-    for (Player* p : *GameVariables::allPlayerObjects) {
-      if (!p) continue;
-      GameObject* o = p->GetPlayerGameObject();
+  const auto& records = *GameVariables::allPlayerObjects;
+  if (GameVariables::Instance)
+    for (size_t i = 0; i < match.pieces.size(); ++i) {
+      const MatchSnapshot::Piece& piece = match.pieces[i];
+      GameObject* o = records[i]->GetPlayerGameObject();
       auto* tap = o->GetComponent<platform::TapArea>();
       const auto at = o->position();
       Json j;
-      j["name"] = o->name();
-      j["team"] = p->GetTeamName();
-      j["step"] = p->GetPlayerBlock() ? p->GetPlayerBlockNumber() : 0;
+      j["name"] = piece.name;
+      j["team"] = piece.team;
+      j["step"] = piece.step;
       j["shown"] = o->activeInHierarchy();
       j["tappable"] = tap && tap->enabled();
       j["x"] = Round3(at.x);
@@ -290,9 +283,9 @@ void ScriptRunner::PrintState() {
     for (GameObject* i : GameVariables::Instance->indicatorArray)
       if (Shown(i)) ++indicators;
   s["indicators"] = indicators;
-  s["sixCounter"] = ListJson(GameVariables::sixCounter);
-  s["quickWinners"] = ListJson(GameController::quickWinners);
-  s["winningTeam"] = Nullable(GameController::winningTeam);
+  s["sixCounter"] = match.sixCounter;
+  s["quickWinners"] = match.quickWinners;
+  s["winningTeam"] = Nullable(match.winningTeam);
   GameVariables* gv = GameVariables::Instance;
   s["victoryShown"] = gv && Shown(gv->victoryScreen);
   s["exitPopUpShown"] = gv && Shown(gv->exitPopUp);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FrameLoop.h"
+
 namespace platform {
 class Engine;
 }
@@ -30,13 +32,11 @@ class ScriptRunner {
   int Run(ScriptReader& script);
 
  private:
-  struct Failure {
-    int status;
-    std::string message;
-  };
   void Execute(const std::vector<std::string>& words);
   void AdvanceFrames(double seconds);
   void Settle();
+  // The automatic player's turn before each frame while autoplay is on; none otherwise.
+  platform::BeforeFrame AutoPlay();
   void PrintState();
   void RequireMatch(const std::string& what) const;
 

@@ -10,6 +10,7 @@
 
 #include "app/PlayCommand.h"
 #include "app/Simulator.h"
+#include "match/GameSelection.h"
 
 namespace app {
 
@@ -106,7 +107,8 @@ Subcommand MakeBenchCommand() {
     uint64_t rolls = 0, hash = 0, games = 0;
     PrepareSimulation();
     const auto start = Clock::now();
-    for (const std::string& type : GameTypeNames()) {
+    for (const GameSelection::GameType& gameType : GameSelection::GameTypes()) {
+      const std::string& type = gameType.game;
       const auto typeStart = Clock::now();
       SimTotals t;
       try {

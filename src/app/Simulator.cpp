@@ -1,9 +1,7 @@
 // Headless matches for simulation, soak runs and benchmarks.
 #include "app/Simulator.h"
 
-#include <sys/prctl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,30 +12,20 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AutoPlayer.h"
+#include "app/WorkerPool.h"
 #include "content/Content.h"
-#include "match/BoardIndex.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
+#include "match/MatchSnapshot.h"
 #include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 #include "turn/GameController.h"
+#include "turn/MatchCheck.h"
 
 namespace app {
 
 namespace {
-
-const std::vector<GameTypeOptions>& GameTypes() {
-  static const std::vector<GameTypeOptions> types = {
-      {"2Player", true, {}},
-      {"Quick2", false, {}},
-      {"Quick3", false, {}},
-      {"Quick4", false, {}},
-      {"QuickAI2p", true, {"Green"}},
-      {"QuickAI3p", true, {"Green", "Red"}},
-      {"QuickAI", true, {"Yellow", "Green", "Red"}},
-  };
-  return types;
-}
 
 uint64_t Mix(uint64_t x) {
   x += 0x9e3779b97f4a7c15ULL;
@@ -53,31 +41,7 @@ void HashIn(uint64_t& h, uint64_t v) {
   }
 }
 
-int StepOf(const Player& p) { return p.GetPlayerBlock() ? p.GetPlayerBlockNumber() : 0; }
-
 }  // namespace
-
-const GameTypeOptions* FindGameType(const std::string& type) {
-  for (const auto& t : GameTypes())
-    if (t.game == type) return &t;
-  return nullptr;
-}
-
-void SelectGameType(const GameTypeOptions& options) {
-  GameSelection::InitAllVariables();
-  GameSelection::game = options.game;
-  GameSelection::isComputer = options.isComputer;
-  if (!options.aiColor.empty()) GameSelection::SetAiColor(options.aiColor);
-}
-
-const std::vector<std::string>& GameTypeNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n;
-    for (const auto& t : GameTypes()) n.push_back(t.game);
-    return n;
-  }();
-  return names;
-}
 
 void SimTotals::Add(const SimTotals& o) {
   games += o.games;
@@ -101,13 +65,14 @@ uint64_t Simulator::MatchSeed(uint64_t seed, uint64_t index) { return Mix(Mix(se
 
 struct Simulator::Impl : MatchEvents {
   platform::Engine engine;
-  const GameTypeOptions* type = nullptr;
+  const GameSelection::GameType* type = nullptr;
   bool check = false;
   uint64_t matchSeed = 0;
   uint64_t rolls = 0, sixes = 0, moves = 0, noMoves = 0, captures = 0;
 
   [[noreturn]] void Fail(const std::string& what) const {
-    throw SimFailure{"seed " + std::to_string(matchSeed) + " type " + type->game + ": " + what};
+    throw SimFailure{"seed " + std::to_string(matchSeed) + " type " + type->game + ": " + what +
+                     " (roll " + std::to_string(rolls) + ")"};
   }
 
   void Rolled(int value) override {
@@ -119,50 +84,16 @@ struct Simulator::Impl : MatchEvents {
   void MoveStarted(const Player& piece, int from, int to) override {
     ++moves;
     if (!check) return;
-    const std::string move = piece.GetPlayerGameObject()->name() + " from " + std::to_string(from) +
-                             " to " + std::to_string(to) + " (roll " + std::to_string(rolls) + ")";
-    if (to > GameController::TOTAL_MOVES) Fail("move past the finish: " + move);
-    if (from == GameController::TOTAL_MOVES) Fail("a finished piece moved: " + move);
-    if (to <= from) Fail("a move that goes nowhere: " + move);
+    if (const std::string fault = MatchCheck::CheckMove(from, to); !fault.empty())
+      Fail(piece.GetPlayerGameObject()->name() + ": " + fault);
   }
-
-  void CheckBoard(const std::vector<std::string>& inPlay) const {
-    for (Player* p : *GameVariables::allPlayerObjects) {
-      const int step = StepOf(*p);
-      if (step < 0 || step > GameController::TOTAL_MOVES)
-        Fail(p->GetPlayerGameObject()->name() + " on step " + std::to_string(step));
-      if (p->GetPlayerBlock() &&
-          BoardIndex::BlockFor(p->GetTeamCode(), step) != p->GetPlayerBlock())
-        Fail(p->GetPlayerGameObject()->name() + " is not on the block of its step " +
-             std::to_string(step));
-    }
-    const auto& teams = *GameVariables::teams;
-    const auto& winners = *GameController::quickWinners;
-    auto has = [](const std::vector<std::string>& v, const std::string& x) {
-      return std::find(v.begin(), v.end(), x) != v.end();
-    };
-    for (size_t i = 0; i < winners.size(); ++i) {
-      if (std::find(winners.begin(), winners.begin() + static_cast<std::ptrdiff_t>(i),
-                    winners[i]) != winners.begin() + static_cast<std::ptrdiff_t>(i))
-        Fail(winners[i] + " finished twice");
-      if (!has(inPlay, winners[i])) Fail(winners[i] + " finished but was not in play");
-    }
-    for (const auto& t : teams)
-      if (!has(inPlay, t)) Fail(t + " is in turn but was not in play");
-    const bool over = !GameController::winningTeam.empty();
-    for (const auto& c : inPlay) {
-      const bool inTeams = has(teams, c), won = has(winners, c);
-      if (!inTeams && !won) Fail(c + " left the turn order without finishing");
-      if (inTeams && won && !(over && c == GameController::winningTeam))
-        Fail(c + " finished but still takes turns");
-    }
-    if (!over && !has(teams, GameController::currentTeam))
-      Fail("the colour to play, " + GameController::currentTeam + ", is not in the turn order");
+  void CheckMatch() const {
+    if (const std::string fault = MatchCheck::Check(); !fault.empty()) Fail(fault);
   }
 };
 
 Simulator::Simulator(std::string type, bool check) : impl_(new Impl) {
-  impl_->type = FindGameType(type);
+  impl_->type = GameSelection::FindGameType(type);
   if (!impl_->type) throw SimFailure{"unknown game type '" + type + "'"};
   impl_->check = check;
   platform::EngineScope scope(impl_->engine);
@@ -196,20 +127,23 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   // would round differently after many matches, making a match's time, and the totals,
   // depend on how many matches its worker played before it.
   engine.time() = platform::Time{};
-  SelectGameType(*s.type);
+  GameSelection::SelectGameType(*s.type);
   engine.random().Seed(s.matchSeed);
   engine.scenes().LoadScene("GamePlay");
-  const std::vector<std::string> initialTeams = *GameVariables::teams;
+
   GameVariables* gv = GameVariables::Instance;
+  const bool ended = platform::JumpUntil(
+      engine, [gv] { return gv->victoryScreen && gv->victoryScreen->activeInHierarchy(); },
+      [&s, &engine] {
+        if (s.rolls > kRollLimit) s.Fail("no end after " + std::to_string(kRollLimit) + " rolls");
+        if (s.check) s.CheckMatch();
+        return AutoPlayer::Act(engine);
+      });
+  if (!ended) s.Fail("the match stopped with nothing to wait for");
+  if (s.check) s.CheckMatch();
 
-  while (!(gv->victoryScreen && gv->victoryScreen->activeInHierarchy())) {
-    if (s.rolls > kRollLimit) s.Fail("no end after " + std::to_string(kRollLimit) + " rolls");
-    const bool acted = AutoPlayer::Act(engine);
-    if (!engine.JumpToNextDeadline() && !acted)
-      s.Fail("the match stopped with nothing to wait for");
-    if (s.check) s.CheckBoard(initialTeams);
-  }
-
+  const MatchSnapshot end = MatchSnapshot::Take();
+  const std::vector<std::string>& seated = MatchCheck::seated;
   SimTotals t;
   t.games = 1;
   t.rolls = s.rolls;
@@ -219,23 +153,22 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   t.captures = s.captures;
   t.maxRollsInAMatch = s.rolls;
   t.gameMicroseconds = static_cast<uint64_t>(std::llround(engine.time().time() * 1e6));
-  for (const auto& c : initialTeams) t.places[c];
-  const std::string& winner = GameController::winningTeam;
+  for (const auto& c : seated) t.places[c];
+  const std::string& winner = end.winningTeam;
   t.winningTeam[winner] = 1;
   if (s.type->game == "2Player") {
     t.places[winner][0] = 1;
   } else {
+    const auto& winners = end.quickWinners;
     size_t k = 0;
-    for (const auto& c : *GameController::quickWinners) t.places[c][k++] = 1;
-    for (const auto& c : initialTeams)
-      if (std::find(GameController::quickWinners->begin(), GameController::quickWinners->end(),
-                    c) == GameController::quickWinners->end() &&
-          k < 4)
+    for (const auto& c : winners) t.places[c][k++] = 1;
+    for (const auto& c : seated)
+      if (std::find(winners.begin(), winners.end(), c) == winners.end() && k < 4)
         t.places[c][k++] = 1;
   }
   uint64_t h = 1469598103934665603ULL;
   HashIn(h, index);
-  for (Player* p : *GameVariables::allPlayerObjects) HashIn(h, static_cast<uint64_t>(StepOf(*p)));
+  for (const MatchSnapshot::Piece& p : end.pieces) HashIn(h, static_cast<uint64_t>(p.step));
   for (char c : winner) HashIn(h, static_cast<uint64_t>(c));
   HashIn(h, s.rolls);
   t.positionHash = h;
@@ -285,109 +218,6 @@ SimTotals RunRange(const std::string& type, uint64_t games, uint64_t seed, unsig
   return totals;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-std::string ReadAll(int fd) {
-  std::string data;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return data;
-    data.append(buf, static_cast<size_t>(n));
-  }
-}
-
-// The worker processes of one run, each sending one report back through a pipe. A worker
-// ends when the process that started it ends, however that ends; and however the run ends
-// (every report read, a worker that could not be started, an exception), the pool kills the
-// workers still running and reaps every one.
-class WorkerPool {
- public:
-  struct Report {
-    std::string data;
-    int status = 0;  // as waitpid gives it
-  };
-
-  WorkerPool() = default;
-  WorkerPool(const WorkerPool&) = delete;
-  WorkerPool& operator=(const WorkerPool&) = delete;
-  ~WorkerPool() {
-    for (const Worker& w : workers_) {
-      if (w.fd >= 0) ::close(w.fd);
-      if (w.pid > 0) {
-        ::kill(w.pid, SIGKILL);
-        Wait(w.pid);
-      }
-    }
-  }
-
-  // Starts a worker that sends back what `work` returns; `work` must not throw. Throws
-  // SimFailure when the worker cannot be started.
-  void Start(const std::function<std::string()>& work) {
-    int fds[2];
-    if (::pipe(fds) != 0) CannotStart(errno);
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-      const int error = errno;
-      ::close(fds[0]);
-      ::close(fds[1]);
-      CannotStart(error);
-    }
-    if (pid == 0) {
-      // The kernel ends this worker when its parent ends; a parent that ended before that
-      // was asked for has already left it to another parent.
-      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-      if (::getppid() != parent_) ::_exit(1);
-      ::close(fds[0]);
-      ::_exit(WriteAll(fds[1], work()) ? 0 : 1);
-    }
-    ::close(fds[1]);
-    workers_.push_back({pid, fds[0]});
-  }
-
-  size_t size() const { return workers_.size(); }
-
-  // Everything worker `i` sent, once it has ended.
-  Report Finish(size_t i) {
-    Worker& w = workers_[i];
-    Report report;
-    report.data = ReadAll(w.fd);
-    ::close(w.fd);
-    w.fd = -1;
-    report.status = Wait(w.pid);
-    w.pid = -1;
-    return report;
-  }
-
- private:
-  struct Worker {
-    pid_t pid;
-    int fd;
-  };
-
-  [[noreturn]] static void CannotStart(int error) {
-    throw SimFailure{std::string("cannot start a worker: ") + std::strerror(error)};
-  }
-  static int Wait(pid_t pid) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) continue;
-    return status;
-  }
-
-  const pid_t parent_ = ::getpid();
-  std::vector<Worker> workers_;
-};
-
 // What a worker sends back: "ok " and the totals of its share of the matches as JSON, or
 // "failed " and why.
 std::string WorkerReport(const std::string& type, uint64_t games, uint64_t seed, unsigned job,
@@ -415,19 +245,23 @@ SimTotals ReadReport(const WorkerPool::Report& report) {
 
 }  // namespace
 
-void PrepareSimulation() { Simulator warm(GameTypeNames().front(), false); }
+void PrepareSimulation() { Simulator warm(GameSelection::GameTypes().front().game, false); }
 
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
                         bool check) {
-  if (!FindGameType(type)) throw SimFailure{"unknown game type '" + type + "'"};
+  if (!GameSelection::FindGameType(type)) throw SimFailure{"unknown game type '" + type + "'"};
   jobs =
       std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<uint64_t>(1, games))));
   if (jobs == 1) return RunRange(type, games, seed, 0, 1, check);
   PrepareSimulation();
 
   WorkerPool pool;
-  for (unsigned j = 0; j < jobs; ++j)
-    pool.Start([&, j] { return WorkerReport(type, games, seed, j, jobs, check); });
+  try {
+    for (unsigned j = 0; j < jobs; ++j)
+      pool.Start([&, j] { return WorkerReport(type, games, seed, j, jobs, check); });
+  } catch (const std::runtime_error& e) {
+    throw SimFailure{e.what()};
+  }
   SimTotals totals;
   totals.positionHash = 0;
   // The first failure ends the run; the pool ends the workers still playing.

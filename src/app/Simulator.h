@@ -1,6 +1,6 @@
 // Plays whole matches headless with the game's own scenes and rules on the virtual clock
 // that jumps from deadline to deadline: every seat automatic, nothing drawn or heard.
-// Counts what happened and, when asked, checks the board after every move.
+// Counts what happened and, when asked, checks the match after every move.
 #pragma once
 
 #include <array>
@@ -10,19 +10,6 @@
 #include <vector>
 
 namespace app {
-
-// The match options a menu writes for a game type.
-struct GameTypeOptions {
-  std::string game;
-  bool isComputer;
-  std::vector<std::string> aiColor;  // empty: left as it is
-};
-// The seven game types, or nullptr for an unknown name.
-const GameTypeOptions* FindGameType(const std::string& type);
-const std::vector<std::string>& GameTypeNames();
-// Writes the options as the menu does before it opens a match: every selection reset,
-// then the type's own.
-void SelectGameType(const GameTypeOptions& options);
 
 struct SimTotals {
   uint64_t games = 0;

@@ -1,0 +1,45 @@
+// The worker processes of one simulation run, each sending one report back through a pipe.
+// A worker ends when the process that started it ends, however that ends; and however the
+// run ends (every report read, a worker that could not be started, an exception), the pool
+// kills the workers still running and reaps every one.
+#pragma once
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class WorkerPool {
+ public:
+  struct Report {
+    std::string data;
+    int status = 0;  // as waitpid gives it
+  };
+
+  WorkerPool() = default;
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+  ~WorkerPool();
+
+  // Starts a worker that sends back what `work` returns; `work` must not throw. Throws
+  // std::runtime_error when the worker cannot be started.
+  void Start(const std::function<std::string()>& work);
+  size_t size() const { return workers_.size(); }
+  // Everything worker `i` sent, once it has ended.
+  Report Finish(size_t i);
+
+ private:
+  struct Worker {
+    pid_t pid;
+    int fd;
+  };
+
+  const pid_t parent_ = ::getpid();
+  std::vector<Worker> workers_;
+};
+
+}  // namespace app
