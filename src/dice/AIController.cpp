@@ -80,12 +80,15 @@ std::vector<Player*> AIController::CheckForSafeBlock() {
 }
 
 std::vector<Player*> AIController::CheckForUnsafePlayers() {
+  auto candidate = [](const Player* p) {
+    return p->GetPlayerBlock() && !BoardIndex::IsSafe(p->GetPlayerBlock());
+  };
   std::vector<Player*> preferred;
   std::vector<Player*> exposed;
   for (Player* p : *aiPlayers)
-    if (p->GetPlayerBlock() && !BoardIndex::IsSafe(p->GetPlayerBlock())) preferred.push_back(p);
-  const std::vector<Player*> candidates = preferred;
-  for (Player* p : candidates) {
+    if (candidate(p)) preferred.push_back(p);
+  for (Player* p : *aiPlayers) {
+    if (!candidate(p)) continue;
     const int n = p->GetPlayerBlockNumber();
     for (int s = n; s <= n + diceNo - 1; ++s) {
       GameObject* block = BoardIndex::BlockFor(p->GetTeamCode(), s);

@@ -64,7 +64,7 @@ void DiceController::RollDice() {
 
   const auto& pieces = *GameVariables::allPlayerObjects;
   const bool pieceInYard = std::any_of(pieces.begin(), pieces.end(), [&team](const Player* p) {
-    return p->GetTeamName() == team && !p->GetPlayerBlock();
+    return !p->GetPlayerBlock() && p->GetTeamName() == team;
   });
 
   if (!forcedValues.empty()) {

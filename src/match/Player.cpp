@@ -1,7 +1,6 @@
 // Piece records.
 #include "match/Player.h"
 
-#include "match/BoardIndex.h"
 #include "match/Colours.h"
 
 namespace {
@@ -20,5 +19,3 @@ Player::Player(platform::GameObject* object)
       playerInitialPositions(object->localPosition().xy()),
       teamName(ColourOfName(object->name())),
       teamCode(colours::TeamCode(teamName)) {}
-
-int Player::GetPlayerBlockNumber() const { return BoardIndex::StepOn(playerBlock, teamCode); }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "match/BoardIndex.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
@@ -17,11 +18,12 @@ class Player {
   platform::GameObject* GetPlayerBlock() const { return playerBlock; }
   // The piece's step on its own path, as its block's label gives it (0 when the label has
   // no entry of its colour). The piece must stand on a block.
-  int GetPlayerBlockNumber() const;
+  int GetPlayerBlockNumber() const { return BoardIndex::StepOn(playerBlock, teamCode); }
   platform::Vec2 GetPlayerInitialPosition() const { return playerInitialPositions; }
   const std::string& GetTeamName() const { return teamName; }
   const std::string& GetTeamCode() const { return teamCode; }
-  bool SameColour(const Player& other) const { return teamName == other.teamName; }
+  // Each colour has a team code of its own.
+  bool SameColour(const Player& other) const { return teamCode[0] == other.teamCode[0]; }
 
   platform::GameObject* const playerGameObject;
   const platform::Vec2 playerInitialPositions;

@@ -24,10 +24,9 @@ float PlayerScaleController::LayoutWidth(const GameObject* blockObject) {
 void PlayerScaleController::ManagePlayers(GameObject* blockTemp) {
   block = blockTemp;
   boxWidth = LayoutWidth(blockTemp);
-  std::vector<Player*> found;
+  playersOnBlock.clear();
   for (Player* p : *GameVariables::allPlayerObjects)
-    if (p->GetPlayerBlock() == blockTemp) found.push_back(p);
-  playersOnBlock = std::move(found);
+    if (p->GetPlayerBlock() == blockTemp) playersOnBlock.push_back(p);
   ScaleCharacters();
 }
 
