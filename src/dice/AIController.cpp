@@ -1,8 +1,6 @@
 // The computer player's priority chain.
 #include "dice/AIController.h"
 
-#include <algorithm>
-
 #include "dice/DiceController.h"
 #include "match/BoardIndex.h"
 #include "match/GameVariables.h"
@@ -25,11 +23,11 @@ Player* AIController::InitAIPlayers(const List<Player*>& players) {
 }
 
 Player* AIController::SelectPlayer() {
-  for (auto rule : {CheckForHomePlayer, CheckForWinningPlayer, CheckForKillingEnemy,
-                    CheckForSafeBlock, CheckForUnsafePlayers}) {
-    const std::vector<Player*> found = rule();
-    if (!found.empty()) return found.front();
-  }
+  for (auto rule :
+       {CheckForHomePlayer, CheckForWinningPlayer, CheckForKillingEnemy, CheckForSafeBlock})
+    for (Player* p : *aiPlayers)
+      if (rule(p)) return p;
+  if (Player* p = CheckForUnsafePlayers()) return p;
   return aiPlayers->empty() ? nullptr : aiPlayers->front();
 }
 
@@ -43,64 +41,36 @@ bool AIController::EnemyOn(const GameObject* block, const Player* p) {
   return false;
 }
 
-std::vector<Player*> AIController::CheckForHomePlayer() {
-  std::vector<Player*> out;
-  for (Player* p : *aiPlayers)
-    if (!p->GetPlayerBlock()) out.push_back(p);
-  return out;
+bool AIController::CheckForHomePlayer(const Player* p) { return !p->GetPlayerBlock(); }
+
+bool AIController::CheckForWinningPlayer(const Player* p) {
+  return p->GetPlayerBlock() &&
+         p->GetPlayerBlockNumber() + DiceController::diceNo == GameController::TOTAL_MOVES;
 }
 
-std::vector<Player*> AIController::CheckForWinningPlayer() {
-  std::vector<Player*> out;
-  for (Player* p : *aiPlayers)
-    if (p->GetPlayerBlock() &&
-        p->GetPlayerBlockNumber() + DiceController::diceNo == GameController::TOTAL_MOVES)
-      out.push_back(p);
-  return out;
+bool AIController::CheckForKillingEnemy(const Player* p) {
+  if (!p->GetPlayerBlock()) return false;
+  GameObject* landing = LandingBlock(p);
+  return landing && !BoardIndex::IsSafe(landing) && EnemyOn(landing, p);
 }
 
-std::vector<Player*> AIController::CheckForKillingEnemy() {
-  std::vector<Player*> out;
+bool AIController::CheckForSafeBlock(const Player* p) {
+  if (!p->GetPlayerBlock()) return false;
+  GameObject* landing = LandingBlock(p);
+  return landing && BoardIndex::IsSafe(landing);
+}
+
+Player* AIController::CheckForUnsafePlayers() {
+  Player* firstUnsafe = nullptr;
   for (Player* p : *aiPlayers) {
-    if (!p->GetPlayerBlock()) continue;
-    GameObject* landing = LandingBlock(p);
-    if (landing && !BoardIndex::IsSafe(landing) && EnemyOn(landing, p)) out.push_back(p);
-  }
-  return out;
-}
-
-std::vector<Player*> AIController::CheckForSafeBlock() {
-  std::vector<Player*> out;
-  for (Player* p : *aiPlayers) {
-    if (!p->GetPlayerBlock()) continue;
-    GameObject* landing = LandingBlock(p);
-    if (landing && BoardIndex::IsSafe(landing)) out.push_back(p);
-  }
-  return out;
-}
-
-std::vector<Player*> AIController::CheckForUnsafePlayers() {
-  auto candidate = [](const Player* p) {
-    return p->GetPlayerBlock() && !BoardIndex::IsSafe(p->GetPlayerBlock());
-  };
-  std::vector<Player*> preferred;
-  std::vector<Player*> exposed;
-  for (Player* p : *aiPlayers)
-    if (candidate(p)) preferred.push_back(p);
-  for (Player* p : *aiPlayers) {
-    if (!candidate(p)) continue;
+    if (!p->GetPlayerBlock() || BoardIndex::IsSafe(p->GetPlayerBlock())) continue;
+    if (!firstUnsafe) firstUnsafe = p;
     const int n = p->GetPlayerBlockNumber();
-    for (int s = n; s <= n + diceNo - 1; ++s) {
-      GameObject* block = BoardIndex::BlockFor(p->GetTeamCode(), s);
-      if (!block) continue;
-      // Every enemy piece there exposes the candidate once more.
-      for (Player* other : *GameVariables::allPlayerObjects) {
-        if (other->GetPlayerBlock() != block || other->SameColour(*p)) continue;
-        exposed.push_back(p);
-        auto it = std::find(preferred.begin(), preferred.end(), p);
-        if (it != preferred.end()) preferred.erase(it);
-      }
-    }
+    bool exposed = false;
+    for (int s = n; s <= n + diceNo - 1 && !exposed; ++s)
+      if (GameObject* block = BoardIndex::BlockFor(p->GetTeamCode(), s))
+        exposed = EnemyOn(block, p);
+    if (!exposed) return p;
   }
-  return preferred.empty() ? exposed : preferred;
+  return firstUnsafe;
 }

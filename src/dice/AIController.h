@@ -3,8 +3,6 @@
 // one with no enemy just behind), else the first.
 #pragma once
 
-#include <vector>
-
 #include "match/Lists.h"
 #include "match/Player.h"
 
@@ -15,13 +13,22 @@ class AIController {
 
   static void InitAllVariables();
   static Player* InitAIPlayers(const List<Player*>& players);
+  // The first piece of aiPlayers that the first rule picking any picks.
   static Player* SelectPlayer();
-  // The candidates of each rule, in the order of aiPlayers.
-  static std::vector<Player*> CheckForHomePlayer();
-  static std::vector<Player*> CheckForWinningPlayer();
-  static std::vector<Player*> CheckForKillingEnemy();
-  static std::vector<Player*> CheckForSafeBlock();
-  static std::vector<Player*> CheckForUnsafePlayers();
+
+  // The first four rules: whether the rule picks the movable piece `p`.
+  // In its yard: the move brings it out.
+  static bool CheckForHomePlayer(const Player* p);
+  // The move ends on the finish step.
+  static bool CheckForWinningPlayer(const Player* p);
+  // The move lands on an unsafe block where a piece of another colour stands.
+  static bool CheckForKillingEnemy(const Player* p);
+  // The move lands on a safe block.
+  static bool CheckForSafeBlock(const Player* p);
+  // The last rule, among the pieces on unsafe blocks: the first with no piece of another
+  // colour on its own block or the next diceNo - 1 blocks of its path (the blocks it leaves
+  // behind), else the first of them; nullptr when no movable piece is on an unsafe block.
+  static Player* CheckForUnsafePlayers();
 
  private:
   // The block that the roll takes a piece on a block to, or nullptr.

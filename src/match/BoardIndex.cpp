@@ -16,9 +16,17 @@ struct Entry {
   int step;
 };
 
+// A label's entries: at most one per colour.
+struct Entries {
+  std::array<Entry, 4> items{};
+  size_t count = 0;
+  const Entry* begin() const { return items.data(); }
+  const Entry* end() const { return items.data() + count; }
+};
+
 // Splits a label into its entries; nothing when it is not made only of well-formed ones.
-std::optional<std::vector<Entry>> ParseLabel(std::string_view label) {
-  std::vector<Entry> entries;
+std::optional<Entries> ParseLabel(std::string_view label) {
+  Entries entries;
   if (label.empty() || label.back() != '_') return std::nullopt;
   size_t start = 0;
   while (start < label.size()) {
@@ -35,7 +43,7 @@ std::optional<std::vector<Entry>> ParseLabel(std::string_view label) {
     if (step >= BoardIndex::kMaxStep) return std::nullopt;
     for (const Entry& e : entries)
       if (e.code == code) return std::nullopt;  // one entry per colour
-    entries.push_back({code, step});
+    entries.items[entries.count++] = {code, step};
     start = end + 1;
   }
   return entries;
@@ -70,7 +78,6 @@ std::vector<std::string> BoardIndex::Build(const std::vector<platform::GameObjec
                           [](const auto* a, const auto* b) { return a->serial() < b->serial(); });
   firstSerial = (*first)->serial();
   rows.resize((*last)->serial() - firstSerial + 1);
-  std::vector<std::string_view> names;
   for (platform::GameObject* object : blockList) {
     const std::string& name = object->name();
     Block& block = rows[object->serial() - firstSerial];
@@ -78,9 +85,6 @@ std::vector<std::string> BoardIndex::Build(const std::vector<platform::GameObjec
       faults.push_back("block '" + name + "' is listed twice");
       continue;
     }
-    if (std::find(names.begin(), names.end(), name) != names.end())
-      faults.push_back("block '" + name + "': another block has the same name");
-    names.push_back(name);
     block.object = object;
     block.safe = std::find(safeLabels.begin(), safeLabels.end(), name) != safeLabels.end();
     if (const auto entries = ParseLabel(name)) {
@@ -98,5 +102,12 @@ std::vector<std::string> BoardIndex::Build(const std::vector<platform::GameObjec
       faults.push_back("block '" + name + "' is not a well-formed block label");
     }
   }
+  std::vector<std::string_view> names;
+  for (const Block& block : rows)
+    if (block.object) names.push_back(block.object->name());
+  std::sort(names.begin(), names.end());
+  for (auto same = names.begin(); (same = std::adjacent_find(same, names.end())) != names.end();
+       same = std::upper_bound(same, names.end(), *same))
+    faults.push_back("block '" + std::string(*same) + "': another block has the same name");
   return faults;
 }
