@@ -1,22 +1,10 @@
 // Sound effects by name.
 #include "sound/SFXController.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-
-namespace {
-
-// Whether `text` is the literal; compared with a length known at compile time, which
-// needs no library call.
-template <size_t N>
-bool Is(std::string_view text, const char (&literal)[N]) {
-  return text.size() == N - 1 && std::memcmp(text.data(), literal, N - 1) == 0;
-}
-
-}  // namespace
 
 const platform::AudioClip* SFXController::diceClip = nullptr;
 const platform::AudioClip* SFXController::WalkingSound = nullptr;
@@ -49,18 +37,18 @@ void SFXController::OnDestroy() {
 
 void SFXController::PlaySound(std::string_view source) {
   auto& prefs = platform::Engine::Current().prefs();
-  if (const std::string* sfx = prefs.Find("SfxPref"); sfx && Is(*sfx, "Off")) return;
+  if (const std::string* sfx = prefs.Find("SfxPref"); sfx && *sfx == "Off") return;
   if (audioSource) audioSource->Stop();
   if (source.empty()) return;
-  if (Is(source, "dice")) {
+  if (source == "dice") {
     if (audioSource) audioSource->PlayOneShot(diceClip);
-  } else if (Is(source, "Walk")) {
+  } else if (source == "Walk") {
     if (audioSource) audioSource->PlayOneShot(WalkingSound);
-  } else if (Is(source, "ComeFromHome")) {
+  } else if (source == "ComeFromHome") {
     if (audioSource) audioSource->PlayOneShot(ComeFromHomeSound);
-  } else if (Is(source, "Kill")) {
+  } else if (source == "Kill") {
     if (audioSource) audioSource->PlayOneShot(KillSound);
-  } else if (Is(source, "victory")) {
+  } else if (source == "victory") {
     if (victorySource) victorySource->PlayOneShot(victoryClip);
   }
 }

@@ -83,7 +83,7 @@ void GameController::SetListeners(const List<Player*>& players) {
     int others = 0;
     if (landing)
       for (Player* other : *GameVariables::allPlayerObjects)
-        if (other->GetPlayerBlock() == landing && other->GetTeamName() != currentTeam) ++others;
+        if (other->GetPlayerBlock() == landing && !other->SameColour(*p)) ++others;
     if (others >= 2) {
       SetTapHandler(piece, false);
       auto it = std::find(eligible.begin(), eligible.end(), p);
