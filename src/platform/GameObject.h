@@ -107,11 +107,6 @@ class GameObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // A number the game may keep on the object, such as its index in a table of its own;
-  // -1 until set.
-  int32_t userIndex() const { return userIndex_; }
-  void SetUserIndex(int32_t index) { userIndex_ = index; }
-
   ObjectRef ref() const { return ref_; }
   // Creation order within the process; later objects are drawn and hit-tested on top.
   uint64_t serial() const { return serial_; }
@@ -150,7 +145,6 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   ObjectRef ref_;
   uint64_t serial_ = 0;
-  int32_t userIndex_ = -1;
   mutable const char* cacheKey_ = nullptr;
   mutable Component* cacheValue_ = nullptr;
 };
