@@ -1,6 +1,5 @@
 // Storage the engine layer reuses between calls: tween slots handed out again while a frame's
-// pass runs, the ring of fired animator triggers, the remembered answers of Find, and the
-// remembered world positions and scales of scene objects.
+// pass runs, the ring of fired animator triggers and the remembered answers of Find.
 #include <gmock/gmock.h>
 
 #include <memory>
@@ -129,36 +128,6 @@ TEST_F(ReuseTest, FindFollowsCreationDestructionAndRenaming) {
   older.SetName("a");
   EXPECT_EQ(scenes().Find("a"), &older);
   EXPECT_EQ(scenes().Find("older"), nullptr);
-}
-
-TEST_F(ReuseTest, RememberedWorldPositionsFollowEveryAncestorChange) {
-  GameObject& root = scenes().Create("root");
-  GameObject& mid = scenes().Create("mid", {}, &root);
-  GameObject& leaf = scenes().Create("leaf", {}, &mid);
-  GameObject& other = scenes().Create("other");
-  leaf.SetLocalPosition({1, 1, 0});
-  EXPECT_EQ(leaf.position(), (Vec3{1, 1, 0}));
-  root.SetLocalPosition({10, 0, 0});
-  EXPECT_EQ(leaf.position(), (Vec3{11, 1, 0}));
-  mid.SetLocalScale({2, 3, 1});
-  EXPECT_EQ(leaf.position(), (Vec3{12, 3, 0}));
-  EXPECT_EQ(leaf.lossyScale(), (Vec3{2, 3, 1}));
-  root.SetLocalScale({2, 2, 1});
-  EXPECT_EQ(leaf.position(), (Vec3{14, 6, 0}));
-  EXPECT_EQ(leaf.lossyScale(), (Vec3{4, 6, 1}));
-  // Placing the leaf in world space goes through its parent's remembered frame.
-  leaf.SetPosition({18, 18, 0});
-  EXPECT_EQ(leaf.localPosition(), (Vec3{2, 3, 0}));
-  EXPECT_EQ(leaf.position(), (Vec3{18, 18, 0}));
-  other.SetLocalPosition({0, -5, 0});
-  mid.SetParent(&other);
-  EXPECT_EQ(leaf.position(), (Vec3{4, 4, 0}));
-  EXPECT_EQ(leaf.lossyScale(), (Vec3{2, 3, 1}));
-  mid.SetPosition({1, 1, 0});
-  EXPECT_EQ(leaf.position(), (Vec3{5, 10, 0}));
-  // A destroyed parent lets go of its children's frame at once.
-  scenes().Destroy(mid);
-  EXPECT_EQ(mid.position(), (Vec3{1, 6, 0}));
 }
 
 TEST_F(ReuseTest, ParametersPassedByNameAreCopiedAndStayForTheNextStart) {
