@@ -1,4 +1,4 @@
-// The routine scheduler and the pooled allocation of routine frames.
+// The routine scheduler.
 #include "platform/Routine.h"
 
 #include <algorithm>
@@ -12,43 +12,9 @@
 
 namespace platform {
 
-namespace {
-
-// Free lists of routine frames by size, per thread (each engine lives on one thread).
-struct FramePool {
-  std::vector<std::pair<std::size_t, std::vector<void*>>> lists;
-  ~FramePool() {
-    for (auto& [size, list] : lists)
-      for (void* p : list) ::operator delete(p);
-  }
-  std::vector<void*>& For(std::size_t size) {
-    for (auto& [s, list] : lists)
-      if (s == size) return list;
-    lists.push_back({size, {}});
-    return lists.back().second;
-  }
-};
-thread_local FramePool framePool;
-
-}  // namespace
-
 void Routine::promise_type::unhandled_exception() {
   std::fputs("fatal: a routine threw an exception\n", stderr);
   std::terminate();
-}
-
-void* Routine::promise_type::operator new(std::size_t size) {
-  auto& list = framePool.For(size);
-  if (!list.empty()) {
-    void* p = list.back();
-    list.pop_back();
-    return p;
-  }
-  return ::operator new(size);
-}
-
-void Routine::promise_type::operator delete(void* p, std::size_t size) {
-  framePool.For(size).push_back(p);
 }
 
 Scheduler::~Scheduler() {

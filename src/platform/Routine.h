@@ -36,10 +36,6 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
-    // Routine frames come from a small free list: starting a timed step costs no
-    // allocation once the game has warmed up.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size);
   };
   using Handle = std::coroutine_handle<promise_type>;
 
