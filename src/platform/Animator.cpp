@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -55,33 +54,22 @@ void Animator::Enter(const AnimatorState* state) {
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
-  const Trigger* known = nullptr;
+  Remember(trigger);
   for (const Trigger& t : triggers_)
     if (SameText(t.name, trigger)) {
-      known = &t;
-      break;
+      if (t.state) Enter(t.state);
+      return;
     }
-  // A known trigger is remembered by the controller's own text; others are kept by an
-  // interned copy, so the log never points at a caller's temporary.
-  Remember(known ? known->name : Intern(trigger));
-  if (known && known->state) Enter(known->state);
 }
 
 void Animator::Remember(std::string_view trigger) {
   if (firedCount_ == kFiredKept) {
-    fired_[firedHead_] = trigger;  // the oldest gives way
+    fired_[firedHead_].assign(trigger);  // the oldest gives way
     firedHead_ = (firedHead_ + 1) % kFiredKept;
     return;
   }
-  fired_[(firedHead_ + firedCount_) % kFiredKept] = trigger;
+  fired_[(firedHead_ + firedCount_) % kFiredKept].assign(trigger);
   ++firedCount_;
-}
-
-std::string_view Animator::Intern(std::string_view text) {
-  thread_local std::set<std::string, std::less<>> interned;
-  auto found = interned.find(text);
-  if (found == interned.end()) found = interned.emplace(text).first;
-  return *found;
 }
 
 void Animator::Play(std::string_view state) {
@@ -127,7 +115,8 @@ void Animator::Advance(double now, HandlerRegistry& handlers) {
 std::vector<std::string> Animator::TakeFiredTriggers() {
   std::vector<std::string> out;
   out.reserve(firedCount_);
-  for (size_t i = 0; i < firedCount_; ++i) out.emplace_back(fired_[(firedHead_ + i) % kFiredKept]);
+  for (size_t i = 0; i < firedCount_; ++i)
+    out.push_back(std::move(fired_[(firedHead_ + i) % kFiredKept]));
   firedHead_ = 0;
   firedCount_ = 0;
   return out;
