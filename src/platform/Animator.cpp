@@ -7,7 +7,6 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/HandlerRegistry.h"
-#include "platform/SameText.h"
 #include "platform/Time.h"
 
 namespace platform {
@@ -16,7 +15,7 @@ const std::string Animator::empty_;
 
 const AnimatorState* AnimatorControllerDef::Find(std::string_view state) const {
   for (const auto& s : states)
-    if (SameText(s.name, state)) return &s;
+    if (s.name == state) return &s;
   return nullptr;
 }
 
@@ -56,7 +55,7 @@ void Animator::Enter(const AnimatorState* state) {
 void Animator::SetTrigger(std::string_view trigger) {
   Remember(trigger);
   for (const Trigger& t : triggers_)
-    if (SameText(t.name, trigger)) {
+    if (t.name == trigger) {
       if (t.state) Enter(t.state);
       return;
     }
@@ -79,7 +78,7 @@ void Animator::Play(std::string_view state) {
 
 void Animator::SetInteger(std::string_view name, int value) {
   for (auto& [n, v] : ints_)
-    if (SameText(n, name)) {
+    if (n == name) {
       v = value;
       return;
     }
@@ -88,7 +87,7 @@ void Animator::SetInteger(std::string_view name, int value) {
 
 int Animator::GetInteger(std::string_view name) const {
   for (const auto& [n, v] : ints_)
-    if (SameText(n, name)) return v;
+    if (n == name) return v;
   return 0;
 }
 

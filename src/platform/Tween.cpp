@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <numbers>
 
-#include "platform/SameText.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 
@@ -30,8 +29,7 @@ uint64_t Tweens::Start(GameObject& target, TweenParams&& params) {
     for (size_t i = 0; i < order_.size();) {
       const Active& a = *order_[i];
       const size_t before = order_.size();
-      if (a.state == State::Running && a.target == ref && SameText(a.params.key, params.key))
-        End(i);
+      if (a.state == State::Running && a.target == ref && a.params.key == params.key) End(i);
       // An entry ended at once has left the list: the next one is now at the same index.
       if (order_.size() == before) ++i;
     }
