@@ -153,7 +153,7 @@ void Animators::AdvanceAll(HandlerRegistry& handlers) {
   std::erase(list_, nullptr);
 }
 
-void Animators::OfferEach(Earliest& e) const {
+void Animators::OfferDeadlines(Earliest& e) const {
   for (const Animator* a : list_) {
     if (!a || a->gameObject().destroyed() || !a->gameObject().activeInHierarchy()) continue;
     if (auto end = a->EndTime()) e.Offer(*end);

@@ -107,20 +107,12 @@ class Animators {
   void Advance(HandlerRegistry& handlers) {
     if (!list_.empty()) AdvanceAll(handlers);
   }
-  std::optional<double> NextDeadline() const {
-    Earliest e;
-    OfferDeadlines(e);
-    return e.value();
-  }
-  void OfferDeadlines(Earliest& e) const {
-    if (!list_.empty()) OfferEach(e);
-  }
-  bool AnyEnding() const { return NextDeadline().has_value(); }
+  // Offers the game time at which each shown animator's current state ends.
+  void OfferDeadlines(Earliest& e) const;
   Time& time() { return time_; }
 
  private:
   void AdvanceAll(HandlerRegistry& handlers);
-  void OfferEach(Earliest& e) const;
   Time& time_;
   std::vector<Animator*> list_;
   // While advancing, removed animators leave a null behind so that none is skipped.

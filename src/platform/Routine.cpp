@@ -111,7 +111,7 @@ void Scheduler::TickAll() {
                   [this](const Timer& t) { return t.deadline < 0 || !scenes_.Alive(t.owner); });
 }
 
-void Scheduler::OfferEach(Earliest& earliest) const {
+void Scheduler::OfferDeadlines(Earliest& earliest) const {
   for (const auto& e : routines_)
     if (!e.done && e.handle.promise().wait == WaitKind::Seconds && scenes_.Alive(e.owner))
       earliest.Offer(e.deadline);

@@ -6,7 +6,6 @@
 #include <coroutine>
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,16 +106,9 @@ class Scheduler {
   void Tick() {
     if (!routines_.empty() || !timers_.empty()) TickAll();
   }
-  // Earliest game time at which a routine or delayed call is due; frame and condition
+  // Offers the game time at which each routine or delayed call is due; frame and condition
   // waits are reported by WantsFrames instead.
-  std::optional<double> NextDeadline() const {
-    Earliest e;
-    OfferDeadlines(e);
-    return e.value();
-  }
-  void OfferDeadlines(Earliest& e) const {
-    if (!routines_.empty() || !timers_.empty()) OfferEach(e);
-  }
+  void OfferDeadlines(Earliest& e) const;
   bool WantsFrames() const { return !routines_.empty() && AnyWantsFrames(); }
   size_t pendingCount() const;
 
@@ -135,7 +127,6 @@ class Scheduler {
   };
   void Resume(Entry& e);
   void TickAll();
-  void OfferEach(Earliest& e) const;
   bool AnyWantsFrames() const;
 
   Time& time_;

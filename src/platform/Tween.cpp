@@ -143,7 +143,7 @@ void Tweens::AdvanceAll() {
   passCount_ = 0;
 }
 
-void Tweens::OfferEach(Earliest& e) const {
+void Tweens::OfferDeadlines(Earliest& e) const {
   for (const Active* a : order_)
     if (scenes_.Alive(a->target)) e.Offer(a->end);
 }

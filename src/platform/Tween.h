@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,14 +56,8 @@ class Tweens {
   void Advance() {
     if (!order_.empty()) AdvanceAll();
   }
-  std::optional<double> NextDeadline() const {
-    Earliest e;
-    OfferDeadlines(e);
-    return e.value();
-  }
-  void OfferDeadlines(Earliest& e) const {
-    if (!order_.empty()) OfferEach(e);
-  }
+  // Offers the end of every running tween.
+  void OfferDeadlines(Earliest& e) const;
   size_t activeCount() const;
 
  private:
@@ -84,7 +77,6 @@ class Tweens {
   void End(size_t index);
   void Release(Active* a);
   void AdvanceAll();
-  void OfferEach(Earliest& e) const;
 
   Time& time_;
   SceneManager& scenes_;
