@@ -47,8 +47,8 @@ uint64_t Tweens::Start(GameObject& target, TweenParams&& params) {
   a->start = time_.time();
   a->end = a->start + params.duration;
   a->state = State::Running;
-  // A free slot holds no callbacks and no owner: swapping hands them over at the cost of a
-  // few pointer exchanges, and leaves the caller's `params` empty as a move would.
+  // A free slot holds no callbacks and no owner: swapping hands the caller's over and
+  // leaves `params` empty, as a move would.
   TweenParams& p = a->params;
   p.key = std::move(params.key);
   p.from = params.from;
@@ -71,7 +71,6 @@ void Tweens::Cancel(uint64_t id) {
     }
 }
 
-// Inline: it runs once for every tween, mostly from the end of a frame's pass.
 inline void Tweens::Release(Active* a) {
   a->state = State::Free;
   a->id = 0;

@@ -80,9 +80,10 @@ class Tweens {
 
   Time& time_;
   SceneManager& scenes_;
-  // Tweens live in slots that never move (callbacks run from inside them while new tweens
-  // are started) and are reused; `order_` lists the running ones in the order they run:
-  // survivors of earlier frames first, then those started since.
+  // Tweens live in slots that never move, since callbacks run from inside them while new
+  // tweens are started; a slot is used again once its tween has ended. `order_` lists the
+  // running ones in the order they run: survivors of earlier frames first, then those
+  // started since.
   std::vector<std::unique_ptr<Active>> slots_;
   std::vector<Active*> free_;
   std::vector<Active*> order_;
