@@ -69,9 +69,11 @@ class GameObject {
     Attach(std::move(c));
     return ref;
   }
+  // The first component of exactly the class T, else the first that derives from T. The
+  // last answer is kept until a component is added: game code asks the same object for the
+  // same thing many times a turn.
   template <class T>
   T* GetComponent() const {
-    // The last answer is kept: the same object is usually asked for the same thing again.
     const char* key = typeid(T).name();
     if (cacheKey_ == key) return static_cast<T*>(cacheValue_);
     T* found = nullptr;
