@@ -81,20 +81,16 @@ void Scheduler::TickAll() {
     }
     if (due) Resume(routines_[i]);
   }
-  bool anyDone = false;
   for (auto& e : routines_)
     if (e.done && e.handle) {
       e.handle.destroy();
       e.handle = {};
-      anyDone = true;
     }
-  if (anyDone) std::erase_if(routines_, [](const Entry& e) { return !e.handle; });
+  std::erase_if(routines_, [](const Entry& e) { return !e.handle; });
 
   const size_t timerCount = timers_.size();
-  bool anySpent = false;
   for (size_t i = 0; i < timerCount && i < timers_.size(); ++i) {
     if (timers_[i].deadline > now + kTimeEpsilon) continue;
-    anySpent = true;
     Timer t = std::move(timers_[i]);
     timers_[i].deadline = -1;  // marks a spent timer
     timers_[i].fn = nullptr;
@@ -106,9 +102,8 @@ void Scheduler::TickAll() {
       handlers_.CallOn(*owner, t.operation);
   }
   // Spent timers go, and so do those whose owner died: they never fire.
-  if (anySpent || !timers_.empty())
-    std::erase_if(timers_,
-                  [this](const Timer& t) { return t.deadline < 0 || !scenes_.Alive(t.owner); });
+  std::erase_if(timers_,
+                [this](const Timer& t) { return t.deadline < 0 || !scenes_.Alive(t.owner); });
 }
 
 void Scheduler::OfferDeadlines(Earliest& earliest) const {
