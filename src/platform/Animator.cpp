@@ -3,12 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/HandlerRegistry.h"
-#include "platform/SameText.h"
 #include "platform/Time.h"
 
 namespace platform {
@@ -17,7 +15,7 @@ const std::string Animator::empty_;
 
 const AnimatorState* AnimatorControllerDef::Find(std::string_view state) const {
   for (const auto& s : states)
-    if (SameText(s.name, state)) return &s;
+    if (s.name == state) return &s;
   return nullptr;
 }
 
@@ -55,33 +53,22 @@ void Animator::Enter(const AnimatorState* state) {
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
-  const Trigger* known = nullptr;
+  Remember(trigger);
   for (const Trigger& t : triggers_)
-    if (SameText(t.name, trigger)) {
-      known = &t;
-      break;
+    if (t.name == trigger) {
+      if (t.state) Enter(t.state);
+      return;
     }
-  // A known trigger is remembered by the controller's own text; others are kept by an
-  // interned copy, so the log never points at a caller's temporary.
-  Remember(known ? known->name : Intern(trigger));
-  if (known && known->state) Enter(known->state);
 }
 
 void Animator::Remember(std::string_view trigger) {
   if (firedCount_ == kFiredKept) {
-    fired_[firedHead_] = trigger;  // the oldest gives way
+    fired_[firedHead_].assign(trigger);  // the oldest gives way
     firedHead_ = (firedHead_ + 1) % kFiredKept;
     return;
   }
-  fired_[(firedHead_ + firedCount_) % kFiredKept] = trigger;
+  fired_[(firedHead_ + firedCount_) % kFiredKept].assign(trigger);
   ++firedCount_;
-}
-
-std::string_view Animator::Intern(std::string_view text) {
-  thread_local std::set<std::string, std::less<>> interned;
-  auto found = interned.find(text);
-  if (found == interned.end()) found = interned.emplace(text).first;
-  return *found;
 }
 
 void Animator::Play(std::string_view state) {
@@ -91,7 +78,7 @@ void Animator::Play(std::string_view state) {
 
 void Animator::SetInteger(std::string_view name, int value) {
   for (auto& [n, v] : ints_)
-    if (SameText(n, name)) {
+    if (n == name) {
       v = value;
       return;
     }
@@ -100,7 +87,7 @@ void Animator::SetInteger(std::string_view name, int value) {
 
 int Animator::GetInteger(std::string_view name) const {
   for (const auto& [n, v] : ints_)
-    if (SameText(n, name)) return v;
+    if (n == name) return v;
   return 0;
 }
 
@@ -127,7 +114,8 @@ void Animator::Advance(double now, HandlerRegistry& handlers) {
 std::vector<std::string> Animator::TakeFiredTriggers() {
   std::vector<std::string> out;
   out.reserve(firedCount_);
-  for (size_t i = 0; i < firedCount_; ++i) out.emplace_back(fired_[(firedHead_ + i) % kFiredKept]);
+  for (size_t i = 0; i < firedCount_; ++i)
+    out.push_back(std::move(fired_[(firedHead_ + i) % kFiredKept]));
   firedHead_ = 0;
   firedCount_ = 0;
   return out;
@@ -165,7 +153,7 @@ void Animators::AdvanceAll(HandlerRegistry& handlers) {
   std::erase(list_, nullptr);
 }
 
-void Animators::OfferEach(Earliest& e) const {
+void Animators::OfferDeadlines(Earliest& e) const {
   for (const Animator* a : list_) {
     if (!a || a->gameObject().destroyed() || !a->gameObject().activeInHierarchy()) continue;
     if (auto end = a->EndTime()) e.Offer(*end);

@@ -71,7 +71,6 @@ class Animator : public Component {
  private:
   void Enter(const AnimatorState* state);
   void Remember(std::string_view trigger);
-  static std::string_view Intern(std::string_view text);
   std::shared_ptr<const AnimatorControllerDef> def_;
   // The controller's triggers with the state each enters (null when it names none), and
   // the state that follows each state, by the state's index: looked up once, when made.
@@ -89,7 +88,7 @@ class Animator : public Component {
   // Triggers fired since they were last taken, oldest first, at most kFiredKept of them:
   // a ring of `firedCount_` entries starting at `firedHead_`.
   static constexpr size_t kFiredKept = 64;
-  std::array<std::string_view, kFiredKept> fired_{};
+  std::array<std::string, kFiredKept> fired_;
   size_t firedHead_ = 0;
   size_t firedCount_ = 0;
   Animators* registry_ = nullptr;
@@ -108,20 +107,12 @@ class Animators {
   void Advance(HandlerRegistry& handlers) {
     if (!list_.empty()) AdvanceAll(handlers);
   }
-  std::optional<double> NextDeadline() const {
-    Earliest e;
-    OfferDeadlines(e);
-    return e.value();
-  }
-  void OfferDeadlines(Earliest& e) const {
-    if (!list_.empty()) OfferEach(e);
-  }
-  bool AnyEnding() const { return NextDeadline().has_value(); }
+  // Offers the game time at which each shown animator's current state ends.
+  void OfferDeadlines(Earliest& e) const;
   Time& time() { return time_; }
 
  private:
   void AdvanceAll(HandlerRegistry& handlers);
-  void OfferEach(Earliest& e) const;
   Time& time_;
   std::vector<Animator*> list_;
   // While advancing, removed animators leave a null behind so that none is skipped.

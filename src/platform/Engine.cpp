@@ -57,14 +57,10 @@ void Engine::Advance(double seconds) {
 
 std::optional<double> Engine::NextDeadline() const {
   Earliest e;
-  OfferDeadlines(e);
-  return e.value();
-}
-
-void Engine::OfferDeadlines(Earliest& e) const {
   scheduler_.OfferDeadlines(e);
   tweens_.OfferDeadlines(e);
   animators_.OfferDeadlines(e);
+  return e.value();
 }
 
 bool Engine::JumpToNextDeadline() {
@@ -73,10 +69,9 @@ bool Engine::JumpToNextDeadline() {
     Frame(kFrameSeconds);
     return true;
   }
-  Earliest deadline;
-  OfferDeadlines(deadline);
-  if (!deadline.any) return false;
-  const double end = std::max(time_.time(), deadline.at);
+  const std::optional<double> deadline = NextDeadline();
+  if (!deadline) return false;
+  const double end = std::max(time_.time(), *deadline);
   RunFrame((end - time_.time()) / time_.timeScale(), end);
   return true;
 }

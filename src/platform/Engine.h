@@ -72,7 +72,6 @@ class Engine {
 
  private:
   [[noreturn]] static void NoEngine();
-  void OfferDeadlines(Earliest& e) const;
   // One frame; `gameEnd`, when given, is the exact game time at which the frame ends.
   void RunFrame(double realSeconds, std::optional<double> gameEnd);
 

@@ -32,26 +32,19 @@ void GameObject::SetParent(GameObject* parent) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
-  TransformChanged();
 }
 
-void GameObject::ChildrenMoved() {
-  for (GameObject* c : children_) c->TransformChanged();
-}
-
-Vec3 GameObject::WorkOutScale() const {
+Vec3 GameObject::lossyScale() const {
   Vec3 s = localScale_;
   for (const GameObject* p = parent_; p; p = p->parent_) {
     s.x *= p->localScale_.x;
     s.y *= p->localScale_.y;
     s.z *= p->localScale_.z;
   }
-  worldScale_ = s;
-  scaleKnown_ = true;
   return s;
 }
 
-Vec3 GameObject::WorkOutPosition() const {
+Vec3 GameObject::position() const {
   // Each parent carries the point one frame further out: its position plus its scale
   // times the point.
   Vec3 p = localPosition_;
@@ -60,8 +53,6 @@ Vec3 GameObject::WorkOutPosition() const {
     const Vec3& at = o->localPosition_;
     p = {at.x + s.x * p.x, at.y + s.y * p.y, at.z + s.z * p.z};
   }
-  worldPosition_ = p;
-  positionKnown_ = true;
   return p;
 }
 
@@ -70,8 +61,6 @@ void GameObject::SetPosition(Vec3 world) {
     SetLocalPosition(world);
     return;
   }
-  // The parent's world position and world scale: usually remembered, since parents rarely
-  // move while their children do.
   const Vec3 base = parent_->position();
   const Vec3 s = parent_->lossyScale();
   auto inv = [](float v, float b, float k) { return k != 0 ? (v - b) / k : 0.0f; };

@@ -52,21 +52,15 @@ class GameObject {
   void SetParent(GameObject* parent);
 
   const Vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) {
-    localPosition_ = p;
-    TransformChanged();
-  }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) {
-    localScale_ = s;
-    TransformChanged();
-  }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
   // World position: the parent's world position plus the parent's world scale times the
-  // local position (the engine has no rotation). Both are worked out on first use and
-  // remembered until the object's or an ancestor's local position, scale or parent changes.
-  Vec3 position() const { return positionKnown_ ? worldPosition_ : WorkOutPosition(); }
+  // local position (the engine has no rotation).
+  Vec3 position() const;
   void SetPosition(Vec3 world);
-  Vec3 lossyScale() const { return scaleKnown_ ? worldScale_ : WorkOutScale(); }
+  // World scale: the local scale times every ancestor's local scale.
+  Vec3 lossyScale() const;
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -75,9 +69,11 @@ class GameObject {
     Attach(std::move(c));
     return ref;
   }
+  // The first component of exactly the class T, else the first that derives from T. The
+  // last answer is kept until a component is added: game code asks the same object for the
+  // same thing many times a turn.
   template <class T>
   T* GetComponent() const {
-    // The last answer is kept: the same object is usually asked for the same thing again.
     const char* key = typeid(T).name();
     if (cacheKey_ == key) return static_cast<T*>(cacheValue_);
     T* found = nullptr;
@@ -107,11 +103,6 @@ class GameObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // A number the game may keep on the object, such as its index in a table of its own;
-  // -1 until set.
-  int32_t userIndex() const { return userIndex_; }
-  void SetUserIndex(int32_t index) { userIndex_ = index; }
-
   ObjectRef ref() const { return ref_; }
   // Creation order within the process; later objects are drawn and hit-tested on top.
   uint64_t serial() const { return serial_; }
@@ -123,15 +114,6 @@ class GameObject {
   friend class SceneManager;
   GameObject(SceneManager& scenes, std::string name, std::string tag);
   void Attach(std::unique_ptr<Component> c);
-  Vec3 WorkOutPosition() const;
-  Vec3 WorkOutScale() const;
-  // Forgets the remembered world position and scale of the object and everything below it.
-  void TransformChanged() {
-    positionKnown_ = false;
-    scaleKnown_ = false;
-    if (!children_.empty()) ChildrenMoved();
-  }
-  void ChildrenMoved();
 
   SceneManager* scenes_;
   std::string name_;
@@ -143,14 +125,9 @@ class GameObject {
   std::vector<GameObject*> children_;
   Vec3 localPosition_{};
   Vec3 localScale_{1, 1, 1};
-  mutable Vec3 worldPosition_{};
-  mutable Vec3 worldScale_{1, 1, 1};
-  mutable bool positionKnown_ = false;
-  mutable bool scaleKnown_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   ObjectRef ref_;
   uint64_t serial_ = 0;
-  int32_t userIndex_ = -1;
   mutable const char* cacheKey_ = nullptr;
   mutable Component* cacheValue_ = nullptr;
 };

@@ -2,7 +2,6 @@
 #include "platform/HandlerRegistry.h"
 
 #include "platform/GameObject.h"
-#include "platform/SameText.h"
 #include "platform/SceneManager.h"
 
 namespace platform {
@@ -20,22 +19,6 @@ bool HandlerRegistry::IsClassWide(std::string_view qualifiedName) const {
   return it != handlers_.end() && it->second.classWide;
 }
 
-inline HandlerRegistry::Known* HandlerRegistry::Lookup(std::string_view qualifiedName) {
-  Known& slot = known_[NameSlot(qualifiedName, kKnownSlots)];
-  if (slot.entry && SameText(slot.name, qualifiedName)) return &slot;
-  return LookUpAndRemember(qualifiedName, slot);
-}
-
-HandlerRegistry::Known* HandlerRegistry::LookUpAndRemember(std::string_view qualifiedName,
-                                                           Known& slot) {
-  auto it = handlers_.find(qualifiedName);
-  if (it == handlers_.end()) return nullptr;
-  slot.name.assign(qualifiedName);
-  slot.entry = &it->second;
-  slot.classLength = ClassOf(qualifiedName).size();
-  return &slot;
-}
-
 std::string_view HandlerRegistry::ClassOf(std::string_view qualifiedName) {
   const auto dot = qualifiedName.find('.');
   return dot == std::string_view::npos ? std::string_view{} : qualifiedName.substr(0, dot);
@@ -43,30 +26,29 @@ std::string_view HandlerRegistry::ClassOf(std::string_view qualifiedName) {
 
 bool HandlerRegistry::CallOn(GameObject& object, std::string_view qualifiedName,
                              const std::string& arg) {
-  const Known* known = Lookup(qualifiedName);
-  if (!known) return false;
-  Entry& entry = *known->entry;
-  const std::string_view cls = qualifiedName.substr(0, known->classLength);
+  auto it = handlers_.find(qualifiedName);
+  if (it == handlers_.end()) return false;
+  const std::string_view cls = ClassOf(qualifiedName);
+  Component* self = nullptr;
   for (const auto& c : object.components())
-    if (SameText(c->ClassName(), cls)) {
-      // Copy: the handler may re-register entries while it runs.
-      Handler h = entry.handler;
-      h(c.get(), arg);
-      return true;
+    if (c->ClassName() == cls) {
+      self = c.get();
+      break;
     }
-  if (!entry.classWide) return false;
-  Handler h = entry.handler;
-  h(nullptr, arg);
-  return true;
+  return Call(it->second, self, arg);
 }
 
 bool HandlerRegistry::CallInScene(SceneManager& scenes, std::string_view qualifiedName,
                                   const std::string& arg) {
   auto it = handlers_.find(qualifiedName);
   if (it == handlers_.end()) return false;
-  Component* self = scenes.FindComponentByClass(ClassOf(qualifiedName));
-  if (!self && !it->second.classWide) return false;
-  Handler h = it->second.handler;
+  return Call(it->second, scenes.FindComponentByClass(ClassOf(qualifiedName)), arg);
+}
+
+bool HandlerRegistry::Call(const Entry& entry, Component* self, const std::string& arg) {
+  if (!self && !entry.classWide) return false;
+  // Copy: the handler may re-register entries while it runs.
+  Handler h = entry.handler;
   h(self, arg);
   return true;
 }

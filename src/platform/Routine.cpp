@@ -1,4 +1,4 @@
-// The routine scheduler and the pooled allocation of routine frames.
+// The routine scheduler.
 #include "platform/Routine.h"
 
 #include <algorithm>
@@ -12,43 +12,9 @@
 
 namespace platform {
 
-namespace {
-
-// Free lists of routine frames by size, per thread (each engine lives on one thread).
-struct FramePool {
-  std::vector<std::pair<std::size_t, std::vector<void*>>> lists;
-  ~FramePool() {
-    for (auto& [size, list] : lists)
-      for (void* p : list) ::operator delete(p);
-  }
-  std::vector<void*>& For(std::size_t size) {
-    for (auto& [s, list] : lists)
-      if (s == size) return list;
-    lists.push_back({size, {}});
-    return lists.back().second;
-  }
-};
-thread_local FramePool framePool;
-
-}  // namespace
-
 void Routine::promise_type::unhandled_exception() {
   std::fputs("fatal: a routine threw an exception\n", stderr);
   std::terminate();
-}
-
-void* Routine::promise_type::operator new(std::size_t size) {
-  auto& list = framePool.For(size);
-  if (!list.empty()) {
-    void* p = list.back();
-    list.pop_back();
-    return p;
-  }
-  return ::operator new(size);
-}
-
-void Routine::promise_type::operator delete(void* p, std::size_t size) {
-  framePool.For(size).push_back(p);
 }
 
 Scheduler::~Scheduler() {
@@ -115,20 +81,16 @@ void Scheduler::TickAll() {
     }
     if (due) Resume(routines_[i]);
   }
-  bool anyDone = false;
   for (auto& e : routines_)
     if (e.done && e.handle) {
       e.handle.destroy();
       e.handle = {};
-      anyDone = true;
     }
-  if (anyDone) std::erase_if(routines_, [](const Entry& e) { return !e.handle; });
+  std::erase_if(routines_, [](const Entry& e) { return !e.handle; });
 
   const size_t timerCount = timers_.size();
-  bool anySpent = false;
   for (size_t i = 0; i < timerCount && i < timers_.size(); ++i) {
     if (timers_[i].deadline > now + kTimeEpsilon) continue;
-    anySpent = true;
     Timer t = std::move(timers_[i]);
     timers_[i].deadline = -1;  // marks a spent timer
     timers_[i].fn = nullptr;
@@ -140,12 +102,11 @@ void Scheduler::TickAll() {
       handlers_.CallOn(*owner, t.operation);
   }
   // Spent timers go, and so do those whose owner died: they never fire.
-  if (anySpent || !timers_.empty())
-    std::erase_if(timers_,
-                  [this](const Timer& t) { return t.deadline < 0 || !scenes_.Alive(t.owner); });
+  std::erase_if(timers_,
+                [this](const Timer& t) { return t.deadline < 0 || !scenes_.Alive(t.owner); });
 }
 
-void Scheduler::OfferEach(Earliest& earliest) const {
+void Scheduler::OfferDeadlines(Earliest& earliest) const {
   for (const auto& e : routines_)
     if (!e.done && e.handle.promise().wait == WaitKind::Seconds && scenes_.Alive(e.owner))
       earliest.Offer(e.deadline);

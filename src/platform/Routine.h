@@ -6,7 +6,6 @@
 #include <coroutine>
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,10 +35,6 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
-    // Routine frames come from a small free list: starting a timed step costs no
-    // allocation once the game has warmed up.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size);
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -111,16 +106,9 @@ class Scheduler {
   void Tick() {
     if (!routines_.empty() || !timers_.empty()) TickAll();
   }
-  // Earliest game time at which a routine or delayed call is due; frame and condition
+  // Offers the game time at which each routine or delayed call is due; frame and condition
   // waits are reported by WantsFrames instead.
-  std::optional<double> NextDeadline() const {
-    Earliest e;
-    OfferDeadlines(e);
-    return e.value();
-  }
-  void OfferDeadlines(Earliest& e) const {
-    if (!routines_.empty() || !timers_.empty()) OfferEach(e);
-  }
+  void OfferDeadlines(Earliest& e) const;
   bool WantsFrames() const { return !routines_.empty() && AnyWantsFrames(); }
   size_t pendingCount() const;
 
@@ -139,7 +127,6 @@ class Scheduler {
   };
   void Resume(Entry& e);
   void TickAll();
-  void OfferEach(Earliest& e) const;
   bool AnyWantsFrames() const;
 
   Time& time_;

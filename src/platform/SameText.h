@@ -1,6 +1,4 @@
-// Equality of two short texts without a call into the library, and the slot of a name in a
-// small table of remembered answers: names of states, triggers, parameters, objects and
-// handlers are handled this way on the engine's hot paths.
+// Equality of two short texts without a call into the library.
 #pragma once
 
 #include <cstdint>
@@ -35,16 +33,6 @@ inline bool SameText(std::string_view a, std::string_view b) {
   }
   if (n == 0) return true;
   return p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1];
-}
-
-// Which of `slots` remembered answers a name goes to: a cheap mix of its length and its first
-// and last characters, enough to keep the few names a frame asks for apart.
-inline size_t NameSlot(std::string_view name, size_t slots) {
-  const size_t n = name.size();
-  if (n == 0) return 0;
-  return (n * 7 + static_cast<unsigned char>(name[0]) +
-          static_cast<unsigned char>(name[n - 1]) * 3) %
-         slots;
 }
 
 }  // namespace platform

@@ -113,7 +113,6 @@ void SceneManager::Destroy(GameObject& object) {
     auto& siblings = object.parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
     object.parent_ = nullptr;
-    object.TransformChanged();
   }
   DestroyRecursive(object);
 }

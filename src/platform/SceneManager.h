@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/GameObject.h"
-#include "platform/SameText.h"
 
 namespace platform {
 
@@ -50,8 +49,8 @@ class SceneManager {
 
   // First living object with this name, shown or hidden, in creation order.
   GameObject* Find(std::string_view name) const {
-    FoundName& slot = found_[NameSlot(name, kFoundSlots)];
-    if (slot.stamp == firstByNameStamp_ && SameText(slot.name, name)) return slot.object;
+    FoundName& slot = found_[FoundSlot(name)];
+    if (slot.stamp == firstByNameStamp_ && slot.name == name) return slot.object;
     return FindAndRemember(name, slot);
   }
   // Every living object with this tag, shown or hidden, in creation order.
@@ -129,6 +128,15 @@ class SceneManager {
     uint64_t stamp = 0;
   };
   static constexpr size_t kFoundSlots = 16;
+  // A cheap mix of the name's length and its first and last characters, enough to keep
+  // the few names a frame asks for apart.
+  static size_t FoundSlot(std::string_view name) {
+    const size_t n = name.size();
+    if (n == 0) return 0;
+    return (n * 7 + static_cast<unsigned char>(name[0]) +
+            static_cast<unsigned char>(name[n - 1]) * 3) %
+           kFoundSlots;
+  }
   mutable std::array<FoundName, kFoundSlots> found_;
   uint64_t firstByNameStamp_ = 1;
   GameObject* FindAndRemember(std::string_view name, FoundName& slot) const;

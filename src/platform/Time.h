@@ -44,7 +44,7 @@ class Time {
   uint64_t frameCount_ = 0;
 };
 
-// The earliest of the game times offered to it, if any was; ties keep the first.
+// The earliest of the game times offered to it, if any was.
 struct Earliest {
   bool any = false;
   double at = 0;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <numbers>
 
-#include "platform/SameText.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 
@@ -30,8 +29,7 @@ uint64_t Tweens::Start(GameObject& target, TweenParams&& params) {
     for (size_t i = 0; i < order_.size();) {
       const Active& a = *order_[i];
       const size_t before = order_.size();
-      if (a.state == State::Running && a.target == ref && SameText(a.params.key, params.key))
-        End(i);
+      if (a.state == State::Running && a.target == ref && a.params.key == params.key) End(i);
       // An entry ended at once has left the list: the next one is now at the same index.
       if (order_.size() == before) ++i;
     }
@@ -49,8 +47,8 @@ uint64_t Tweens::Start(GameObject& target, TweenParams&& params) {
   a->start = time_.time();
   a->end = a->start + params.duration;
   a->state = State::Running;
-  // A free slot holds no callbacks and no owner: swapping hands them over at the cost of a
-  // few pointer exchanges, and leaves the caller's `params` empty as a move would.
+  // A free slot holds no callbacks and no owner: swapping hands the caller's over and
+  // leaves `params` empty, as a move would.
   TweenParams& p = a->params;
   p.key = std::move(params.key);
   p.from = params.from;
@@ -73,7 +71,6 @@ void Tweens::Cancel(uint64_t id) {
     }
 }
 
-// Inline: it runs once for every tween, mostly from the end of a frame's pass.
 inline void Tweens::Release(Active* a) {
   a->state = State::Free;
   a->id = 0;
@@ -145,7 +142,7 @@ void Tweens::AdvanceAll() {
   passCount_ = 0;
 }
 
-void Tweens::OfferEach(Earliest& e) const {
+void Tweens::OfferDeadlines(Earliest& e) const {
   for (const Active* a : order_)
     if (scenes_.Alive(a->target)) e.Offer(a->end);
 }

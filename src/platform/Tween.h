@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,14 +56,8 @@ class Tweens {
   void Advance() {
     if (!order_.empty()) AdvanceAll();
   }
-  std::optional<double> NextDeadline() const {
-    Earliest e;
-    OfferDeadlines(e);
-    return e.value();
-  }
-  void OfferDeadlines(Earliest& e) const {
-    if (!order_.empty()) OfferEach(e);
-  }
+  // Offers the end of every running tween.
+  void OfferDeadlines(Earliest& e) const;
   size_t activeCount() const;
 
  private:
@@ -84,13 +77,13 @@ class Tweens {
   void End(size_t index);
   void Release(Active* a);
   void AdvanceAll();
-  void OfferEach(Earliest& e) const;
 
   Time& time_;
   SceneManager& scenes_;
-  // Tweens live in slots that never move (callbacks run from inside them while new tweens
-  // are started) and are reused; `order_` lists the running ones in the order they run:
-  // survivors of earlier frames first, then those started since.
+  // Tweens live in slots that never move, since callbacks run from inside them while new
+  // tweens are started; a slot is used again once its tween has ended. `order_` lists the
+  // running ones in the order they run: survivors of earlier frames first, then those
+  // started since.
   std::vector<std::unique_ptr<Active>> slots_;
   std::vector<Active*> free_;
   std::vector<Active*> order_;

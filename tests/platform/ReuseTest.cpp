@@ -1,6 +1,6 @@
 // Storage the engine layer reuses between calls: tween slots handed out again while a frame's
-// pass runs, the ring of fired animator triggers, the remembered answers of Find, and the
-// remembered world positions and scales of scene objects.
+// pass runs, the ring of fired animator triggers, and the remembered answers of Find and of
+// GetComponent.
 #include <gmock/gmock.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "platform/Graphics.h"
 
 namespace platform_test {
 namespace {
@@ -129,36 +130,45 @@ TEST_F(ReuseTest, FindFollowsCreationDestructionAndRenaming) {
   older.SetName("a");
   EXPECT_EQ(scenes().Find("a"), &older);
   EXPECT_EQ(scenes().Find("older"), nullptr);
+  // More names than there are remembered answers: those that share one keep their own.
+  std::vector<GameObject*> many;
+  for (int i = 0; i < 40; ++i) many.push_back(&scenes().Create("name" + std::to_string(i)));
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(scenes().Find("name" + std::to_string(i)), many[i]) << i;
+  scenes().DestroyAll();
+  EXPECT_EQ(scenes().Find("a"), nullptr);
+  EXPECT_EQ(scenes().Find("name7"), nullptr);
 }
 
-TEST_F(ReuseTest, RememberedWorldPositionsFollowEveryAncestorChange) {
-  GameObject& root = scenes().Create("root");
-  GameObject& mid = scenes().Create("mid", {}, &root);
-  GameObject& leaf = scenes().Create("leaf", {}, &mid);
+// Asks twice: the second answer is the remembered one, and must be the same.
+template <class T>
+T* Asked(const GameObject& o) {
+  T* first = o.GetComponent<T>();
+  EXPECT_EQ(o.GetComponent<T>(), first);
+  return first;
+}
+
+TEST_F(ReuseTest, ComponentLookupsFollowEveryAddition) {
+  GameObject& o = scenes().Create("o");
+  EXPECT_EQ(Asked<Tappable>(o), nullptr);
+  Button& button = o.AddComponent<Button>("Probe.A", Vec2{1, 1});
+  EXPECT_EQ(Asked<Tappable>(o), &button);
+  EXPECT_EQ(Asked<TapArea>(o), nullptr);
+  TapArea& tap = o.AddComponent<TapArea>("Probe.B", Vec2{1, 1});
+  EXPECT_EQ(Asked<TapArea>(o), &tap);
+  EXPECT_EQ(Asked<Tappable>(o), &button);  // the first that is one
+  // One of exactly the class asked for comes before those derived from it.
+  Tappable& plain = o.AddComponent<Tappable>("Probe.C", "", Vec2{1, 1}, 0);
+  EXPECT_EQ(Asked<Tappable>(o), &plain);
+  EXPECT_EQ(Asked<Button>(o), &button);
+  EXPECT_EQ(Asked<Image>(o), nullptr);
+  Image& image = o.AddComponent<Image>("dot", Vec2{1, 1});
+  EXPECT_EQ(Asked<Image>(o), &image);
+  // Another object's answers are its own.
   GameObject& other = scenes().Create("other");
-  leaf.SetLocalPosition({1, 1, 0});
-  EXPECT_EQ(leaf.position(), (Vec3{1, 1, 0}));
-  root.SetLocalPosition({10, 0, 0});
-  EXPECT_EQ(leaf.position(), (Vec3{11, 1, 0}));
-  mid.SetLocalScale({2, 3, 1});
-  EXPECT_EQ(leaf.position(), (Vec3{12, 3, 0}));
-  EXPECT_EQ(leaf.lossyScale(), (Vec3{2, 3, 1}));
-  root.SetLocalScale({2, 2, 1});
-  EXPECT_EQ(leaf.position(), (Vec3{14, 6, 0}));
-  EXPECT_EQ(leaf.lossyScale(), (Vec3{4, 6, 1}));
-  // Placing the leaf in world space goes through its parent's remembered frame.
-  leaf.SetPosition({18, 18, 0});
-  EXPECT_EQ(leaf.localPosition(), (Vec3{2, 3, 0}));
-  EXPECT_EQ(leaf.position(), (Vec3{18, 18, 0}));
-  other.SetLocalPosition({0, -5, 0});
-  mid.SetParent(&other);
-  EXPECT_EQ(leaf.position(), (Vec3{4, 4, 0}));
-  EXPECT_EQ(leaf.lossyScale(), (Vec3{2, 3, 1}));
-  mid.SetPosition({1, 1, 0});
-  EXPECT_EQ(leaf.position(), (Vec3{5, 10, 0}));
-  // A destroyed parent lets go of its children's frame at once.
-  scenes().Destroy(mid);
-  EXPECT_EQ(mid.position(), (Vec3{1, 6, 0}));
+  EXPECT_EQ(Asked<Image>(other), nullptr);
+  EXPECT_EQ(Asked<Image>(o), &image);
+  EXPECT_EQ(Asked<TapArea>(o), &tap);
 }
 
 TEST_F(ReuseTest, ParametersPassedByNameAreCopiedAndStayForTheNextStart) {

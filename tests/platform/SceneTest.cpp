@@ -1,5 +1,5 @@
 // Scene objects: when Awake and Start run, lookups by name and tag, destruction and weak
-// references, and what survives a scene load.
+// references, world positions through the parents, and what survives a scene load.
 #include <gmock/gmock.h>
 
 #include "EngineFixture.h"
@@ -129,6 +129,38 @@ TEST_F(SceneLookupTest, DestroyedObjectsAndTheirChildrenAreGoneForGood) {
   scenes().Destroy(againChild);
   EXPECT_THAT(again.children(), IsEmpty());
   EXPECT_EQ(scenes().Find("parent"), &again);
+}
+
+using SceneTransformTest = EngineTest;
+
+TEST_F(SceneTransformTest, WorldPositionAndScaleFollowEveryAncestorChange) {
+  GameObject& root = scenes().Create("root");
+  GameObject& mid = scenes().Create("mid", {}, &root);
+  GameObject& leaf = scenes().Create("leaf", {}, &mid);
+  GameObject& other = scenes().Create("other");
+  leaf.SetLocalPosition({1, 1, 0});
+  EXPECT_EQ(leaf.position(), (Vec3{1, 1, 0}));
+  root.SetLocalPosition({10, 0, 0});
+  EXPECT_EQ(leaf.position(), (Vec3{11, 1, 0}));
+  mid.SetLocalScale({2, 3, 1});
+  EXPECT_EQ(leaf.position(), (Vec3{12, 3, 0}));
+  EXPECT_EQ(leaf.lossyScale(), (Vec3{2, 3, 1}));
+  root.SetLocalScale({2, 2, 1});
+  EXPECT_EQ(leaf.position(), (Vec3{14, 6, 0}));
+  EXPECT_EQ(leaf.lossyScale(), (Vec3{4, 6, 1}));
+  // Placing the leaf in world space works back through its parent's position and scale.
+  leaf.SetPosition({18, 18, 0});
+  EXPECT_EQ(leaf.localPosition(), (Vec3{2, 3, 0}));
+  EXPECT_EQ(leaf.position(), (Vec3{18, 18, 0}));
+  other.SetLocalPosition({0, -5, 0});
+  mid.SetParent(&other);
+  EXPECT_EQ(leaf.position(), (Vec3{4, 4, 0}));
+  EXPECT_EQ(leaf.lossyScale(), (Vec3{2, 3, 1}));
+  mid.SetPosition({1, 1, 0});
+  EXPECT_EQ(leaf.position(), (Vec3{5, 10, 0}));
+  // A destroyed child leaves its parent: its local position is its world position.
+  scenes().Destroy(mid);
+  EXPECT_EQ(mid.position(), (Vec3{1, 6, 0}));
 }
 
 // A player that lives for the whole process: the first one is kept across loads, and any
