@@ -47,14 +47,6 @@ void Engine::RunFrame(double realSeconds, std::optional<double> gameEnd) {
   scenes_.CollectDestroyed();
 }
 
-void Engine::Advance(double seconds) {
-  while (seconds > kTimeEpsilon) {
-    const double dt = std::min(seconds, kFrameSeconds);
-    Frame(dt);
-    seconds -= dt;
-  }
-}
-
 std::optional<double> Engine::NextDeadline() const {
   Earliest e;
   scheduler_.OfferDeadlines(e);

@@ -60,8 +60,6 @@ class Engine {
   // One frame that lasted `realSeconds`: start pass, updates, routines and delayed calls,
   // animations, tweens, the main-thread queue, then destroyed objects are freed.
   void Frame(double realSeconds);
-  // Advances real time by `seconds` in frames of 1/60 s (the last one shorter).
-  void Advance(double seconds);
   // Earliest game time at which a tween, routine, delayed call or animation ends.
   std::optional<double> NextDeadline() const;
   // Runs one frame that ends exactly at the next deadline (or one 1/60 s frame when a

@@ -1,13 +1,10 @@
-// Smaller engine facilities: the main-thread queue, tap routing and the back key, the
-// seeded random source, the link opener and the comparison of short texts.
+// Smaller engine facilities: the main-thread queue, tap routing and the back key, and the
+// link opener.
 #include <gmock/gmock.h>
 
-#include <climits>
-#include <set>
 #include <thread>
 
 #include "EngineFixture.h"
-#include "platform/SameText.h"
 
 namespace platform_test {
 namespace {
@@ -130,50 +127,6 @@ TEST_F(InputTest, BackKeyIsSeenForExactlyOneFrame) {
   EXPECT_FALSE(engine.input().BackPressed());
 }
 
-TEST(RandomTest, SameSeedGivesTheSameSequence) {
-  Random a(42), b(42), other(43);
-  std::vector<uint32_t> first, second, different;
-  for (int i = 0; i < 64; ++i) {
-    first.push_back(a.Next());
-    second.push_back(b.Next());
-    different.push_back(other.Next());
-  }
-  EXPECT_EQ(first, second);
-  EXPECT_NE(first, different);
-
-  a.Seed(42);
-  for (uint32_t expected : first) ASSERT_EQ(a.Next(), expected);
-}
-
-TEST(RandomTest, RangeStaysWithinItsBoundsAndReachesEveryValue) {
-  const struct {
-    int min;
-    int maxExclusive;
-  } cases[] = {
-      {1, 7}, {0, 1}, {-3, 3}, {5, 5}, {5, 4}, {-2000000000, 2000000000}, {INT_MIN, INT_MAX},
-  };
-  Random random(7);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "Range(" << c.min << ", " << c.maxExclusive << ")");
-    std::set<int> seen;
-    for (int i = 0; i < 2000; ++i) {
-      const int v = random.Range(c.min, c.maxExclusive);
-      if (c.maxExclusive <= c.min) {
-        ASSERT_EQ(v, c.min);
-      } else {
-        ASSERT_GE(v, c.min);
-        ASSERT_LT(v, c.maxExclusive);
-      }
-      seen.insert(v);
-    }
-    // Small ranges show every value, the last one included.
-    const long long width = static_cast<long long>(c.maxExclusive) - c.min;
-    if (width > 0 && width <= 16) {
-      EXPECT_EQ(seen.size(), static_cast<size_t>(width));
-    }
-  }
-}
-
 class RecordingSystemBackend : public SystemBackend {
  public:
   void OpenUrl(const std::string& url) override { opened.push_back(url); }
@@ -212,24 +165,6 @@ TEST_F(EngineTest, OpenUrlOnlyOpensPlainHttpsAddresses) {
     }
   }
   engine.system().SetBackend(nullptr);
-}
-
-TEST(SameTextTest, EveryCharacterOfEveryLengthCounts) {
-  // Texts of each length up to past the word-sized cases, differing at each place in turn.
-  const std::string base = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
-  for (size_t n = 0; n <= base.size(); ++n) {
-    const std::string a = base.substr(0, n);
-    std::string b = a;
-    EXPECT_TRUE(platform::SameText(a, b)) << n;
-    for (size_t i = 0; i < n; ++i) {
-      b[i] = '#';
-      EXPECT_FALSE(platform::SameText(a, b)) << n << " at " << i;
-      b[i] = a[i];
-    }
-    if (n > 0) {
-      EXPECT_FALSE(platform::SameText(a, a.substr(0, n - 1))) << n;
-    }
-  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "EngineFixture.h"
+#include "platform/FrameLoop.h"
 
 namespace platform_test {
 namespace {
@@ -104,12 +105,12 @@ TEST_F(TimeScaleTest, EverythingOnGameTimeStandsStillAtScaleZeroAndResumes) {
   move.space = TweenSpace::Local;
   engine.tweens().Start(o, std::move(move));
 
-  engine.Advance(0.5);
+  RunFor(engine, 0.5);
   animator.SetTrigger("roll");  // a half-second state: ends at game time 1
   EXPECT_NEAR(o.localPosition().x, 2.5f, 1e-4f);
 
   engine.time().SetTimeScale(0);
-  engine.Advance(5);
+  RunFor(engine, 5);
   EXPECT_FALSE(engine.JumpToNextDeadline());
   EXPECT_THAT(done, IsEmpty());
   EXPECT_NEAR(o.localPosition().x, 2.5f, 1e-4f);
@@ -117,7 +118,7 @@ TEST_F(TimeScaleTest, EverythingOnGameTimeStandsStillAtScaleZeroAndResumes) {
   EXPECT_NEAR(engine.time().time(), 0.5, 1e-9);
 
   engine.time().SetTimeScale(1);
-  engine.Advance(0.5);
+  RunFor(engine, 0.5);
   EXPECT_THAT(done,
               UnorderedElementsAre("Rolled:o", "seconds", "frames", "until", "after", "Hit:o"));
   EXPECT_EQ(animator.currentState(), "Land");
@@ -146,11 +147,11 @@ TEST_F(DestroyedOwnerTest, NothingFiresForAnObjectDestroyedMidway) {
   move.onComplete = [&done] { done.push_back("tween"); };
   engine.tweens().Start(child, std::move(move));
 
-  engine.Advance(0.25);
+  RunFor(engine, 0.25);
   const int updatesBefore = updates;
   EXPECT_GT(updatesBefore, 0);
   scenes().Destroy(o);
-  engine.Advance(2);
+  RunFor(engine, 2);
 
   EXPECT_THAT(done, IsEmpty());
   EXPECT_EQ(updates, updatesBefore);
@@ -186,7 +187,7 @@ TEST_F(DestroyedOwnerTest, TweenWhoseLastUpdateDestroysItsObjectDoesNotComplete)
   };
   move.onComplete = [&completed] { completed = true; };
   engine.tweens().Start(o, std::move(move));
-  engine.Advance(0.5);
+  RunFor(engine, 0.5);
   EXPECT_EQ(scenes().Find("o"), nullptr);
   EXPECT_FALSE(completed);
 }
@@ -223,24 +224,24 @@ TEST_F(AnimatorTest, EndedStateCallsItsEventOnTheSameObjectAndMovesOn) {
   a.SetTrigger("roll");
   a.SetTrigger("no-such-trigger");
   EXPECT_EQ(a.currentState(), "Roll");
-  engine.Advance(0.25);
+  RunFor(engine, 0.25);
   b.SetTrigger("roll");
   EXPECT_THAT(events, IsEmpty());
 
-  engine.Advance(0.25);  // game time 0.5: the first roll ends
+  RunFor(engine, 0.25);  // game time 0.5: the first roll ends
   EXPECT_THAT(events, ElementsAre("Rolled:first"));
   EXPECT_EQ(a.currentState(), "Land");
   EXPECT_EQ(b.currentState(), "Roll");
 
   // Firing a trigger again restarts its state: the second roll now ends at 1.0, not 0.75.
   b.SetTrigger("roll");
-  engine.Advance(0.25);
+  RunFor(engine, 0.25);
   EXPECT_THAT(events, ElementsAre("Rolled:first", "Landed:first"));
-  engine.Advance(0.25);
+  RunFor(engine, 0.25);
   EXPECT_THAT(events, ElementsAre("Rolled:first", "Landed:first", "Rolled:second"));
 
   // A state without a follower stays on its last pose and fires once.
-  engine.Advance(5);
+  RunFor(engine, 5);
   EXPECT_THAT(events,
               ElementsAre("Rolled:first", "Landed:first", "Rolled:second", "Landed:second"));
   EXPECT_EQ(a.currentState(), "Land");
@@ -255,7 +256,7 @@ TEST_F(AnimatorTest, LoopingStateNeverEnds) {
   auto& animator = o.AddComponent<Animator>(DiceController());
   animator.SetTrigger("spin");
   EXPECT_TRUE(engine.Idle());
-  engine.Advance(10.25);
+  RunFor(engine, 10.25);
   EXPECT_THAT(events, IsEmpty());
   EXPECT_EQ(animator.currentState(), "Spin");
   EXPECT_NEAR(animator.normalizedTime(), 0.25, 1e-6);
