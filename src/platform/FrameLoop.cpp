@@ -25,12 +25,4 @@ bool RunUntil(Engine& engine, const std::function<bool()>& done, double limitSec
   }
 }
 
-bool JumpUntil(Engine& engine, const std::function<bool()>& done, const BeforeFrame& before) {
-  while (!done()) {
-    const bool acted = before && before();
-    if (!engine.JumpToNextDeadline() && !acted) return false;
-  }
-  return true;
-}
-
 }  // namespace platform

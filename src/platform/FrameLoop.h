@@ -20,7 +20,19 @@ void RunFor(Engine& engine, double seconds, const BeforeFrame& before = {});
 bool RunUntil(Engine& engine, const std::function<bool()>& done, double limitSeconds,
               const BeforeFrame& before = {});
 // Frames that each end at the next deadline, until `done` holds (asked before `before` and
-// every frame); false when nothing is pending and `before` did nothing.
-bool JumpUntil(Engine& engine, const std::function<bool()>& done, const BeforeFrame& before = {});
+// every frame); false when nothing is pending and `before` did nothing. A template, since
+// simulations call it for every deadline of every match.
+template <class Done, class Before>
+bool JumpUntil(Engine& engine, Done&& done, Before&& before) {
+  while (!done()) {
+    const bool acted = before();
+    if (!engine.JumpToNextDeadline() && !acted) return false;
+  }
+  return true;
+}
+template <class Done>
+bool JumpUntil(Engine& engine, Done&& done) {
+  return JumpUntil(engine, done, [] { return false; });
+}
 
 }  // namespace platform
