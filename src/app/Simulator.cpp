@@ -259,8 +259,8 @@ SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, 
   try {
     for (unsigned j = 0; j < jobs; ++j)
       pool.Start([&, j] { return WorkerReport(type, games, seed, j, jobs, check); });
-  } catch (const std::runtime_error& e) {
-    throw SimFailure{e.what()};
+  } catch (const WorkerStartFailure& f) {
+    throw SimFailure{f.message};
   }
   SimTotals totals;
   totals.positionHash = 0;

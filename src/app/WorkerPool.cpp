@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <stdexcept>
 
 namespace app {
 
@@ -36,7 +35,7 @@ std::string ReadAll(int fd) {
 }
 
 [[noreturn]] void CannotStart(int error) {
-  throw std::runtime_error(std::string("cannot start a worker: ") + std::strerror(error));
+  throw WorkerStartFailure{std::string("cannot start a worker: ") + std::strerror(error)};
 }
 
 int Wait(pid_t pid) {

@@ -13,6 +13,11 @@
 
 namespace app {
 
+// Why a worker could not be started.
+struct WorkerStartFailure {
+  std::string message;
+};
+
 class WorkerPool {
  public:
   struct Report {
@@ -26,7 +31,7 @@ class WorkerPool {
   ~WorkerPool();
 
   // Starts a worker that sends back what `work` returns; `work` must not throw. Throws
-  // std::runtime_error when the worker cannot be started.
+  // WorkerStartFailure when the worker cannot be started.
   void Start(const std::function<std::string()>& work);
   size_t size() const { return workers_.size(); }
   // Everything worker `i` sent, once it has ended.

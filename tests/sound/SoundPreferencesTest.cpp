@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "support/MatchFixture.h"
@@ -10,11 +11,14 @@
 namespace {
 
 struct SoundCase {
+  const char* name;
   std::optional<std::string> sfx, music;  // nullopt: not stored
   bool effectsHeard;
   bool musicMuted;
   const char* sfxStored;
 };
+
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
 
 class SoundPreferences : public MatchFixture, public ::testing::WithParamInterface<SoundCase> {};
 
@@ -40,13 +44,14 @@ TEST_P(SoundPreferences, DecideWhatAMatchPlays) {
   EXPECT_EQ(*engine.prefs().Find("SfxPref"), c.sfxStored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Match, SoundPreferences,
-                         ::testing::Values(SoundCase{"On", "On", true, false, "On"},
-                                           SoundCase{"Off", "Off", false, true, "Off"},
-                                           SoundCase{"On", "Off", true, true, "On"},
-                                           SoundCase{"Off", "On", false, false, "Off"},
-                                           SoundCase{std::nullopt, std::nullopt, false, false,
-                                                     "Off"},
-                                           SoundCase{"on", "off", false, false, "Off"}));
+INSTANTIATE_TEST_SUITE_P(
+    Match, SoundPreferences,
+    ::testing::Values(SoundCase{"BothOn", "On", "On", true, false, "On"},
+                      SoundCase{"BothOff", "Off", "Off", false, true, "Off"},
+                      SoundCase{"MusicOff", "On", "Off", true, true, "On"},
+                      SoundCase{"EffectsOff", "Off", "On", false, false, "Off"},
+                      SoundCase{"NeitherStored", std::nullopt, std::nullopt, false, false, "Off"},
+                      SoundCase{"LowerCase", "on", "off", false, false, "Off"}),
+    [](const ::testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
