@@ -14,7 +14,6 @@
 #include "content/Palette.h"
 #include "match/GameSelection.h"
 #include "platform/Engine.h"
-#include "platform/sdl/Camera.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
@@ -25,9 +24,6 @@ namespace app {
 
 namespace {
 
-// The world rectangle kept in view: the 15 x 15 board with a margin, the dice spots at
-// y = +-9.2 and the head-up buttons at y = 11.5.
-constexpr platform::Vec2 kView{16, 25};
 constexpr double kLongestFrame = 0.1;
 constexpr double kFramePace = 1.0 / 62;
 
@@ -147,7 +143,6 @@ void FitScreen(platform::Engine& engine, int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   engine.system().SetScreenSize(width, height);
-  engine.system().SetOrthographicSize(platform::sdl::FitOrthographicSize(width, height, kView));
 }
 
 platform::sdl::ArtStyle MatchArtStyle() {

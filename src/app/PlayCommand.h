@@ -27,8 +27,7 @@ struct MatchSetup {
 // the random source, writes the match options of the game type and registers the content.
 // Throws std::invalid_argument for an unknown game type.
 void OpenMatch(platform::Engine& engine, const MatchSetup& setup);
-// Tells the engine the screen's size in pixels and sets the camera so that the board with
-// its dice spots and the head-up buttons fit.
+// Tells the engine the screen's size in pixels; the scene's camera fit follows it.
 void FitScreen(platform::Engine& engine, int width, int height);
 // The board's finish-area colours from the game's palette.
 platform::sdl::ArtStyle MatchArtStyle();

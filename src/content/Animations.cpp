@@ -38,4 +38,16 @@ std::shared_ptr<const AnimatorControllerDef> PuffAnimation() {
   return def;
 }
 
+std::shared_ptr<const AnimatorControllerDef> TransitionAnimation() {
+  static const auto def = std::make_shared<const AnimatorControllerDef>(
+      AnimatorControllerDef{"Open",
+                            {AnimatorState{"Open", 0, false, "", ""},
+                             AnimatorState{"Closing", kTransitionSeconds, false,
+                                           "TransitionManager.TransitionComplete", "Closed"},
+                             AnimatorState{"Closed", 0, false, "", ""},
+                             AnimatorState{"Opening", kTransitionSeconds, false, "", "Open"}},
+                            {{"Transition_Close", "Closing"}, {"Transition_Open", "Opening"}}});
+  return def;
+}
+
 }  // namespace content

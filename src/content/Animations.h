@@ -1,5 +1,5 @@
-// The authored animation controllers: the dice, the turn banners, the pieces and the puff
-// effect of a capture.
+// The authored animation controllers: the dice, the turn banners, the pieces, the puff
+// effect of a capture and the transition overlay.
 #pragma once
 
 #include <memory>
@@ -18,6 +18,13 @@ std::shared_ptr<const platform::AnimatorControllerDef> PieceAnimation();
 // "puff": a 0.5 s burst that removes its object at the end.
 std::shared_ptr<const platform::AnimatorControllerDef> PuffAnimation();
 
+// "Open" (uncovered, still), "Closing" (covering the screen, ending with
+// TransitionManager.TransitionComplete), "Closed" (covered, still) and "Opening"
+// (uncovering, back to "Open"), entered by the triggers "Transition_Close" and
+// "Transition_Open".
+std::shared_ptr<const platform::AnimatorControllerDef> TransitionAnimation();
+
 inline constexpr double kDiceRollSeconds = 0.6;
+inline constexpr double kTransitionSeconds = 0.3;
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "dice/DiceController.h"
 #include "match/GameVariables.h"
 #include "motion/PlayerScript.h"
+#include "screens/TransitionManager.h"
 
 namespace content {
 
@@ -34,6 +35,10 @@ void RegisterHandlers(platform::HandlerRegistry& h) {
              On<PlayerScript, &PlayerScript::StartEnemyDieAnimation>());
   h.Register("PlayerScript.AfterKill", On<PlayerScript, &PlayerScript::AfterKill>());
   h.Register("PuffEffect.Finish", On<PuffEffect, &PuffEffect::Finish>());
+  h.Register("TransitionManager.TransitionComplete",
+             On<TransitionManager, &TransitionManager::TransitionComplete>());
+  h.Register("TransitionManager.OpenTransition",
+             On<TransitionManager, &TransitionManager::OpenTransition>());
 }
 
 void RegisterContent(platform::Engine& engine) {

@@ -8,6 +8,7 @@
 #include "content/BoardLayout.h"
 #include "content/Palette.h"
 #include "content/PuffEffect.h"
+#include "content/TransitionOverlay.h"
 #include "dice/AddDelay.h"
 #include "dice/DiceController.h"
 #include "match/Colours.h"
@@ -240,6 +241,10 @@ void BuildGamePlayScene(SceneManager& s) {
   gv.WinnerArray = winners;
   gv.indicatorArray = indicators;
   gv.victoryScreen = &victory;
+
+  // The board with a margin, the dice spots at y = +-9.2 and the head-up buttons at
+  // y = 11.5 stay in view.
+  AddTransitionOverlay(s, {16, 25});
 }
 
 void RegisterPuffTemplates(SceneManager& scenes) {

@@ -2,9 +2,6 @@
 // 2 * orthographicSize world units from the bottom of the output to its top.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/Math.h"
 
 namespace platform::sdl {
@@ -24,12 +21,5 @@ struct Camera {
     return {(pixel.x - width / 2.0f) / k, (height / 2.0f - pixel.y) / k};
   }
 };
-
-// The orthographic size at which a `world` rectangle centred on the origin just fits an
-// output of w x h pixels.
-inline float FitOrthographicSize(int w, int h, Vec2 world) {
-  const float ratio = static_cast<float>(std::max(w, 1)) / static_cast<float>(std::max(h, 1));
-  return std::max(world.y / 2, world.x / 2 / ratio);
-}
 
 }  // namespace platform::sdl

@@ -60,6 +60,17 @@ float Pulse(const Animator* animator) {
   return 1 + 0.06f * std::sin(kTau * static_cast<float>(animator->normalizedTime()));
 }
 
+// How much of the screen the transition overlay covers, 0..1, by its animator's state.
+float Coverage(const Animator* animator) {
+  if (!animator) return 0;
+  const std::string& state = animator->currentState();
+  const auto t = static_cast<float>(animator->normalizedTime());
+  if (state == "Closing") return t;
+  if (state == "Closed") return 1;
+  if (state == "Opening") return 1 - t;
+  return 0;
+}
+
 }  // namespace
 
 Camera SceneRenderer::CameraFor(Engine& engine, const Canvas& canvas) {
@@ -112,6 +123,12 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     PictureLook look;
     const std::string_view sprite = image.sprite();
 
+    if (sprite == "transition") {
+      // The overlay fades over the whole screen, whatever its own size.
+      color.a *= Coverage(animator);
+      if (color.a > 0.002f) canvas.FillRect({0, 0, canvas.width(), canvas.height()}, color);
+      continue;
+    }
     if (sprite == "panel") {
       // Panels are modal: what lies under one is dimmed.
       canvas.FillRect({0, 0, canvas.width(), canvas.height()}, Color{0, 0, 0, 0.4f * color.a});
