@@ -48,6 +48,7 @@ void TransitionManager::LoadNextScene(const std::string& index) {
 }
 
 void TransitionManager::TransitionComplete() {
+  // Nothing is pending once a load made at once has arrived first.
   if (!transitionActive) return;
   // The arrival clears `transitionActive` and opens the overlay; a scene that cannot be
   // loaded leaves the current one in place, uncovered again.

@@ -1,6 +1,7 @@
 // Draws the match scene off screen through the SDL back end and checks a few pixels with
 // tolerance: the board is drawn over the background, the yards carry their colours and the
-// pieces stand on their yard spots.
+// pieces stand on their yard spots; the transition overlay covers the whole screen when
+// closed and nothing when open.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlVideo.h"
+#include "screens/TransitionManager.h"
 
 namespace platform::sdl {
 std::ostream& operator<<(std::ostream& out, const Rgba8& p) {
@@ -77,6 +79,35 @@ TEST(SdlRender, MatchSceneShowsBoardYardsAndPieces) {
   // The court between the spots is white.
   const Rgba8 court = at({blue.x, blue.y});
   EXPECT_GT(court.r + court.g + court.b, 700) << court;
+}
+
+TEST(SdlRender, TransitionOverlayCoversTheWholeScreenOnlyWhenClosed) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::sdl::VideoSession video(true);
+  if (!video.ok()) GTEST_SKIP() << "SDL video is not available: " << video.error();
+
+  constexpr int kWidth = 300, kHeight = 400;
+  platform::Engine engine;
+  platform::EngineScope scope(engine);
+  app::FitScreen(engine, kWidth, kHeight);
+  app::OpenMatch(engine, {"Quick4", "", 1});
+  std::string error;
+  auto target = platform::sdl::OffscreenTarget::Create(kWidth, kHeight, &error);
+  ASSERT_TRUE(target) << error;
+  target->canvas().SetStyle(app::MatchArtStyle());
+
+  const Rgba8 overlay{26, 31, 51, 255};
+  for (const auto& [state, covered] : {std::pair{"Closed", true}, std::pair{"Open", false}}) {
+    SCOPED_TRACE(state);
+    TransitionManager::instance->animator->Play(state);
+    target->BeginFrame();
+    platform::sdl::SceneRenderer().Draw(engine, target->canvas());
+    // A corner of the background and the middle of the board.
+    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{kWidth / 2, kHeight / 2}}) {
+      const Rgba8 p = target->PixelAt(x, y);
+      EXPECT_EQ(Distance(p, overlay) < 12, covered) << x << "," << y << ": " << p;
+    }
+  }
 }
 
 }  // namespace
