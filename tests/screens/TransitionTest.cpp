@@ -2,7 +2,6 @@
 // for the whole run; requests made while a change is under way; and when arrival opens.
 #include <gmock/gmock.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -16,7 +15,6 @@
 namespace {
 
 using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
 
 struct Load {
   std::string scene;
@@ -81,6 +79,7 @@ TEST_F(Transitions, OverlayClosesThenLoadsTheSceneThenOpens) {
   EXPECT_EQ(Overlay().currentState(), "Open");
   EXPECT_THAT(Overlay().TakeFiredTriggers(),
               ElementsAreArray({"Transition_Close", "Transition_Open"}));
+  // Loaded once only.
   ExpectLoads({{"Second", content::kTransitionSeconds}});
 }
 
