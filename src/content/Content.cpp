@@ -7,6 +7,8 @@
 #include "dice/DiceController.h"
 #include "match/GameVariables.h"
 #include "motion/PlayerScript.h"
+#include "sound/UISoundController.h"
+#include "sound/VictorySoundController.h"
 
 namespace content {
 
@@ -34,6 +36,13 @@ void RegisterHandlers(platform::HandlerRegistry& h) {
              On<PlayerScript, &PlayerScript::StartEnemyDieAnimation>());
   h.Register("PlayerScript.AfterKill", On<PlayerScript, &PlayerScript::AfterKill>());
   h.Register("PuffEffect.Finish", On<PuffEffect, &PuffEffect::Finish>());
+  // Class-wide: they play on the live click and jingle players, whichever object calls.
+  h.Register(
+      "UISoundController.ButtonSound",
+      [](platform::Component*, const std::string&) { UISoundController::ButtonSound(); }, true);
+  h.Register(
+      "VictorySoundController.StopAudio",
+      [](platform::Component*, const std::string&) { VictorySoundController::StopAudio(); }, true);
 }
 
 void RegisterContent(platform::Engine& engine) {
