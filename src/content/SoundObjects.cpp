@@ -8,8 +8,8 @@
 namespace content {
 
 void BuildSoundObjects(platform::SceneManager& s, platform::GameObject& victoryPanel) {
-  // Two players, as on every scene's click object: the second one plays the clicks. The
-  // controller comes first, so a copy removes itself before its players wake.
+  // The clicks play on the second of its two players. The controller comes first, so a copy
+  // brought by a later load removes itself before its players wake.
   platform::GameObject& ui = s.Create("UISoundController");
   ui.AddComponent<UISoundController>();
   ui.AddComponent<platform::AudioSource>();
