@@ -8,6 +8,8 @@
 #include "match/GameVariables.h"
 #include "motion/PlayerScript.h"
 #include "screens/TransitionManager.h"
+#include "sound/UISoundController.h"
+#include "sound/VictorySoundController.h"
 
 namespace content {
 
@@ -39,6 +41,13 @@ void RegisterHandlers(platform::HandlerRegistry& h) {
              On<TransitionManager, &TransitionManager::TransitionComplete>());
   h.Register("TransitionManager.OpenTransition",
              On<TransitionManager, &TransitionManager::OpenTransition>());
+  // Class-wide: they play on the live click and jingle players, whichever object calls.
+  h.Register(
+      "UISoundController.ButtonSound",
+      [](platform::Component*, const std::string&) { UISoundController::ButtonSound(); }, true);
+  h.Register(
+      "VictorySoundController.StopAudio",
+      [](platform::Component*, const std::string&) { VictorySoundController::StopAudio(); }, true);
 }
 
 void RegisterContent(platform::Engine& engine) {

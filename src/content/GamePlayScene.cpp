@@ -8,6 +8,7 @@
 #include "content/BoardLayout.h"
 #include "content/Palette.h"
 #include "content/PuffEffect.h"
+#include "content/SoundObjects.h"
 #include "content/TransitionOverlay.h"
 #include "dice/AddDelay.h"
 #include "dice/DiceController.h"
@@ -224,6 +225,7 @@ void BuildGamePlayScene(SceneManager& s) {
 
   // The panels start hidden; the match start hides them again in any case.
   for (GameObject* panel : {&exitPopUp, &settings, &victory}) panel->SetActive(false);
+  BuildSoundObjects(s, victory);
 
   GameObject& manager = Place(s, "GameManager", {});
   auto& gv = manager.AddComponent<GameVariables>();

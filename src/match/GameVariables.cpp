@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "screens/BackController.h"
 #include "services/AdmobAdManager.h"
+#include "sound/SoundPreferences.h"
 #include "turn/GameController.h"
 #include "turn/MatchCheck.h"
 
@@ -128,13 +129,10 @@ void GameVariables::Start() {
 
   GameObject* music = scenes.Find("MusicGameObject");
   auto* musicPlayer = music ? music->GetComponent<platform::AudioSource>() : nullptr;
-  if (const std::string* music = prefs.Find("MusicPref"); music && *music == "Off") {
-    if (Music) Music->SetSprite(MusicOff);
-    if (musicPlayer) musicPlayer->SetMute(true);
-  } else {
-    if (Music) Music->SetSprite(MusicOn);
-    if (musicPlayer) musicPlayer->SetMute(false);
-  }
+  SoundPreferences::ApplyMusic(prefs, musicPlayer);
+  if (Music)
+    Music->SetSprite(SoundPreferences::Is(prefs, SoundPreferences::kMusic, "Off") ? MusicOff
+                                                                                  : MusicOn);
   prefs.Save();
 
   for (GameObject* panel : clrPanelArr) panel->SetActive(false);

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "sound/SoundPreferences.h"
 
 const platform::AudioClip* SFXController::diceClip = nullptr;
 const platform::AudioClip* SFXController::WalkingSound = nullptr;
@@ -36,8 +37,8 @@ void SFXController::OnDestroy() {
 }
 
 void SFXController::PlaySound(std::string_view source) {
-  auto& prefs = platform::Engine::Current().prefs();
-  if (const std::string* sfx = prefs.Find("SfxPref"); sfx && *sfx == "Off") return;
+  if (SoundPreferences::Is(platform::Engine::Current().prefs(), SoundPreferences::kSfx, "Off"))
+    return;
   if (audioSource) audioSource->Stop();
   if (source.empty()) return;
   if (source == "dice") {
