@@ -143,6 +143,9 @@ void FitScreen(platform::Engine& engine, int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   engine.system().SetScreenSize(width, height);
+  // The scene on show fits its camera to the new shape; a scene still to open fits when it
+  // starts.
+  engine.handlers().CallInScene(engine.scenes(), "CameraSizeHandler.Fit");
 }
 
 platform::sdl::ArtStyle MatchArtStyle() {

@@ -7,6 +7,7 @@
 #include "dice/DiceController.h"
 #include "match/GameVariables.h"
 #include "motion/PlayerScript.h"
+#include "screens/CameraSizeHandler.h"
 #include "screens/TransitionManager.h"
 #include "sound/UISoundController.h"
 #include "sound/VictorySoundController.h"
@@ -37,6 +38,7 @@ void RegisterHandlers(platform::HandlerRegistry& h) {
              On<PlayerScript, &PlayerScript::StartEnemyDieAnimation>());
   h.Register("PlayerScript.AfterKill", On<PlayerScript, &PlayerScript::AfterKill>());
   h.Register("PuffEffect.Finish", On<PuffEffect, &PuffEffect::Finish>());
+  h.Register("CameraSizeHandler.Fit", On<CameraSizeHandler, &CameraSizeHandler::Fit>());
   h.Register("TransitionManager.TransitionComplete",
              On<TransitionManager, &TransitionManager::TransitionComplete>());
   h.Register("TransitionManager.OpenTransition",

@@ -13,18 +13,10 @@ float CameraSizeHandler::OrthographicSizeFor(int width, int height, platform::Ve
   return spriteAspect / screenAspect * halfHeight;
 }
 
-void CameraSizeHandler::Start() { Fit(); }
-
-void CameraSizeHandler::Update() {
-  const platform::System& system = platform::Engine::Current().system();
-  if (system.screenWidth() != fittedWidth_ || system.screenHeight() != fittedHeight_) Fit();
-}
-
 void CameraSizeHandler::Fit() {
   platform::System& system = platform::Engine::Current().system();
-  fittedWidth_ = system.screenWidth();
-  fittedHeight_ = system.screenHeight();
   const auto* sprite = Container ? Container->GetComponent<platform::Image>() : nullptr;
   if (!sprite) return;
-  system.SetOrthographicSize(OrthographicSizeFor(fittedWidth_, fittedHeight_, sprite->WorldSize()));
+  system.SetOrthographicSize(
+      OrthographicSizeFor(system.screenWidth(), system.screenHeight(), sprite->WorldSize()));
 }

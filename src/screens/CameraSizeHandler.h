@@ -1,5 +1,5 @@
-// Fits the camera to the sprite of a scene object when its scene starts, and again whenever
-// the screen's size changes.
+// Fits the camera to the sprite of a scene object when its scene starts, and again when
+// the window says the screen's size has changed.
 #pragma once
 
 #include <string_view>
@@ -13,22 +13,17 @@ class GameObject;
 
 class CameraSizeHandler : public platform::Component {
  public:
-  CameraSizeHandler() { EnableUpdate(); }
   std::string_view ClassName() const override { return "CameraSizeHandler"; }
 
   // The object whose sprite's world bounds are kept in full view.
   platform::GameObject* Container = nullptr;
 
-  void Start() override;
-  void Update() override;
+  void Start() override { Fit(); }
+  // Sets the camera's orthographic size for the screen as it is now.
+  void Fit();
 
   // Half the visible height in world units at which `bounds`, centred on the screen,
   // fits a screen of width x height pixels: its full height on a screen relatively wider
   // than it, else its full width.
   static float OrthographicSizeFor(int width, int height, platform::Vec2 bounds);
-
- private:
-  void Fit();
-  int fittedWidth_ = 0;
-  int fittedHeight_ = 0;
 };

@@ -3,12 +3,6 @@
 
 #include "sound/UISoundController.h"
 
-bool SoundPreferences::Is(const platform::Preferences& prefs, std::string_view key,
-                          std::string_view value) {
-  const std::string* stored = prefs.Find(key);
-  return stored && *stored == value;
-}
-
 void SoundPreferences::WriteDefaults(platform::Preferences& prefs) {
   for (std::string_view key : {kSfx, kMusic})
     if (!prefs.Has(key)) prefs.Set(key, "On");

@@ -14,7 +14,10 @@ class SoundPreferences {
   static constexpr std::string_view kMusic = "MusicPref";
 
   // Whether the key holds exactly this value (an absent key holds none).
-  static bool Is(const platform::Preferences& prefs, std::string_view key, std::string_view value);
+  static bool Is(const platform::Preferences& prefs, std::string_view key, std::string_view value) {
+    const std::string* stored = prefs.Find(key);
+    return stored && *stored == value;
+  }
   // For the home screen's start: writes each absent key as "On", stores any "SfxPref" other
   // than "On" as "Off", and saves.
   static void WriteDefaults(platform::Preferences& prefs);
