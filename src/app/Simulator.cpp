@@ -99,6 +99,8 @@ Simulator::Simulator(std::string type, bool check) : impl_(new Impl) {
   platform::EngineScope scope(impl_->engine);
   impl_->engine.log().SetCapture(false);
   impl_->engine.audio().recorder().SetRecording(false);
+  // No adverts: their load times would add frame boundaries of their own to every match.
+  impl_->engine.adverts().SetEnabled(false);
   content::RegisterContent(impl_->engine);
 }
 

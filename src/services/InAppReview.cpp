@@ -1,0 +1,31 @@
+// Single-instance review object and the review routine.
+#include "services/InAppReview.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "services/ProcessWide.h"
+
+InAppReview* InAppReview::instance = nullptr;
+
+void InAppReview::Awake() { services::ClaimProcessWide(instance, *this); }
+
+void InAppReview::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+platform::Routine InAppReview::RequestInAppReview() {
+  using platform::ReviewErrorCode;
+  platform::Engine& engine = platform::Engine::Current();
+  platform::StoreReview& store = engine.storeReview();
+
+  const std::shared_ptr<platform::ReviewOperation> request = store.RequestReviewFlow();
+  co_await platform::WaitUntil{[request] { return request->isDone(); }};
+  if (request->error() != ReviewErrorCode::NoError) co_return;
+
+  const std::shared_ptr<platform::ReviewOperation> launch = store.LaunchReviewFlow(*request);
+  co_await platform::WaitUntil{[launch] { return launch->isDone(); }};
+  if (launch->error() != ReviewErrorCode::NoError)
+    engine.log().Write(std::string(platform::ReviewErrorName(launch->error())));
+}
