@@ -20,12 +20,13 @@ platform::Routine InAppReview::RequestInAppReview() {
   platform::Engine& engine = platform::Engine::Current();
   platform::StoreReview& store = engine.storeReview();
 
-  const std::shared_ptr<platform::ReviewOperation> request = store.RequestReviewFlow();
-  co_await platform::WaitUntil{[request] { return request->isDone(); }};
+  // Waits frame by frame on each operation, as the store reports completion by polling.
+  std::shared_ptr<platform::ReviewOperation> request = store.RequestReviewFlow();
+  while (!request->isDone()) co_await platform::NextFrame{};
   if (request->error() != ReviewErrorCode::NoError) co_return;
 
-  const std::shared_ptr<platform::ReviewOperation> launch = store.LaunchReviewFlow(*request);
-  co_await platform::WaitUntil{[launch] { return launch->isDone(); }};
+  std::shared_ptr<platform::ReviewOperation> launch = store.LaunchReviewFlow(*request);
+  while (!launch->isDone()) co_await platform::NextFrame{};
   if (launch->error() != ReviewErrorCode::NoError)
     engine.log().Write(std::string(platform::ReviewErrorName(launch->error())));
 }
