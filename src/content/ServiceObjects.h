@@ -1,5 +1,5 @@
 // The scene objects that carry the review prompt, the analytics logger and the notification
-// handler; every scene that may open first holds them.
+// handler; each scene that may be the first to open adds them.
 #pragma once
 
 #include "platform/SceneManager.h"
