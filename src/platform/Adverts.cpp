@@ -39,6 +39,7 @@ InterstitialAd::~InterstitialAd() { Remove(network_.interstitials_, this); }
 
 void InterstitialAd::LoadAd() {
   loaded_ = false;
+  failed_ = false;
   loadsAt_ = network_.LoadDeadline();
 }
 
@@ -119,7 +120,8 @@ void Adverts::Advance() {
   for (InterstitialAd* ad : interstitials_)
     if (Due(ad->loadsAt_)) {
       ad->loadsAt_.reset();
-      ad->loaded_ = true;
+      ad->loaded_ = !interstitialLoadsFail_;
+      ad->failed_ = interstitialLoadsFail_;
     }
 }
 

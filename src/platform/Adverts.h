@@ -70,6 +70,8 @@ class InterstitialAd {
   // Puts the loaded advert on screen; nothing when it has not loaded.
   void Show();
   bool shown() const { return shown_; }
+  // The last load ended without an advert; nothing happens until it is loaded again.
+  bool loadFailed() const { return failed_; }
   const std::string& unit() const { return unit_; }
   // Called on the main thread when the player closes the advert; the handle may be
   // destroyed from inside it.
@@ -82,6 +84,7 @@ class InterstitialAd {
   std::optional<double> loadsAt_;
   bool loaded_ = false;
   bool shown_ = false;
+  bool failed_ = false;
 };
 
 class Adverts {
@@ -101,6 +104,8 @@ class Adverts {
   // Off: initialisation never completes, so no advert ever loads.
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool enabled() const { return enabled_; }
+  // When set, later interstitial loads end without an advert, as with no fill or no network.
+  void SetInterstitialLoadsFail(bool fail) { interstitialLoadsFail_ = fail; }
 
   // Starts initialisation; `onComplete` may be called on another thread.
   void Initialize(std::function<void(InitializationStatus)> onComplete);
@@ -135,6 +140,7 @@ class Adverts {
   MainThreadQueue& mainThread_;
   AdvertTiming timing_ = AdvertTiming::GameTime;
   bool enabled_ = true;
+  bool interstitialLoadsFail_ = false;
   bool initialized_ = false;
   std::optional<double> initAt_;
   std::function<void(InitializationStatus)> onComplete_;

@@ -55,6 +55,9 @@ void AdmobAdManager::ShowInterstitialAd() {
     return;
   }
   platform::Engine::Current().log().Write("Interstitial ad is not ready yet");
+  // A failed load is asked for again here; otherwise, with no advert to close, no later
+  // request would ever come and the game would show no interstitial for the rest of the run.
+  if (interstitialAd && interstitialAd->loadFailed()) RequestAndLoadInterstitialAd();
 }
 
 std::string_view AdmobAdManager::InterstitialState() const {

@@ -32,9 +32,11 @@ class AdmobAdManager : public platform::Component {
                                        platform::InitializationStatus status);
   void RequestBanner();
   void RequestAndLoadInterstitialAd();
+  // Shows the preloaded interstitial, or logs that none is ready.
   void ShowInterstitialAd();
 
-  // The interstitial slot as headless runs report it: "none", "loading", "ready" or "shown".
+  // The interstitial slot as headless runs report it: "none", "loading", "ready" or "shown";
+  // a failed load counts as loading, since the next show request asks for a new one.
   std::string_view InterstitialState() const;
   bool bannerLoaded() const { return bannerView && bannerView->loaded(); }
 };

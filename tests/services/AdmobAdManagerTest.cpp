@@ -116,6 +116,21 @@ TEST_F(AdmobAdManagerTest, AdvertsTurnedOffNeverBecomeReady) {
   EXPECT_EQ(engine.log().Take(), std::vector<std::string>{kNotReady});
 }
 
+TEST_F(AdmobAdManagerTest, FailedLoadIsAskedForAgainAtTheNextShowRequest) {
+  engine.adverts().SetInterstitialLoadsFail(true);
+  LoadAdScene();
+  Jump();
+  Jump();
+  ASSERT_TRUE(manager().interstitialAd->loadFailed());
+  EXPECT_EQ(State(), "loading");
+  engine.adverts().SetInterstitialLoadsFail(false);
+  manager().ShowInterstitialAd();
+  EXPECT_EQ(engine.log().Take(), std::vector<std::string>{kNotReady});
+  EXPECT_FALSE(manager().interstitialAd->loadFailed());
+  Jump();
+  EXPECT_EQ(State(), "ready");
+}
+
 TEST_F(AdmobAdManagerTest, ThreadedInitialisationReachesTheManagerOnlyOnTheMainThread) {
   engine.adverts().SetTiming(platform::AdvertTiming::Thread);
   LoadAdScene();
