@@ -10,8 +10,8 @@ namespace content {
 
 void AddServiceObjects(platform::SceneManager& s) {
   s.Create("InAppReview").AddComponent<InAppReview>();
-  s.Create("FirebaseAnalytics").AddComponent<FirebaseAnalyticsHandler>();
-  s.Create("FirebaseNotification").AddComponent<FirebaseNotificationHandler>();
+  s.Create("AnalyticsHandler").AddComponent<FirebaseAnalyticsHandler>();
+  s.Create("NotificationHandler").AddComponent<FirebaseNotificationHandler>();
 }
 
 }  // namespace content

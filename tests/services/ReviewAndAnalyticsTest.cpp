@@ -93,7 +93,7 @@ TEST_F(ReviewAndAnalyticsTest, ServiceObjectsOfALaterSceneDestroyThemselves) {
   EXPECT_EQ(FirebaseAnalyticsHandler::instance, analytics);
   EXPECT_EQ(scenes().Find("InAppReview"), &review->gameObject());
   // Each kept object is the only one left under its name.
-  for (const char* name : {"InAppReview", "FirebaseAnalytics"}) {
+  for (const char* name : {"InAppReview", "AnalyticsHandler"}) {
     SCOPED_TRACE(name);
     platform::GameObject* kept = scenes().Find(name);
     ASSERT_NE(kept, nullptr);
