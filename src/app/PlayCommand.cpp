@@ -37,6 +37,7 @@ int RunPlay(const std::string& type) {
   platform::EngineScope scope(engine);
   engine.log().SetCapture(false);
   engine.log().SetEcho(true);
+  engine.adverts().SetTiming(platform::AdvertTiming::Thread);
 
   platform::sdl::VideoSession video(false);
   if (!video.ok()) {

@@ -99,6 +99,9 @@ Simulator::Simulator(std::string type, bool check) : impl_(new Impl) {
   platform::EngineScope scope(impl_->engine);
   impl_->engine.log().SetCapture(false);
   impl_->engine.audio().recorder().SetRecording(false);
+  // No adverts: the network's load times and the interstitial left on screen by one match
+  // would otherwise reach into the next match its worker plays.
+  impl_->engine.adverts().SetEnabled(false);
   content::RegisterContent(impl_->engine);
 }
 

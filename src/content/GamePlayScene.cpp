@@ -8,6 +8,7 @@
 #include "content/BoardLayout.h"
 #include "content/Palette.h"
 #include "content/PuffEffect.h"
+#include "content/ServiceObjects.h"
 #include "content/SoundObjects.h"
 #include "content/TransitionOverlay.h"
 #include "dice/AddDelay.h"
@@ -102,6 +103,7 @@ GameObject& ButtonObject(SceneManager& s, std::string name, Vec2 at, Vec2 size, 
 void BuildGamePlayScene(SceneManager& s) {
   // Process-wide services; copies brought by a later load remove themselves.
   Place(s, "AdManager", {}).AddComponent<AdmobAdManager>();
+  AddServiceObjects(s);
 
   GameObject& board = Place(s, "Board", {});
   board.AddComponent<Image>("board", Vec2{kBoardCells * kCellSize, kBoardCells * kCellSize},

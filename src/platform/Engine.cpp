@@ -42,6 +42,8 @@ void Engine::RunFrame(double realSeconds, std::optional<double> gameEnd) {
   scheduler_.Tick();
   animators_.Advance(handlers_);
   tweens_.Advance();
+  adverts_.Advance();
+  storeReview_.Advance();
   mainThread_.Drain();
   scenes_.SetInFrame(false);
   scenes_.CollectDestroyed();
@@ -52,6 +54,8 @@ std::optional<double> Engine::NextDeadline() const {
   scheduler_.OfferDeadlines(e);
   tweens_.OfferDeadlines(e);
   animators_.OfferDeadlines(e);
+  adverts_.OfferDeadlines(e);
+  storeReview_.OfferDeadlines(e);
   return e.value();
 }
 

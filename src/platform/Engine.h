@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/Adverts.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/HandlerRegistry.h"
@@ -17,6 +18,7 @@
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/SceneManager.h"
+#include "platform/StoreReview.h"
 #include "platform/System.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
@@ -56,11 +58,16 @@ class Engine {
   Random& random() { return random_; }
   System& system() { return system_; }
   MainThreadQueue& mainThread() { return mainThread_; }
+  Adverts& adverts() { return adverts_; }
+  StoreReview& storeReview() { return storeReview_; }
+  Analytics& analytics() { return analytics_; }
 
   // One frame that lasted `realSeconds`: start pass, updates, routines and delayed calls,
-  // animations, tweens, the main-thread queue, then destroyed objects are freed.
+  // animations, tweens, the advertising and store operations due, the main-thread queue, then
+  // destroyed objects are freed.
   void Frame(double realSeconds);
-  // Earliest game time at which a tween, routine, delayed call or animation ends.
+  // Earliest game time at which a tween, routine, delayed call, animation, or advertising
+  // or store operation ends.
   std::optional<double> NextDeadline() const;
   // Runs one frame that ends exactly at the next deadline (or one 1/60 s frame when a
   // routine waits for frames). False when nothing is pending or time stands still.
@@ -86,6 +93,11 @@ class Engine {
   Random random_;
   System system_;
   MainThreadQueue mainThread_;
+  // After the queue, so that a network thread still posting finds it; adverts default to
+  // game-time completion, as headless runs need.
+  Adverts adverts_{time_, mainThread_};
+  StoreReview storeReview_{time_, log_};
+  Analytics analytics_;
 };
 
 // Installs an engine as the current one of this thread for the scope's lifetime.

@@ -1,0 +1,25 @@
+// Single-instance analytics logger.
+#include "services/FirebaseAnalyticsHandler.h"
+
+#include <utility>
+
+#include "platform/Engine.h"
+#include "services/ProcessWide.h"
+
+FirebaseAnalyticsHandler* FirebaseAnalyticsHandler::instance = nullptr;
+
+void FirebaseAnalyticsHandler::Awake() { services::ClaimProcessWide(instance, *this); }
+
+void FirebaseAnalyticsHandler::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void FirebaseAnalyticsHandler::LogEventWithParameter(std::string eventname, std::string param,
+                                                     std::string value) {
+  platform::Engine::Current().analytics().Record(
+      {std::move(eventname), std::move(param), std::move(value)});
+}
+
+void FirebaseAnalyticsHandler::LogEventWithoutParameter(std::string str) {
+  platform::Engine::Current().analytics().Record({std::move(str), {}, {}});
+}

@@ -1,0 +1,20 @@
+// The analytics logger through which the screens report match starts and ends. Events are
+// handed to the engine's analytics sink, which sends nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+
+class FirebaseAnalyticsHandler : public platform::Component {
+ public:
+  std::string_view ClassName() const override { return "FirebaseAnalyticsHandler"; }
+  static FirebaseAnalyticsHandler* instance;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void LogEventWithParameter(std::string eventname, std::string param, std::string value);
+  void LogEventWithoutParameter(std::string str);
+};

@@ -1,0 +1,21 @@
+// The store review prompt: a routine that asks the store for its rating dialog, run by the
+// screen that offers it.
+#pragma once
+
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+class InAppReview : public platform::Component {
+ public:
+  std::string_view ClassName() const override { return "InAppReview"; }
+  static InAppReview* instance;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // A new review routine; the caller starts it on its own object, which ends it if the
+  // object goes first. A failed request ends it silently; a failed launch logs its code.
+  static platform::Routine RequestInAppReview();
+};
