@@ -27,13 +27,11 @@ platform::TapArea* DiceTap(platform::Engine& engine) { return TapOf(engine.scene
 bool AutoPlayer::DiceAwaited(platform::Engine& engine) { return Awaits(DiceTap(engine)); }
 
 bool AutoPlayer::ChoiceAwaited() {
-  // Only the movable pieces of the latest roll can have their tap handlers enabled, and a
-  // choice is awaited only among two or more of them.
+  // The turn controller offers a choice among two or more movable pieces by enabling their
+  // taps together, and every way on from there (a tap, or no choice at all) disables the
+  // taps of all pieces: the first movable piece tells.
   const std::vector<Player*>& eligible = *GameController::eligiblePlayersList;
-  if (eligible.size() < 2) return false;
-  for (const Player* p : eligible)
-    if (Awaits(TapOf(p->GetPlayerGameObject()))) return true;
-  return false;
+  return eligible.size() >= 2 && Awaits(TapOf(eligible.front()->GetPlayerGameObject()));
 }
 
 bool AutoPlayer::Act(platform::Engine& engine) {

@@ -104,7 +104,7 @@ bool Adverts::CloseShown() {
   return false;
 }
 
-void Adverts::Advance() {
+void Adverts::AdvanceAll() {
   if (Due(initAt_)) {
     initAt_.reset();
     initialized_ = true;
@@ -125,8 +125,7 @@ void Adverts::Advance() {
     }
 }
 
-void Adverts::OfferDeadlines(Earliest& e) const {
-  if (timing_ != AdvertTiming::GameTime) return;
+void Adverts::OfferEach(Earliest& e) const {
   if (initAt_) e.Offer(*initAt_);
   for (const BannerView* b : banners_)
     if (b->loadsAt_) e.Offer(*b->loadsAt_);

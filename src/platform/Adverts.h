@@ -125,11 +125,19 @@ class Adverts {
   bool CloseShown();
 
   // Completes the loads and the game-time initialisation that are due; once per frame.
-  void Advance();
+  void Advance() {
+    if (Busy()) AdvanceAll();
+  }
   // The game time of the next completion, in game-time mode.
-  void OfferDeadlines(Earliest& e) const;
+  void OfferDeadlines(Earliest& e) const {
+    if (timing_ == AdvertTiming::GameTime && Busy()) OfferEach(e);
+  }
 
  private:
+  // Whether anything may still complete: an initialisation or an advert of any state.
+  bool Busy() const { return initAt_ || !banners_.empty() || !interstitials_.empty(); }
+  void AdvanceAll();
+  void OfferEach(Earliest& e) const;
   friend class BannerView;
   friend class InterstitialAd;
   double Now() const;

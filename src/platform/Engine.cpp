@@ -49,16 +49,6 @@ void Engine::RunFrame(double realSeconds, std::optional<double> gameEnd) {
   scenes_.CollectDestroyed();
 }
 
-std::optional<double> Engine::NextDeadline() const {
-  Earliest e;
-  scheduler_.OfferDeadlines(e);
-  tweens_.OfferDeadlines(e);
-  animators_.OfferDeadlines(e);
-  adverts_.OfferDeadlines(e);
-  storeReview_.OfferDeadlines(e);
-  return e.value();
-}
-
 bool Engine::JumpToNextDeadline() {
   if (time_.timeScale() <= 0) return false;
   if (scheduler_.WantsFrames()) {

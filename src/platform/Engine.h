@@ -68,7 +68,15 @@ class Engine {
   void Frame(double realSeconds);
   // Earliest game time at which a tween, routine, delayed call, animation, or advertising
   // or store operation ends.
-  std::optional<double> NextDeadline() const;
+  std::optional<double> NextDeadline() const {
+    Earliest e;
+    scheduler_.OfferDeadlines(e);
+    tweens_.OfferDeadlines(e);
+    animators_.OfferDeadlines(e);
+    adverts_.OfferDeadlines(e);
+    storeReview_.OfferDeadlines(e);
+    return e.value();
+  }
   // Runs one frame that ends exactly at the next deadline (or one 1/60 s frame when a
   // routine waits for frames). False when nothing is pending or time stands still.
   bool JumpToNextDeadline();

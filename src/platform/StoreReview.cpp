@@ -38,8 +38,7 @@ std::shared_ptr<ReviewOperation> StoreReview::Begin(ReviewErrorCode outcome, boo
   return op;
 }
 
-void StoreReview::Advance() {
-  if (pending_.empty()) return;
+void StoreReview::AdvanceAll() {
   std::vector<std::shared_ptr<ReviewOperation>> waiting;
   for (auto& op : pending_) {
     if (time_.time() < op->doneAt_ - kTimeEpsilon) {
@@ -52,10 +51,6 @@ void StoreReview::Advance() {
       log_.Write("Store review: rating dialog shown");
   }
   pending_ = std::move(waiting);
-}
-
-void StoreReview::OfferDeadlines(Earliest& e) const {
-  for (const auto& op : pending_) e.Offer(op->doneAt_);
 }
 
 std::vector<AnalyticsEvent> Analytics::Take() { return std::exchange(events_, {}); }

@@ -50,10 +50,15 @@ class StoreReview {
 
   // Finishes the operations that are due; once per frame. A successful launch writes one
   // line to the debug log, standing in for the store's dialog.
-  void Advance();
-  void OfferDeadlines(Earliest& e) const;
+  void Advance() {
+    if (!pending_.empty()) AdvanceAll();
+  }
+  void OfferDeadlines(Earliest& e) const {
+    for (const auto& op : pending_) e.Offer(op->doneAt_);
+  }
 
  private:
+  void AdvanceAll();
   std::shared_ptr<ReviewOperation> Begin(ReviewErrorCode outcome, bool isLaunch);
 
   Time& time_;
