@@ -4,22 +4,17 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/ProcessWide.h"
 
 TransitionManager* TransitionManager::instance = nullptr;
 
 void TransitionManager::Awake() {
-  platform::SceneManager& scenes = platform::Engine::Current().scenes();
-  if (instance && instance != this) {
-    scenes.Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  scenes.KeepAcrossLoads(gameObject());
+  if (!platform::ClaimProcessWide(instance, *this)) return;
   if (!animator) animator = gameObject().GetComponent<platform::Animator>();
-  scenes.OnActiveSceneChanged(gameObject(),
-                              [this](const std::string& current, const std::string& next) {
-                                ChangedActiveScene(current, next);
-                              });
+  platform::Engine::Current().scenes().OnActiveSceneChanged(
+      gameObject(), [this](const std::string& current, const std::string& next) {
+        ChangedActiveScene(current, next);
+      });
 }
 
 void TransitionManager::OnDestroy() {

@@ -3,12 +3,12 @@
 #include "services/AdmobAdManager.h"
 
 #include "platform/Engine.h"
-#include "services/ProcessWide.h"
+#include "platform/ProcessWide.h"
 
 AdmobAdManager* AdmobAdManager::instance = nullptr;
 
 void AdmobAdManager::Awake() {
-  if (!services::ClaimProcessWide(instance, *this)) return;
+  if (!platform::ClaimProcessWide(instance, *this)) return;
   platform::Adverts& network = platform::Engine::Current().adverts();
   network.Initialize([&network](platform::InitializationStatus status) {
     HandleInitCompleteAction(network, status);

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "platform/Engine.h"
-#include "services/ProcessWide.h"
+#include "platform/ProcessWide.h"
 
 FirebaseAnalyticsHandler* FirebaseAnalyticsHandler::instance = nullptr;
 
-void FirebaseAnalyticsHandler::Awake() { services::ClaimProcessWide(instance, *this); }
+void FirebaseAnalyticsHandler::Awake() { platform::ClaimProcessWide(instance, *this); }
 
 void FirebaseAnalyticsHandler::OnDestroy() {
   if (instance == this) instance = nullptr;

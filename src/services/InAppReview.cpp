@@ -5,11 +5,11 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "services/ProcessWide.h"
+#include "platform/ProcessWide.h"
 
 InAppReview* InAppReview::instance = nullptr;
 
-void InAppReview::Awake() { services::ClaimProcessWide(instance, *this); }
+void InAppReview::Awake() { platform::ClaimProcessWide(instance, *this); }
 
 void InAppReview::OnDestroy() {
   if (instance == this) instance = nullptr;

@@ -3,21 +3,14 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/ProcessWide.h"
 #include "sound/SoundPreferences.h"
 
 UISoundController* UISoundController::instance = nullptr;
 const platform::AudioClip* UISoundController::buttonClip = nullptr;
 platform::AudioSource* UISoundController::audioSource = nullptr;
 
-void UISoundController::Awake() {
-  auto& scenes = platform::Engine::Current().scenes();
-  if (instance && instance != this) {
-    scenes.Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  scenes.KeepAcrossLoads(gameObject());
-}
+void UISoundController::Awake() { platform::ClaimProcessWide(instance, *this); }
 
 void UISoundController::Start() {
   auto players = gameObject().GetComponents<platform::AudioSource>();

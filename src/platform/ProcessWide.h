@@ -1,16 +1,17 @@
-// The rule shared by the process-wide service objects: the first one created becomes the
+// The rule shared by the process-wide objects (services, the transition manager, the click
+// player): the first one created becomes the
 // class's instance and survives every scene load; a later copy destroys itself.
 #pragma once
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
 
-namespace services {
+namespace platform {
 
 // Call from Awake. False when `self` was a later copy and has been destroyed.
 template <class T>
 bool ClaimProcessWide(T*& instance, T& self) {
-  platform::SceneManager& scenes = platform::Engine::Current().scenes();
+  SceneManager& scenes = Engine::Current().scenes();
   if (instance && instance != &self) {
     scenes.Destroy(self.gameObject());
     return false;
@@ -20,4 +21,4 @@ bool ClaimProcessWide(T*& instance, T& self) {
   return true;
 }
 
-}  // namespace services
+}  // namespace platform
