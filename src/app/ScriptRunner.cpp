@@ -2,9 +2,9 @@
 // roll, tap, autoplay), time (wait, settle) and the state report.
 #include "app/ScriptRunner.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -40,32 +40,28 @@ struct ScriptError {
   throw ScriptError{status, std::move(message)};
 }
 
+// The numbers of a script are read as the command line reads its options: plain decimal.
 int ParseInt(const std::string& word, int min, int max, const char* what) {
-  int value = 0;
-  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || ptr != word.data() + word.size())
-    Fail(std::string(what) + " '" + word + "' is not a whole number");
-  if (value < min || value > max)
+  const std::optional<uint64_t> value = ParseWholeNumber(word);
+  if (!value) Fail(std::string(what) + " '" + word + "' is not a whole number");
+  // min is never negative; an empty range (max below min) takes no value.
+  if (max < min || *value < static_cast<uint64_t>(min) || *value > static_cast<uint64_t>(max))
     Fail(std::string(what) + " " + word + " is out of range (" + std::to_string(min) + " to " +
          std::to_string(max) + ")");
-  return value;
+  return static_cast<int>(*value);
 }
 
 uint64_t ParseSeed(const std::string& word) {
-  uint64_t value = 0;
-  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (word.empty() || ec != std::errc() || ptr != word.data() + word.size())
-    Fail("seed '" + word + "' is not a whole number from 0 to 18446744073709551615");
-  return value;
+  const std::optional<uint64_t> value = ParseWholeNumber(word);
+  if (!value) Fail("seed '" + word + "' is not a whole number from 0 to 18446744073709551615");
+  return *value;
 }
 
 double ParseSeconds(const std::string& word) {
-  double value = 0;
-  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || ptr != word.data() + word.size() || !std::isfinite(value))
-    Fail("'" + word + "' is not a number of seconds");
-  if (value < 0 || value > 1e6) Fail("seconds " + word + " are out of range (0 to 1000000)");
-  return value;
+  const std::optional<double> value = ParseDecimal(word);
+  if (!value) Fail("'" + word + "' is not a number of seconds");
+  if (*value > 1e6) Fail("seconds " + word + " are out of range (0 to 1000000)");
+  return *value;
 }
 
 bool ParseBool(const std::string& word, const char* what) {

@@ -55,6 +55,30 @@ TEST(ScriptCommandTest, AnUnreadableOrOverlongScriptStopsWithItsReason) {
   }
 }
 
+// Numbers in a script are plain decimal, as on the command line.
+TEST(ScriptCommandTest, NumbersInAScriptArePlainDecimal) {
+  const struct {
+    std::string line;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"wait 1e1", 2, "line 1: '1e1' is not a number of seconds"},
+      {"wait -1", 2, "line 1: '-1' is not a number of seconds"},
+      {"wait 0x10", 2, "line 1: '0x10' is not a number of seconds"},
+      {"seed +5", 2, "line 1: seed '+5' is not a whole number"},
+      {"force 07", 2, "line 1: value 07 is out of range (1 to 6)"},
+      {"wait 2.5", 0, ""},
+      {"seed 010", 0, ""},
+  };
+  for (const auto& c : cases) {
+    const auto run = RunLudo({"script", "-"}, c.line + "\n");
+    EXPECT_EQ(run.status, c.status) << c.line;
+    if (!c.message.empty()) {
+      EXPECT_THAT(run.err, HasSubstr(c.message)) << c.line;
+    }
+  }
+}
+
 TEST(ScriptCommandTest, ScriptsUpToTheLimitsRun) {
   const struct {
     std::string name;
