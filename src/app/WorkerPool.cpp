@@ -8,20 +8,11 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/WriteAll.h"
+
 namespace app {
 
 namespace {
-
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 std::string ReadAll(int fd) {
   std::string data;
@@ -72,7 +63,7 @@ void WorkerPool::Start(const std::function<std::string()>& work) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent_) ::_exit(1);
     ::close(fds[0]);
-    ::_exit(WriteAll(fds[1], work()) ? 0 : 1);
+    ::_exit(platform::WriteAll(fds[1], work()) ? 0 : 1);
   }
   ::close(fds[1]);
   workers_.push_back({pid, fds[0]});

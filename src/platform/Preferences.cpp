@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/WriteAll.h"
+
 namespace platform {
 
 namespace {
@@ -121,17 +123,6 @@ ReadResult ReadFile(const std::string& path, std::string& text, std::string& why
   }
   ::close(fd);
   return result;
-}
-
-// Writes all of `data` to `fd`; false with errno set when a write fails.
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
 }
 
 // The name of the corrupt copy of `path` with `age` newer copies.
