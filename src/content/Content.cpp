@@ -2,6 +2,8 @@
 #include "content/Content.h"
 
 #include "content/GamePlayScene.h"
+#include "content/GameSelectionScene.h"
+#include "content/HomeScreenScene.h"
 #include "content/PuffEffect.h"
 #include "content/SoundClips.h"
 #include "dice/DiceController.h"
@@ -56,6 +58,8 @@ void RegisterContent(platform::Engine& engine) {
   RegisterSoundClips(engine.audio());
   RegisterHandlers(engine.handlers());
   engine.scenes().RegisterScene(kGamePlayScene, BuildGamePlayScene);
+  RegisterHomeScreenScene(engine);
+  RegisterGameSelectionScene(engine);
   RegisterPuffTemplates(engine.scenes());
 }
 

@@ -8,7 +8,7 @@
 #include "content/BoardLayout.h"
 #include "content/Palette.h"
 #include "content/PuffEffect.h"
-#include "content/ServiceObjects.h"
+#include "content/SceneParts.h"
 #include "content/SoundObjects.h"
 #include "content/TransitionOverlay.h"
 #include "dice/AddDelay.h"
@@ -21,7 +21,6 @@
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "services/AdmobAdManager.h"
 #include "sound/SFXController.h"
 
 namespace content {
@@ -35,13 +34,6 @@ using platform::Vec2;
 namespace {
 
 constexpr float kPieceSize = 0.78f;
-
-GameObject& Place(SceneManager& s, std::string name, Vec2 at, GameObject* parent = nullptr,
-                  std::string tag = {}) {
-  GameObject& o = s.Create(std::move(name), std::move(tag), parent);
-  o.SetLocalPosition({at.x, at.y, 0});
-  return o;
-}
 
 Color BlockColour(const std::string& label) {
   // Home columns and finish blocks carry one entry, in their colour; the start blocks are
@@ -81,29 +73,10 @@ const std::vector<BlockLook>& BlockLooks() {
   return looks;
 }
 
-GameObject& Panel(SceneManager& s, std::string name, Vec2 at, Vec2 size,
-                  GameObject* parent = nullptr) {
-  GameObject& o = Place(s, std::move(name), at, parent);
-  o.AddComponent<Image>("panel", size, Color{1, 1, 1, 0.97f}, 50);
-  return o;
-}
-
-GameObject& ButtonObject(SceneManager& s, std::string name, Vec2 at, Vec2 size, std::string sprite,
-                         std::string handler, GameObject* parent, std::string label = {},
-                         std::string arg = {}) {
-  GameObject& o = Place(s, std::move(name), at, parent);
-  o.AddComponent<Image>(std::move(sprite), size, Color{}, 52);
-  o.AddComponent<platform::Button>(std::move(handler), size, std::move(arg));
-  if (!label.empty()) o.AddComponent<platform::Text>(std::move(label), size.y * 0.45f, kInk, 53);
-  return o;
-}
-
 }  // namespace
 
 void BuildGamePlayScene(SceneManager& s) {
-  // Process-wide services; copies brought by a later load remove themselves.
-  Place(s, "AdManager", {}).AddComponent<AdmobAdManager>();
-  AddServiceObjects(s);
+  AddProcessWideObjects(s);
 
   GameObject& board = Place(s, "Board", {});
   board.AddComponent<Image>("board", Vec2{kBoardCells * kCellSize, kBoardCells * kCellSize},
@@ -183,11 +156,7 @@ void BuildGamePlayScene(SceneManager& s) {
   }
 
   // Sound: the background music, and the effects with their main and victory players.
-  GameObject& music = Place(s, "MusicGameObject", {});
-  auto& musicPlayer = music.AddComponent<platform::AudioSource>();
-  musicPlayer.SetClip(platform::Engine::Current().audio().Load("bgMusic"));
-  musicPlayer.SetLoop(true);
-  musicPlayer.SetPlayOnAwake(true);
+  AddMusic(s);
   GameObject& sfx = Place(s, "SoundEffects", {});
   sfx.AddComponent<platform::AudioSource>();
   sfx.AddComponent<platform::AudioSource>();
@@ -227,7 +196,7 @@ void BuildGamePlayScene(SceneManager& s) {
 
   // The panels start hidden; the match start hides them again in any case.
   for (GameObject* panel : {&exitPopUp, &settings, &victory}) panel->SetActive(false);
-  BuildSoundObjects(s, victory);
+  AddVictorySound(s, victory);
 
   GameObject& manager = Place(s, "GameManager", {});
   auto& gv = manager.AddComponent<GameVariables>();

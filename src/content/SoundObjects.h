@@ -1,13 +1,15 @@
-// The match scene's sound objects beyond the music and the effects: the process-wide click
-// player and the victory screen's jingle player.
+// The scenes' sound objects: the background music player "MusicGameObject" (home screen and
+// match) and the victory screen's jingle player.
 #pragma once
 
 #include "platform/SceneManager.h"
 
 namespace content {
 
-// Adds them to the scene being built; the jingle player sits inside `victoryPanel`, so it
-// starts when the victory screen is first shown.
-void BuildSoundObjects(platform::SceneManager& s, platform::GameObject& victoryPanel);
+// Adds "MusicGameObject", whose first player loops the background tune from its start.
+void AddMusic(platform::SceneManager& s);
+// Adds the jingle player inside `victoryPanel`, so it starts when the victory screen is first
+// shown.
+void AddVictorySound(platform::SceneManager& s, platform::GameObject& victoryPanel);
 
 }  // namespace content

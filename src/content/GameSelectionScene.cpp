@@ -1,0 +1,8 @@
+// The "GameSelection" scene: its layout, panels and buttons.
+#include "content/GameSelectionScene.h"
+
+namespace content {
+
+void RegisterGameSelectionScene(platform::Engine&) {}
+
+}  // namespace content

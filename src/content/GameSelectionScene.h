@@ -1,0 +1,11 @@
+// The "GameSelection" scene as authored content, and the entry points its buttons call.
+#pragma once
+
+#include "platform/Engine.h"
+
+namespace content {
+
+// Registers the scene's builder and its buttons' handlers with the engine.
+void RegisterGameSelectionScene(platform::Engine& engine);
+
+}  // namespace content
