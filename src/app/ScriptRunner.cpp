@@ -81,6 +81,27 @@ void RequireArgs(const std::vector<std::string>& words, size_t min, size_t max, 
   if (n < min || n > max) Fail(std::string("usage: ") + usage);
 }
 
+// A handler's argument as the handler takes it: none, true or false, a whole number that fits
+// 32 bits (a minus sign allowed), or any word.
+void CheckCallArgument(const std::string& handler, platform::HandlerArg kind,
+                       const std::string* arg) {
+  using platform::HandlerArg;
+  if (kind == HandlerArg::None) {
+    if (arg) Fail(handler + " takes no argument");
+    return;
+  }
+  if (!arg) Fail(handler + " needs an argument");
+  if (kind == HandlerArg::Bool) {
+    ParseBool(*arg, handler.c_str());
+  } else if (kind == HandlerArg::Int) {
+    const bool negative = !arg->empty() && (*arg)[0] == '-';
+    const std::optional<uint64_t> value =
+        ParseWholeNumber(negative ? std::string_view(*arg).substr(1) : std::string_view(*arg));
+    if (!value || *value > (negative ? 2147483648ULL : 2147483647ULL))
+      Fail(handler + " takes a whole number from -2147483648 to 2147483647, not '" + *arg + "'");
+  }
+}
+
 double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 Json Nullable(const std::string& s) { return s.empty() ? Json(nullptr) : Json(s); }
@@ -161,6 +182,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& w) {
   } else if (cmd == "call") {
     RequireArgs(w, 1, 2, "call CLASS.OPERATION [ARG]");
     if (!e.handlers().Has(w[1])) Fail("unknown handler '" + w[1] + "'");
+    CheckCallArgument(w[1], e.handlers().ArgOf(w[1]), w.size() > 2 ? &w[2] : nullptr);
     if (!e.handlers().CallInScene(e.scenes(), w[1], w.size() > 2 ? w[2] : std::string{}))
       Fail("no object of class " + std::string(platform::HandlerRegistry::ClassOf(w[1])) +
            " in the scene");

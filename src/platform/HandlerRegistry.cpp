@@ -6,8 +6,9 @@
 
 namespace platform {
 
-void HandlerRegistry::Register(std::string qualifiedName, Handler handler, bool classWide) {
-  handlers_[std::move(qualifiedName)] = {std::move(handler), classWide};
+void HandlerRegistry::Register(std::string qualifiedName, Handler handler, bool classWide,
+                               HandlerArg arg) {
+  handlers_[std::move(qualifiedName)] = {std::move(handler), classWide, arg};
 }
 
 bool HandlerRegistry::Has(std::string_view qualifiedName) const {
@@ -17,6 +18,11 @@ bool HandlerRegistry::Has(std::string_view qualifiedName) const {
 bool HandlerRegistry::IsClassWide(std::string_view qualifiedName) const {
   auto it = handlers_.find(qualifiedName);
   return it != handlers_.end() && it->second.classWide;
+}
+
+HandlerArg HandlerRegistry::ArgOf(std::string_view qualifiedName) const {
+  auto it = handlers_.find(qualifiedName);
+  return it == handlers_.end() ? HandlerArg::None : it->second.arg;
 }
 
 std::string_view HandlerRegistry::ClassOf(std::string_view qualifiedName) {

@@ -14,15 +14,22 @@ class Component;
 class GameObject;
 class SceneManager;
 
+// What an entry point takes after its name: nothing, "true"/"false", a whole number (which
+// may be negative) or any text. Callers that read arguments from outside check them by it.
+enum class HandlerArg { None, Bool, Int, Text };
+
 class HandlerRegistry {
  public:
   // `self` is the component of the named class the call is made on; a handler registered
   // as class-wide may receive nullptr.
   using Handler = std::function<void(Component* self, const std::string& arg)>;
 
-  void Register(std::string qualifiedName, Handler handler, bool classWide = false);
+  void Register(std::string qualifiedName, Handler handler, bool classWide = false,
+                HandlerArg arg = HandlerArg::None);
   bool Has(std::string_view qualifiedName) const;
   bool IsClassWide(std::string_view qualifiedName) const;
+  // The argument the entry point takes; None for unknown names.
+  HandlerArg ArgOf(std::string_view qualifiedName) const;
 
   // Calls the handler on the component of its class carried by `object`; class-wide
   // handlers run even when the object carries none. Returns false when nothing was called.
@@ -37,6 +44,7 @@ class HandlerRegistry {
   struct Entry {
     Handler handler;
     bool classWide = false;
+    HandlerArg arg = HandlerArg::None;
   };
   // Runs the entry's handler on `self`, or on nothing when it is class-wide.
   static bool Call(const Entry& entry, Component* self, const std::string& arg);
