@@ -3,6 +3,7 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -19,6 +20,7 @@
 #include "match/MatchSnapshot.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
+#include "services/AdmobAdManager.h"
 #include "turn/GameController.h"
 
 namespace app {
@@ -108,6 +110,20 @@ Json Nullable(const std::string& s) { return s.empty() ? Json(nullptr) : Json(s)
 
 bool Shown(GameObject* o) { return o && o->activeInHierarchy(); }
 
+// The colour whose shown object stands where "Gold" is, if any.
+Json GoldPanel(platform::SceneManager& scenes) {
+  GameObject* gold = scenes.Find("Gold");
+  if (!gold) return nullptr;
+  const auto at = gold->position();
+  for (const char* colour : {"Blue", "Yellow", "Green", "Red"}) {
+    GameObject* o = scenes.Find(colour);
+    if (Shown(o) && std::fabs(o->position().x - at.x) < 1e-3f &&
+        std::fabs(o->position().y - at.y) < 1e-3f)
+      return colour;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(Options options, std::ostream& out, std::ostream& err)
@@ -138,6 +154,8 @@ int ScriptRunner::Run(ScriptReader& script) {
     if (words.empty()) continue;
     try {
       Execute(words);
+      // The game quit (the home screen's exit pop-up): the rest of the script is not run.
+      if (engine_->system().quitRequested()) return 0;
     } catch (const ScriptError& e) {
       out_.flush();
       err_ << "line " << number << ": " << ShortenQuotedInputs(e.message, words) << "\n";
@@ -225,6 +243,10 @@ void ScriptRunner::Execute(const std::vector<std::string>& w) {
   } else if (cmd == "settle") {
     RequireArgs(w, 0, 0, "settle");
     Settle();
+  } else if (cmd == "advert") {
+    RequireArgs(w, 1, 1, "advert close");
+    if (w[1] != "close") Fail("advert takes close, not '" + w[1] + "'");
+    if (!e.adverts().CloseShown()) ignored_.push_back("advert close");
   } else if (cmd == "state") {
     RequireArgs(w, 0, 0, "state");
     PrintState();
@@ -304,10 +326,18 @@ void ScriptRunner::PrintState() {
   s["sixCounter"] = match.sixCounter;
   s["quickWinners"] = match.quickWinners;
   s["winningTeam"] = Nullable(match.winningTeam);
+  // The panels of whichever scene is active, by their authored names.
   GameVariables* gv = GameVariables::Instance;
   s["victoryShown"] = gv && Shown(gv->victoryScreen);
-  s["exitPopUpShown"] = gv && Shown(gv->exitPopUp);
-  s["settingsShown"] = gv && Shown(gv->SettingPanel);
+  s["exitPopUpShown"] = Shown(scenes.Find("ExitPopUp"));
+  s["settingsShown"] = Shown(scenes.Find("SettingPanel"));
+  s["subPanel"] = nullptr;
+  Json victoryPanels = Json::array();
+  for (GameObject* panel : scenes.FindAllWithTag("Colors_panel"))
+    if (Shown(panel)) victoryPanels.push_back(panel->name());
+  s["victoryPanels"] = victoryPanels;
+  s["goldPanel"] = GoldPanel(scenes);
+  s["reviews"] = e.storeReview().TakeRequestCount();
   Json prefs = Json::object();
   for (const auto& [k, v] : e.prefs().entries()) prefs[k] = v;
   s["prefs"] = prefs;
@@ -315,9 +345,16 @@ void ScriptRunner::PrintState() {
   auto* player = music ? music->GetComponent<platform::AudioSource>() : nullptr;
   s["musicMuted"] = player && player->mute();
   s["musicPlaying"] = player && player->isPlaying();
+  s["musicVolume"] = player ? Round3(player->volume()) : 0.0;
+  const AdmobAdManager* ads = AdmobAdManager::instance;
+  s["advert"] = ads ? std::string(ads->InterstitialState()) : std::string("none");
+  s["banner"] = ads && ads->bannerLoaded();
   s["sounds"] = e.audio().recorder().TakeStartedClips();
   s["log"] = e.log().Take();
-  s["events"] = Json::array();
+  Json events = Json::array();
+  for (const platform::AnalyticsEvent& event : e.analytics().Take())
+    events.push_back({event.name, event.parameter, event.value});
+  s["events"] = events;
   s["ignored"] = std::exchange(ignored_, {});
   // Preferences and log lines may hold any bytes: those that are not UTF-8 print as U+FFFD,
   // keeping every line valid JSON.

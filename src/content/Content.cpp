@@ -9,8 +9,10 @@
 #include "dice/DiceController.h"
 #include "match/GameVariables.h"
 #include "motion/PlayerScript.h"
+#include "screens/BackController.h"
 #include "screens/CameraSizeHandler.h"
 #include "screens/TransitionManager.h"
+#include "screens/VictoryController.h"
 #include "sound/UISoundController.h"
 #include "sound/VictorySoundController.h"
 
@@ -40,6 +42,28 @@ void RegisterHandlers(platform::HandlerRegistry& h) {
              On<PlayerScript, &PlayerScript::StartEnemyDieAnimation>());
   h.Register("PlayerScript.AfterKill", On<PlayerScript, &PlayerScript::AfterKill>());
   h.Register("PuffEffect.Finish", On<PuffEffect, &PuffEffect::Finish>());
+  h.Register("GameVariables.onBackClick", On<GameVariables, &GameVariables::onBackClick>());
+  h.Register("GameVariables.onYesClick", On<GameVariables, &GameVariables::onYesClick>());
+  h.Register("GameVariables.onNoClick", On<GameVariables, &GameVariables::onNoClick>());
+  h.Register("GameVariables.settingClicked", On<GameVariables, &GameVariables::settingClicked>());
+  h.Register("GameVariables.cancelClicked", On<GameVariables, &GameVariables::cancelClicked>());
+  h.Register("GameVariables.SfxClicked", On<GameVariables, &GameVariables::SfxClicked>());
+  h.Register("GameVariables.MusicClicked", On<GameVariables, &GameVariables::MusicClicked>());
+  h.Register("GameVariables.RewardAdBtnClicked",
+             On<GameVariables, &GameVariables::RewardAdBtnClicked>());
+  h.Register("GameVariables.CloseBtnClicked", On<GameVariables, &GameVariables::CloseBtnClicked>());
+  h.Register(
+      "GameVariables.OpenMoreAppLink",
+      [](platform::Component* self, const std::string& url) {
+        if (auto* gv = dynamic_cast<GameVariables*>(self)) gv->OpenMoreAppLink(url);
+      },
+      false, platform::HandlerArg::Text);
+  h.Register("BackController.BackFromGamePlay",
+             On<BackController, &BackController::BackFromGamePlay>());
+  h.Register("VictoryController.ReplayGame",
+             On<VictoryController, &VictoryController::ReplayGame>());
+  h.Register("VictoryController.ReturnHome",
+             On<VictoryController, &VictoryController::ReturnHome>());
   h.Register("CameraSizeHandler.Fit", On<CameraSizeHandler, &CameraSizeHandler::Fit>());
   h.Register("TransitionManager.TransitionComplete",
              On<TransitionManager, &TransitionManager::TransitionComplete>());

@@ -21,6 +21,8 @@
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "screens/BackController.h"
+#include "screens/VictoryController.h"
 #include "sound/SFXController.h"
 
 namespace content {
@@ -172,13 +174,16 @@ void BuildGamePlayScene(SceneManager& s) {
   ButtonObject(s, "rewardBtn", {0, 11.5f}, {2.4f, 1.2f}, "reward",
                "GameVariables.RewardAdBtnClicked", &hud, "Reward");
 
-  GameObject& exitPopUp = Panel(s, "ExitPopUp", {0, 0}, {11, 6});
-  Place(s, "ExitQuestion", {0, 1.3f}, &exitPopUp)
-      .AddComponent<platform::Text>("Leave the match?", 0.8f, kInk, 51);
-  ButtonObject(s, "YesButton", {-2.5f, -1.3f}, {3.6f, 1.6f}, "button", "GameVariables.onYesClick",
+  GameObject& exitPopUp = Panel(s, "ExitPopUp", {0, 0}, {12, 8.4f});
+  Label(s, "ExitQuestion", {0, 2.6f}, "Leave the match?", 0.8f, &exitPopUp);
+  ButtonObject(s, "YesButton", {-2.6f, 0.4f}, {4.2f, 1.6f}, "button", "GameVariables.onYesClick",
                &exitPopUp, "Yes");
-  ButtonObject(s, "NoButton", {2.5f, -1.3f}, {3.6f, 1.6f}, "button", "GameVariables.onNoClick",
+  ButtonObject(s, "NoButton", {2.6f, 0.4f}, {4.2f, 1.6f}, "button", "GameVariables.onNoClick",
                &exitPopUp, "No");
+  // Abandons the match for another game type.
+  ButtonObject(s, "ChangeGameButton", {0, -2.2f}, {9.4f, 1.6f}, "button",
+               "BackController.BackFromGamePlay", &exitPopUp, "Choose another game")
+      .AddComponent<BackController>();
 
   GameObject& settings = Panel(s, "SettingPanel", {0, 0}, {11, 8});
   Place(s, "SettingsTitle", {0, 2.8f}, &settings)
@@ -190,9 +195,24 @@ void BuildGamePlayScene(SceneManager& s) {
   ButtonObject(s, "CancelButton", {0, -2.8f}, {3.6f, 1.4f}, "button", "GameVariables.cancelClicked",
                &settings, "Close");
 
+  // The victory panel: one panel per colour, tagged "Colors_panel" and named after it; the
+  // opening keeps only the winner's and moves it onto "Gold".
   GameObject& victory = Panel(s, "VictoryPanel", {0, 0}, {13, 16});
-  Place(s, "VictoryTitle", {0, 6}, &victory)
-      .AddComponent<platform::Text>("Match over", 1.1f, kInk, 51);
+  Label(s, "VictoryTitle", {0, 6}, "Winner", 1.2f, &victory);
+  Place(s, "Gold", {0, 2.2f}, &victory)
+      .AddComponent<Image>("glow", Vec2{9, 5}, Color{1.0f, 0.82f, 0.3f, 0.9f}, 54);
+  const Vec2 colourSpots[] = {{-3.2f, -0.8f}, {3.2f, -0.8f}, {-3.2f, -3.0f}, {3.2f, -3.0f}};
+  for (size_t i = 0; i < colours::kDefaultOrder.size(); ++i) {
+    const std::string colour(colours::kDefaultOrder[i]);
+    GameObject& panel = Place(s, colour, colourSpots[i], &victory, "Colors_panel");
+    panel.AddComponent<Image>("banner", Vec2{5.6f, 2.0f}, TeamColour(colour), 55);
+    panel.AddComponent<platform::Text>(colour, 0.9f, Color{1, 1, 1, 1}, 56);
+  }
+  ButtonObject(s, "ReplayButton", {-3.0f, -6.0f}, {5.0f, 1.7f}, "button",
+               "VictoryController.ReplayGame", &victory, "Play again");
+  ButtonObject(s, "HomeButton", {3.0f, -6.0f}, {5.0f, 1.7f}, "button",
+               "VictoryController.ReturnHome", &victory, "Home");
+  Place(s, "VictoryControl", {}, &victory).AddComponent<VictoryController>();
 
   // The panels start hidden; the match start hides them again in any case.
   for (GameObject* panel : {&exitPopUp, &settings, &victory}) panel->SetActive(false);

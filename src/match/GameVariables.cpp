@@ -77,6 +77,12 @@ void GameVariables::InitAllVariables() {
   PlayerScaleController::InitAllVariables();
 }
 
+void GameVariables::DestroyPlayerObjects() {
+  // A new empty list rather than none: whatever still reads the registry while the scene
+  // goes finds no pieces instead of nothing at all.
+  allPlayerObjects = NewList<Player*>();
+}
+
 void GameVariables::SetCurrentTeams(const std::vector<std::string>& arr) {
   teams = NewListFrom(arr);
 }

@@ -35,6 +35,8 @@ class GameVariables : public platform::Component {
   static platform::GameObject* RewardAdBtn;
 
   static void InitAllVariables();
+  // Drops the piece records of a match being left (the list is emptied, not shared).
+  static void DestroyPlayerObjects();
   static void SetCurrentTeams(const std::vector<std::string>& arr);
   static void SetSixCounter(int index, int value);
   static const List<std::string>& GetCurrentTeams() { return teams; }
@@ -71,6 +73,7 @@ class GameVariables : public platform::Component {
   std::vector<platform::GameObject*> indicatorArray;
   platform::GameObject* victoryScreen = nullptr;
 
+  GameVariables() { EnableUpdate(); }
   // Scene-object creation: keep the screen awake, register, hide the victory panel.
   void Awake() override;
   // The match start.
@@ -80,6 +83,21 @@ class GameVariables : public platform::Component {
   void CallTurnAnimation();
   // Shows the panel of colour C's banner and sets it pulsing; idles every other banner.
   void UpdateTurnBanners(std::string_view colour);
+
+  // --- the head-up menu, the exit pop-up and the settings panel ---
+  // The back key pauses behind the exit pop-up, or resumes from it; nothing once the
+  // victory panel is up.
+  void Update() override;
+  void onBackClick();
+  void onYesClick();
+  void onNoClick();
+  void settingClicked();
+  void cancelClicked();
+  void SfxClicked();
+  void MusicClicked();
+  void RewardAdBtnClicked();
+  void CloseBtnClicked();
+  void OpenMoreAppLink(const std::string& url);
 
  private:
   static void RotateQuickGame();

@@ -25,9 +25,11 @@ MatchSnapshot MatchSnapshot::Take() {
   s.diceNo = DiceController::diceNo;
   s.maximumSixCounter = DiceController::maximumSixCounter;
   s.sixCounter = Values(GameVariables::sixCounter);
-  for (const Player* p : *GameVariables::allPlayerObjects)
-    s.pieces.push_back({p->GetPlayerGameObject()->name(), p->GetTeamName(),
-                        p->GetPlayerBlock() ? p->GetPlayerBlockNumber() : 0});
+  // The records point into the match scene, so they are read only while it is loaded.
+  if (GameVariables::Instance)
+    for (const Player* p : *GameVariables::allPlayerObjects)
+      s.pieces.push_back({p->GetPlayerGameObject()->name(), p->GetTeamName(),
+                          p->GetPlayerBlock() ? p->GetPlayerBlockNumber() : 0});
   s.quickWinners = Values(GameController::quickWinners);
   s.winningTeam = GameController::winningTeam;
   return s;

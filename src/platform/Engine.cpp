@@ -51,7 +51,7 @@ void Engine::RunFrame(double realSeconds, std::optional<double> gameEnd) {
 
 bool Engine::JumpToNextDeadline() {
   if (time_.timeScale() <= 0) return false;
-  if (scheduler_.WantsFrames()) {
+  if (scheduler_.WantsFrames() || scenes_.startPending()) {
     Frame(kFrameSeconds);
     return true;
   }
@@ -63,7 +63,8 @@ bool Engine::JumpToNextDeadline() {
 }
 
 bool Engine::Idle() const {
-  return !NextDeadline() && !scheduler_.WantsFrames() && mainThread_.empty();
+  return !NextDeadline() && !scheduler_.WantsFrames() && !scenes_.startPending() &&
+         mainThread_.empty();
 }
 
 EngineScope::EngineScope(Engine& engine) : previous_(currentEngine) { currentEngine = &engine; }

@@ -78,9 +78,11 @@ class Engine {
     return e.value();
   }
   // Runs one frame that ends exactly at the next deadline (or one 1/60 s frame when a
-  // routine waits for frames). False when nothing is pending or time stands still.
+  // routine waits for frames or a shown object waits for its start). False when nothing is pending
+  // or time stands still.
   bool JumpToNextDeadline();
-  // True when nothing pending would end by itself (looping animations do not count).
+  // True when nothing pending would end by itself (looping animations do not count) and no
+  // shown object waits for its start.
   bool Idle() const;
 
  private:

@@ -74,6 +74,8 @@ class SceneManager {
   bool Alive(ObjectRef ref) const { return Resolve(ref) != nullptr; }
 
   // Frame passes, run by the engine.
+  // Whether shown objects wait for their first Start.
+  bool startPending() const { return !pendingStart_.empty(); }
   void StartPending() {
     if (!pendingStart_.empty()) StartAll();
   }

@@ -20,6 +20,7 @@ std::string_view ReviewErrorName(ReviewErrorCode code) {
 }
 
 std::shared_ptr<ReviewOperation> StoreReview::RequestReviewFlow() {
+  ++requests_;
   return Begin(requestOutcome_, false);
 }
 

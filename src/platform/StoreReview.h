@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
@@ -45,6 +46,8 @@ class StoreReview {
 
   // Asks for the information needed to show the rating dialog.
   std::shared_ptr<ReviewOperation> RequestReviewFlow();
+  // How many review flows were asked for since the last call.
+  int TakeRequestCount() { return std::exchange(requests_, 0); }
   // Shows the rating dialog described by a finished, successful request.
   std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewOperation& request);
 
@@ -66,6 +69,7 @@ class StoreReview {
   ReviewErrorCode requestOutcome_ = ReviewErrorCode::NoError;
   ReviewErrorCode launchOutcome_ = ReviewErrorCode::NoError;
   std::vector<std::shared_ptr<ReviewOperation>> pending_;
+  int requests_ = 0;
 };
 
 // One analytics call: an event, and its parameter and value when it has one.

@@ -1,4 +1,23 @@
-// Class-wide state of the back-to-selection control.
+// Leaving a match straight back to the game selection screen.
 #include "screens/BackController.h"
 
+#include "match/GameSelection.h"
+#include "match/GameVariables.h"
+#include "platform/Engine.h"
+#include "sound/UISoundController.h"
+
 bool BackController::backPressed = false;
+
+void BackController::BackFromGamePlay() {
+  platform::Engine& engine = platform::Engine::Current();
+  GameSelection::InitAllVariables();
+  backPressed = true;
+  UISoundController::ButtonSound();
+  GameVariables::DestroyPlayerObjects();
+  GameSelection::SetAiColor({"Green"});
+  GameSelection::rotateBoard = false;
+  // The pop-up that offers this pauses the match; the selection screen's overlay and the
+  // next match run on game time, so they would stand still at a time scale of 0.
+  engine.time().SetTimeScale(1);
+  engine.scenes().LoadScene("GameSelection");
+}

@@ -12,4 +12,8 @@ class BackController : public platform::Component {
   static bool backPressed;
   static bool GetBackPressed() { return backPressed; }
   static void SetBackPressed(bool pressed) { backPressed = pressed; }
+
+  // Abandons the match: the options back to their defaults (the computer on "Green" only),
+  // the piece records dropped, and "GameSelection" loaded at once, running at full speed.
+  void BackFromGamePlay();
 };

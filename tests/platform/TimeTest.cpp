@@ -254,6 +254,9 @@ TEST_F(AnimatorTest, LoopingStateNeverEnds) {
   GameObject& o = scenes().Create("o");
   o.AddComponent<Probe>(calls);
   auto& animator = o.AddComponent<Animator>(DiceController());
+  // A new object waits for its start, which keeps the engine busy for one frame.
+  EXPECT_FALSE(engine.Idle());
+  Frame();
   animator.SetTrigger("spin");
   EXPECT_TRUE(engine.Idle());
   RunFor(engine, 10.25);
@@ -268,11 +271,14 @@ TEST_F(AnimatorTest, EventThatDestroysItsObjectDoesNotDelayOthersEndingTogether)
     events.push_back(self->gameObject().name());
     scenes().Destroy(self->gameObject());
   });
+  std::vector<Animator*> animators;
   for (const char* name : {"a", "b", "c"}) {
     GameObject& o = scenes().Create(name);
     o.AddComponent<Probe>(calls);
-    o.AddComponent<Animator>(DiceController()).SetTrigger("roll");
+    animators.push_back(&o.AddComponent<Animator>(DiceController()));
   }
+  Frame();
+  for (Animator* a : animators) a->SetTrigger("roll");
   ASSERT_TRUE(engine.JumpToNextDeadline());
   EXPECT_THAT(events, ElementsAre("a", "b", "c"));
 }

@@ -1,0 +1,98 @@
+// The match's head-up menu: the exit pop-up that pauses the match, the settings panel with the
+// two sound toggles, and the buttons that only log.
+#include "match/GameVariables.h"
+#include "platform/Engine.h"
+#include "screens/TransitionManager.h"
+#include "services/AdmobAdManager.h"
+#include "sound/SoundPreferences.h"
+#include "sound/UISoundController.h"
+
+using platform::Engine;
+
+namespace {
+
+bool Shown(const platform::GameObject* o) { return o && o->activeInHierarchy(); }
+
+void SetShown(platform::GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+platform::AudioSource* MusicPlayer() {
+  platform::GameObject* music = Engine::Current().scenes().Find("MusicGameObject");
+  return music ? music->GetComponent<platform::AudioSource>() : nullptr;
+}
+
+}  // namespace
+
+void GameVariables::Update() {
+  Engine& engine = Engine::Current();
+  if (!engine.input().BackPressed()) return;
+  if (Shown(exitPopUp)) {
+    engine.time().SetTimeScale(1);
+    SetShown(exitPopUp, false);
+  } else if (!Shown(victoryScreen)) {
+    engine.time().SetTimeScale(0);
+    SetShown(exitPopUp, true);
+  }
+}
+
+void GameVariables::onBackClick() {
+  UISoundController::ButtonSound();
+  Engine::Current().time().SetTimeScale(0);
+  SetShown(exitPopUp, true);
+}
+
+void GameVariables::onYesClick() {
+  UISoundController::ButtonSound();
+  Engine::Current().time().SetTimeScale(1);
+  AdmobAdManager::instance->ShowInterstitialAd();
+  TransitionManager::instance->LoadNextScene("HomeScreen");
+}
+
+void GameVariables::onNoClick() {
+  UISoundController::ButtonSound();
+  Engine::Current().time().SetTimeScale(1);
+  SetShown(exitPopUp, false);
+}
+
+void GameVariables::settingClicked() {
+  UISoundController::ButtonSound();
+  SetShown(SettingPanel, true);
+}
+
+void GameVariables::cancelClicked() {
+  UISoundController::ButtonSound();
+  SetShown(SettingPanel, false);
+}
+
+void GameVariables::SfxClicked() {
+  Engine& engine = Engine::Current();
+  engine.log().Write("SfxClicked");
+  SoundPreferences::Toggle(engine.prefs(), SoundPreferences::kSfx);
+  if (Sfx)
+    Sfx->SetSprite(SoundPreferences::Is(engine.prefs(), SoundPreferences::kSfx, "On") ? SfxOn
+                                                                                      : SfxOff);
+}
+
+void GameVariables::MusicClicked() {
+  Engine& engine = Engine::Current();
+  engine.log().Write("MusicClicked");
+  SoundPreferences::Toggle(engine.prefs(), SoundPreferences::kMusic);
+  const bool on = SoundPreferences::Is(engine.prefs(), SoundPreferences::kMusic, "On");
+  if (Music) Music->SetSprite(on ? MusicOn : MusicOff);
+  SoundPreferences::ApplyMusic(engine.prefs(), MusicPlayer());
+}
+
+void GameVariables::RewardAdBtnClicked() {
+  Engine::Current().log().Write("Reward AdBtn Clicked");
+  UISoundController::ButtonSound();
+}
+
+void GameVariables::CloseBtnClicked() {
+  Engine::Current().log().Write("CloseBtnClicked");
+  UISoundController::ButtonSound();
+}
+
+void GameVariables::OpenMoreAppLink(const std::string& url) {
+  Engine::Current().system().OpenUrl(url);
+}

@@ -1,0 +1,28 @@
+// The victory screen: reports the end of the match, puts the winner's panel on the gold place,
+// may ask for a store review after a match against the computer, and offers replay and home.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+
+class VictoryController : public platform::Component {
+ public:
+  std::string_view ClassName() const override { return "VictoryController"; }
+
+  // Keeps the screen awake.
+  void Awake() override;
+  // The first frame the victory panel is shown: event, arrangement, review prompt.
+  void Start() override;
+
+  // The same game type again, after an interstitial, through the overlay.
+  void ReplayGame();
+  // Stops the jingle, shows an interstitial and goes home through the overlay.
+  void ReturnHome();
+
+  // 2, 3 or 4 colours by the digit in the game type's name (4 when it has neither 2 nor 3).
+  static int ColourCount(std::string_view game);
+  // The analytics value of N colours: "4_LocalPlayer", "3_vsComputer"...
+  static std::string TotalPlayersValue(int count, bool vsComputer);
+};
