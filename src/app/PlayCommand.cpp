@@ -1,20 +1,24 @@
-// The window's frame loop: input to taps and the back key, real-time frames at about 60 a
-// second, sound and drawing; and the match set-up shared with the screenshot command.
+// The window's frame loop: input to taps and the back key (or to a shown advert), real-time
+// frames at about 60 a second, sound and drawing; and the scene and match set-ups shared
+// with the screenshot command.
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "content/Content.h"
+#include "content/GamePlayScene.h"
 #include "content/Palette.h"
+#include "content/TransitionOverlay.h"
 #include "match/GameSelection.h"
 #include "platform/Engine.h"
-#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/AdvertRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlVideo.h"
@@ -27,7 +31,43 @@ namespace {
 constexpr double kLongestFrame = 0.1;
 constexpr double kFramePace = 1.0 / 62;
 
-int RunPlay(const std::string& type) {
+struct PlayArgs {
+  std::string type;  // empty: the game opens on the home screen
+  platform::AdvertSettings adverts;
+  bool noAdverts = false;
+};
+
+// An ad unit id is plain text. A control character (a tab, a newline, an escape, or one of
+// the C1 controls written in UTF-8) is refused without being echoed back.
+std::string CheckAdUnit(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool c1 = c == 0xC2 && i + 1 < text.size() &&
+                    (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+    if (c < 0x20 || c == 0x7F || c1) {
+      char message[96];
+      std::snprintf(message, sizeof message,
+                    "an ad unit id must be plain text, but byte %zu is a control character", i + 1);
+      return message;
+    }
+  }
+  return {};
+}
+
+void ReadPreferences(platform::Engine& engine, const std::string& prefsDir) {
+  if (prefsDir.empty()) return;
+  engine.prefs() = platform::Preferences::Open(
+      prefsDir, [&engine](const std::string& line) { engine.log().Write(line); });
+}
+
+// Seeds the random source, registers the content and opens the scene.
+void StartScene(platform::Engine& engine, std::string_view name, uint64_t seed) {
+  engine.random().Seed(seed);
+  content::RegisterContent(engine);
+  engine.scenes().LoadScene(name);
+}
+
+int RunPlay(const PlayArgs& args) {
   using Clock = std::chrono::steady_clock;
   const std::string prefsDir =
       Globals().prefsDir.empty() ? platform::Preferences::DefaultDirectory() : Globals().prefsDir;
@@ -38,6 +78,8 @@ int RunPlay(const std::string& type) {
   engine.log().SetCapture(false);
   engine.log().SetEcho(true);
   engine.adverts().SetTiming(platform::AdvertTiming::Thread);
+  engine.adverts().SetSettings(args.adverts);
+  engine.adverts().SetEnabled(!args.noAdverts);
 
   platform::sdl::VideoSession video(false);
   if (!video.ok()) {
@@ -69,19 +111,29 @@ int RunPlay(const std::string& type) {
   } detach{engine};
 
   FitScreen(engine, window->outputWidth(), window->outputHeight());
-  OpenMatch(engine, {type, prefsDir, seed});
+  if (args.type.empty())
+    OpenScene(engine, "HomeScreen", prefsDir, seed);
+  else
+    OpenMatch(engine, {args.type, prefsDir, seed});
 
-  platform::sdl::SceneRenderer renderer;
+  platform::sdl::SceneRenderer renderer = GameRenderer();
   auto last = Clock::now();
   for (bool running = true; running;) {
     const auto frameStart = Clock::now();
     for (const platform::sdl::WindowEvent& e : window->PollEvents()) {
       switch (e.kind) {
         case platform::sdl::WindowEvent::Kind::Tap:
+          // A shown interstitial covers the game and takes every tap.
+          if (platform::sdl::AdvertRenderer::TakeTap(engine.adverts(),
+                                                     window->WindowToOutput(e.point),
+                                                     window->outputWidth(), window->outputHeight()))
+            break;
           engine.input().Tap(engine.scenes(), engine.handlers(),
                              window->WindowToWorld(e.point, engine.system().orthographicSize()));
           break;
         case platform::sdl::WindowEvent::Kind::Back:
+          // The back key closes a shown interstitial, as on a phone, and goes no further.
+          if (engine.adverts().CloseShown()) break;
           engine.input().PressBack();
           break;
         case platform::sdl::WindowEvent::Kind::Resized:
@@ -118,13 +170,18 @@ uint64_t SeedFromClock() {
   return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+void OpenScene(platform::Engine& engine, std::string_view name, const std::string& prefsDir,
+               uint64_t seed) {
+  platform::EngineScope scope(engine);
+  ReadPreferences(engine, prefsDir);
+  StartScene(engine, name, seed);
+}
+
 void OpenMatch(platform::Engine& engine, const MatchSetup& setup) {
   const GameSelection::GameType* options = GameSelection::FindGameType(setup.type);
   if (!options) throw std::invalid_argument("unknown game type '" + setup.type + "'");
   platform::EngineScope scope(engine);
-  if (!setup.prefsDir.empty())
-    engine.prefs() = platform::Preferences::Open(
-        setup.prefsDir, [&engine](const std::string& line) { engine.log().Write(line); });
+  ReadPreferences(engine, setup.prefsDir);
   platform::Preferences& prefs = engine.prefs();
   bool wrote = false;
   for (const char* key : {"SfxPref", "MusicPref"})
@@ -134,10 +191,8 @@ void OpenMatch(platform::Engine& engine, const MatchSetup& setup) {
     }
   if (wrote) prefs.Save();
 
-  engine.random().Seed(setup.seed);
   GameSelection::SelectGameType(*options);
-  content::RegisterContent(engine);
-  engine.scenes().LoadScene("GamePlay");
+  StartScene(engine, content::kGamePlayScene, setup.seed);
 }
 
 void FitScreen(platform::Engine& engine, int width, int height) {
@@ -158,13 +213,37 @@ platform::sdl::ArtStyle MatchArtStyle() {
   return style;
 }
 
+platform::sdl::SceneRenderer GameRenderer() {
+  platform::sdl::SceneRenderer renderer;
+  renderer.SetBannerRoomTop(content::kBannerRoomTop);
+  return renderer;
+}
+
 Subcommand MakePlayCommand() {
-  auto type = std::make_shared<std::string>("QuickAI");
+  auto args = std::make_shared<PlayArgs>();
   Subcommand c;
   c.name = "play";
-  c.description = "Open the game window and play a match";
-  c.configure = [type](CLI::App& sub) { AddGameTypeOption(sub, *type); };
-  c.run = [type]() { return RunPlay(*type); };
+  c.description = "Open the game window on the home screen, or straight into a match";
+  c.configure = [args](CLI::App& sub) {
+    CLI::Option* type = AddGameTypeOption(sub, args->type);
+    type->description(type->get_description() +
+                      "; opens a match of this type at once instead of the home screen");
+    sub.add_flag("--test-ads,!--no-test-ads", args->adverts.isTestAd,
+                 "Show the advertising network's test units instead of the game's own ones "
+                 "(default on)");
+    const CLI::Validator adUnit(CheckAdUnit, "ID");
+    sub.add_option("--banner-id", args->adverts.bannerId,
+                   "The game's own banner unit, used with --no-test-ads")
+        ->type_name("ID")
+        ->check(adUnit);
+    sub.add_option("--interstitial-id", args->adverts.interstitialId,
+                   "The game's own interstitial unit, used with --no-test-ads")
+        ->type_name("ID")
+        ->check(adUnit);
+    sub.add_flag("--no-adverts", args->noAdverts,
+                 "Turn the advertising network off: no advert ever loads or shows");
+  };
+  c.run = [args]() { return RunPlay(*args); };
   return c;
 }
 

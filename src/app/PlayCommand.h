@@ -1,12 +1,15 @@
-// `ludo play`: a match in a resizable window, played with the mouse or touch. Also the
-// match set-up that `ludo screenshot` and the rendering tests share with it.
+// `ludo play`: the game in a resizable window, from the home screen or straight into a
+// match, played with the mouse or touch. Also the set-up that `ludo screenshot` and the
+// rendering tests share with it.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "platform/sdl/Art.h"
+#include "platform/sdl/SceneRenderer.h"
 
 namespace platform {
 class Engine;
@@ -22,6 +25,12 @@ struct MatchSetup {
   uint64_t seed = 1;
 };
 
+// Does what starting the game does before its first scene and opens scene `name` as it is
+// authored: reads the preferences from `prefsDir` (empty: the store in memory), seeds the
+// random source and registers the content. Writes nothing: the home screen writes its own
+// first-launch preferences.
+void OpenScene(platform::Engine& engine, std::string_view name, const std::string& prefsDir,
+               uint64_t seed);
 // Does what the menus do before a match and opens "GamePlay": reads the preferences
 // (writing "SfxPref" and "MusicPref" as "On" when absent, as the home screen does), seeds
 // the random source, writes the match options of the game type and registers the content.
@@ -31,6 +40,8 @@ void OpenMatch(platform::Engine& engine, const MatchSetup& setup);
 void FitScreen(platform::Engine& engine, int width, int height);
 // The board's finish-area colours from the game's palette.
 platform::sdl::ArtStyle MatchArtStyle();
+// The scene renderer for the game's scenes: the banner kept to the strip they leave free.
+platform::sdl::SceneRenderer GameRenderer();
 uint64_t SeedFromClock();
 
 }  // namespace app

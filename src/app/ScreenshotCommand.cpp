@@ -1,8 +1,9 @@
-// The screenshot command: the window's match set-up and drawing, without a window.
+// The screenshot command: the window's scene or match set-up and drawing, without a window.
 #include "app/ScreenshotCommand.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -20,8 +21,12 @@ namespace app {
 
 namespace {
 
+// The scenes a screenshot can start in.
+constexpr std::array<const char*, 3> kScenes = {"HomeScreen", "GameSelection", "GamePlay"};
+
 struct Args {
   std::string out;
+  std::string scene = "GamePlay";
   std::string type = "QuickAI";
   double seconds = 0;
   std::string size = "540x960";
@@ -51,12 +56,15 @@ int TakeScreenshot(const Args& args) {
   }
   target->canvas().SetStyle(MatchArtStyle());
   FitScreen(engine, size->width, size->height);
-  OpenMatch(engine, {args.type, prefsDir, seed});
+  if (args.scene == "GamePlay")
+    OpenMatch(engine, {args.type, prefsDir, seed});
+  else
+    OpenScene(engine, args.scene, prefsDir, seed);
 
   platform::RunFor(engine, args.seconds, [&engine] { return AutoPlayer::Act(engine); });
 
   target->BeginFrame();
-  platform::sdl::SceneRenderer().Draw(engine, target->canvas());
+  GameRenderer().Draw(engine, target->canvas());
   if (!target->SavePng(args.out, &error)) {
     std::cerr << "ludo screenshot: " << ShortenQuotedInputs(error, {args.out}) << "\n";
     return 1;
@@ -72,6 +80,12 @@ std::string CheckImageFile(const std::string& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return "'" + path + "' is a folder";
   return {};
+}
+
+std::string CheckScene(const std::string& name) {
+  for (const char* scene : kScenes)
+    if (name == scene) return {};
+  return "'" + name + "' is not a scene: HomeScreen, GameSelection or GamePlay";
 }
 
 }  // namespace
@@ -91,13 +105,20 @@ Subcommand MakeScreenshotCommand() {
   auto args = std::make_shared<Args>();
   Subcommand c;
   c.name = "screenshot";
-  c.description = "Play a match headless for a while and save one frame of it as a PNG";
+  c.description =
+      "Open a scene (a match by default) headless, play it for a while and save one frame of "
+      "it as a PNG";
   c.configure = [args](CLI::App& sub) {
     sub.add_option("--out", args->out, "The PNG file to write")
         ->required()
         ->type_name("FILE")
         ->check(CLI::Validator(CheckImageFile, "FILE"));
-    AddGameTypeOption(sub, args->type);
+    sub.add_option("--scene", args->scene,
+                   "The scene to open: HomeScreen, GameSelection or GamePlay (default GamePlay)")
+        ->type_name("S")
+        ->check(CLI::Validator(CheckScene, "S"));
+    CLI::Option* type = AddGameTypeOption(sub, args->type);
+    type->description(type->get_description() + "; for GamePlay only");
     AddSecondsOption(sub, "--seconds", args->seconds, 36000,
                      "Seconds of game time to play first, people's turns played automatically "
                      "(default 0)");

@@ -7,6 +7,11 @@
 
 namespace content {
 
+// Every scene's frame is 16 x 25 world units centred on the origin, and its content stays
+// above this height: the strip under it, and whatever the screen shows below the frame, is
+// left to the advert banner.
+inline constexpr float kBannerRoomTop = -10.2f;
+
 // Adds the overlay "TransitionOverlay" (the process keeps the first one made and drops
 // later copies) and "ScreenFrame", an undrawn rectangle of `view` world units centred on
 // the origin that the camera keeps in full view.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/MainThreadQueue.h"
@@ -27,6 +28,15 @@ enum class AdvertTiming {
 // What initialisation reports to its completion callback.
 struct InitializationStatus {
   bool complete = true;
+};
+
+// What the game's advert manager is set up with: whether the network's test units stand in
+// for the game's own, and those own units. Set before the manager's scene opens; the manager
+// takes a copy when it starts.
+struct AdvertSettings {
+  bool isTestAd = true;
+  std::string bannerId;
+  std::string interstitialId;
 };
 
 struct AdSize {
@@ -104,6 +114,8 @@ class Adverts {
   // Off: initialisation never completes, so no advert ever loads.
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool enabled() const { return enabled_; }
+  void SetSettings(AdvertSettings settings) { settings_ = std::move(settings); }
+  const AdvertSettings& settings() const { return settings_; }
   // When set, later interstitial loads end without an advert, as with no fill or no network.
   void SetInterstitialLoadsFail(bool fail) { interstitialLoadsFail_ = fail; }
 
@@ -148,6 +160,7 @@ class Adverts {
   MainThreadQueue& mainThread_;
   AdvertTiming timing_ = AdvertTiming::GameTime;
   bool enabled_ = true;
+  AdvertSettings settings_;
   bool interstitialLoadsFail_ = false;
   bool initialized_ = false;
   std::optional<double> initAt_;

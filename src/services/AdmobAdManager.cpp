@@ -10,6 +10,10 @@ AdmobAdManager* AdmobAdManager::instance = nullptr;
 void AdmobAdManager::Awake() {
   if (!platform::ClaimProcessWide(instance, *this)) return;
   platform::Adverts& network = platform::Engine::Current().adverts();
+  const platform::AdvertSettings& settings = network.settings();
+  isTestAd = settings.isTestAd;
+  bannerId = settings.bannerId;
+  interstitialId = settings.interstitialId;
   network.Initialize([&network](platform::InitializationStatus status) {
     HandleInitCompleteAction(network, status);
   });

@@ -14,9 +14,10 @@ class AdmobAdManager : public platform::Component {
   std::string_view ClassName() const override { return "AdmobAdManager"; }
   static AdmobAdManager* instance;
 
-  // When true the network's test units are used instead of the configured ones.
+  // When true the network's test units are used instead of the configured ones. These three
+  // are copied from the network's settings when this manager becomes the instance.
   bool isTestAd = true;
-  // The game's own ad units; settings, empty unless configured.
+  // The game's own ad units; empty unless configured.
   std::string bannerId;
   std::string interstitialId;
 

@@ -86,6 +86,12 @@ TEST(CommandLineTest, RefusalsAreOneShortLine) {
       {{"script", "-"}, "open GamePlay\ntap Blue " + y + "\n", "line 2: piece '" + cut},
       {{"screenshot", "--out", folder.path()}, "", "--out: '" + folder.path() + "' is a folder"},
       {{"screenshot", "--out", "-"}, "", "--out: '-' is refused"},
+      {{"screenshot", "--out", "x.png", "--scene", y}, "", "--scene: '" + cut + "' is not a scene"},
+      {{"screenshot", "--out", "x.png", "--scene", "homescreen"},
+       "",
+       "'homescreen' is not a scene"},
+      {{"play", "--banner-id", "a\tb"}, "", "--banner-id: an ad unit id must be plain text"},
+      {{"play", "--interstitial-id", "a\nb"}, "", "--interstitial-id: an ad unit id must be"},
       {{"--prefs-dir", file, "script", "-"}, "", "--prefs-dir: '" + file + "' is not a folder"},
       {{"--prefs-dir", file + "/sub", "script", "-"}, "", "is not a folder"},
   };

@@ -1,7 +1,8 @@
 // Draws the match scene off screen through the SDL back end and checks a few pixels with
 // tolerance: the board is drawn over the background, the yards carry their colours and the
 // pieces stand on their yard spots; the transition overlay covers the whole screen when
-// closed and nothing when open.
+// closed and nothing when open; a shown interstitial covers even the overlay, and the
+// loaded banner lies along the bottom.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,12 +11,16 @@
 
 #include "app/PlayCommand.h"
 #include "content/BoardLayout.h"
+#include "content/TransitionOverlay.h"
 #include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/sdl/AdvertRenderer.h"
 #include "platform/sdl/Camera.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlVideo.h"
 #include "screens/TransitionManager.h"
+#include "services/AdmobAdManager.h"
 
 namespace platform::sdl {
 std::ostream& operator<<(std::ostream& out, const Rgba8& p) {
@@ -108,6 +113,50 @@ TEST(SdlRender, TransitionOverlayCoversTheWholeScreenOnlyWhenClosed) {
       EXPECT_EQ(Distance(p, overlay) < 12, covered) << x << "," << y << ": " << p;
     }
   }
+}
+
+TEST(SdlRender, InterstitialCoversEverythingAndTheBannerLiesAlongTheBottom) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::sdl::VideoSession video(true);
+  if (!video.ok()) GTEST_SKIP() << "SDL video is not available: " << video.error();
+
+  constexpr int kWidth = 540, kHeight = 960;
+  platform::Engine engine;
+  platform::EngineScope scope(engine);
+  app::FitScreen(engine, kWidth, kHeight);
+  app::OpenMatch(engine, {"Quick4", "", 1});
+  ASSERT_TRUE(platform::RunUntil(
+      engine, [] { return AdmobAdManager::instance->InterstitialState() == "ready"; }, 10));
+  std::string error;
+  auto target = platform::sdl::OffscreenTarget::Create(kWidth, kHeight, &error);
+  ASSERT_TRUE(target) << error;
+  target->canvas().SetStyle(app::MatchArtStyle());
+  const platform::sdl::SceneRenderer renderer = app::GameRenderer();
+
+  TransitionManager::instance->animator->Play("Closed");
+  AdmobAdManager::instance->ShowInterstitialAd();
+  target->BeginFrame();
+  renderer.Draw(engine, target->canvas());
+  const Rgba8 overlay{26, 31, 51, 255};
+  const Rgba8 card = target->PixelAt(kWidth / 2, kHeight * 3 / 4);
+  EXPECT_GT(Distance(card, overlay), 300) << card;
+  const platform::sdl::PixelRect close =
+      platform::sdl::AdvertRenderer::CloseButton(kWidth, kHeight);
+  // Inside the close button's dark disc, between the arms of its X.
+  const Rgba8 disc = target->PixelAt(close.x + close.w / 2, close.y + close.h / 5);
+  EXPECT_GT(Distance(card, disc), 300) << disc;
+
+  ASSERT_TRUE(engine.adverts().CloseShown());
+  TransitionManager::instance->animator->Play("Open");
+  target->BeginFrame();
+  renderer.Draw(engine, target->canvas());
+  const platform::sdl::Camera camera =
+      platform::sdl::SceneRenderer::CameraFor(engine, target->canvas());
+  const int roomTop = static_cast<int>(camera.ToPixels({0, content::kBannerRoomTop}).y);
+  const Rgba8 strip = target->PixelAt(4, kHeight - 2);
+  const Rgba8 above = target->PixelAt(4, roomTop);
+  EXPECT_GT(strip.r + strip.g + strip.b, 600) << strip;
+  EXPECT_GT(Distance(strip, above), 300) << "the strip reaches the scene's content: " << above;
 }
 
 }  // namespace

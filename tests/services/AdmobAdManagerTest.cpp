@@ -58,26 +58,36 @@ TEST_F(AdmobAdManagerTest, InterstitialSlotRunsItsCycleAndOnlyAReadyOneIsShown) 
 }
 
 TEST_F(AdmobAdManagerTest, TestSettingPicksTheNetworksTestUnits) {
+  // The units reach the manager either through the network's settings, which it copies when
+  // it starts (as `ludo play` configures it), or written into its fields afterwards.
   struct Case {
     bool isTestAd;
+    bool throughSettings;
     const char* banner;
     const char* interstitial;
   };
   const Case cases[] = {
-      {true, platform::Adverts::kTestBannerUnit, platform::Adverts::kTestInterstitialUnit},
-      {false, "own-banner", "own-interstitial"},
+      {true, false, platform::Adverts::kTestBannerUnit, platform::Adverts::kTestInterstitialUnit},
+      {false, false, "own-banner", "own-interstitial"},
+      {true, true, platform::Adverts::kTestBannerUnit, platform::Adverts::kTestInterstitialUnit},
+      {false, true, "own-banner", "own-interstitial"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.isTestAd);
+    SCOPED_TRACE(testing::Message()
+                 << "isTestAd " << c.isTestAd << ", settings " << c.throughSettings);
     platform::Engine fresh;
     platform::EngineScope freshScope(fresh);
     fresh.scenes().RegisterScene("Ads", [](platform::SceneManager& s) {
       s.Create("AdManager").AddComponent<AdmobAdManager>();
     });
+    if (c.throughSettings)
+      fresh.adverts().SetSettings({c.isTestAd, "own-banner", "own-interstitial"});
     fresh.scenes().LoadScene("Ads");
-    manager().isTestAd = c.isTestAd;
-    manager().bannerId = "own-banner";
-    manager().interstitialId = "own-interstitial";
+    if (!c.throughSettings) {
+      manager().isTestAd = c.isTestAd;
+      manager().bannerId = "own-banner";
+      manager().interstitialId = "own-interstitial";
+    }
     ASSERT_TRUE(fresh.JumpToNextDeadline());
     ASSERT_TRUE(fresh.JumpToNextDeadline());
     ASSERT_TRUE(manager().bannerLoaded());

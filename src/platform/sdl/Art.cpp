@@ -1,5 +1,5 @@
 // Drawing of every picture the game shows: board, yards, cells, pieces, dice, banners,
-// panels, buttons and icons, each sized to the pixels it covers.
+// panels, buttons, icons and the test adverts, each sized to the pixels it covers.
 #include "platform/sdl/Art.h"
 
 #include <cairo.h>
@@ -504,6 +504,47 @@ void Glow(cairo_t* cr, double w, double h, Rgb c) {
   cairo_pattern_destroy(p);
 }
 
+// The advertising network's test creatives: a strip along the bottom, a full-screen card
+// and the card's close button, an X in a circle.
+void AdvertStrip(cairo_t* cr, double w, double h, Rgb c) {
+  VerticalGradient(cr, 0, h, Mix(c, kWhite, 0.35), c);
+  cairo_paint(cr);
+  const double lw = std::max(1.0, 0.04 * h);
+  cairo_rectangle(cr, 0, 0, w, lw);
+  Set(cr, Mix(c, kBlack, 0.45));
+  cairo_fill(cr);
+}
+
+void AdvertCard(cairo_t* cr, double w, double h, Rgb c) {
+  const double s = std::min(w, h);
+  const double lw = std::max(2.0, 0.01 * s);
+  RoundedRect(cr, lw / 2, lw / 2, w - lw, h - lw, 0.05 * s);
+  VerticalGradient(cr, 0, h, Mix(c, kWhite, 0.6), c);
+  cairo_fill_preserve(cr);
+  Set(cr, Mix(c, kBlack, 0.4));
+  cairo_set_line_width(cr, lw);
+  cairo_stroke(cr);
+}
+
+void AdvertClose(cairo_t* cr, double w, double h, Rgb c) {
+  const double s = std::min(w, h);
+  const double cx = w / 2, cy = h / 2;
+  Circle(cr, cx, cy, 0.46 * s);
+  Set(cr, Mix(c, kBlack, 0.1));
+  cairo_fill_preserve(cr);
+  Set(cr, kWhite);
+  cairo_set_line_width(cr, std::max(1.0, 0.06 * s));
+  cairo_stroke(cr);
+  const double arm = 0.18 * s;
+  cairo_move_to(cr, cx - arm, cy - arm);
+  cairo_line_to(cr, cx + arm, cy + arm);
+  cairo_move_to(cr, cx + arm, cy - arm);
+  cairo_line_to(cr, cx - arm, cy + arm);
+  cairo_set_line_width(cr, std::max(1.5, 0.09 * s));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
 void Draw(cairo_t* cr, std::string_view name, double w, double h, Rgb c, int variant,
           const ArtStyle& style) {
   if (name == "background") return Background(cr, w, h, c);
@@ -533,6 +574,9 @@ void Draw(cairo_t* cr, std::string_view name, double w, double h, Rgb c, int var
     return Medal(cr, w, h, c, name[6] - '0');
   if (name == "puff") return Puff(cr, w, h, c);
   if (name == "glow") return Glow(cr, w, h, c);
+  if (name == "advert_strip") return AdvertStrip(cr, w, h, c);
+  if (name == "advert_card") return AdvertCard(cr, w, h, c);
+  if (name == "advert_close") return AdvertClose(cr, w, h, c);
   cairo_rectangle(cr, 0, 0, w, h);
   Set(cr, c);
   cairo_fill(cr);

@@ -1,5 +1,5 @@
 // The scene walk: collects the shown images and texts, sorts them into drawing order and
-// hands each to the canvas at its pixel rectangle.
+// hands each to the canvas at its pixel rectangle; the adverts come last.
 #include "platform/sdl/SceneRenderer.h"
 
 #include <algorithm>
@@ -166,6 +166,7 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     }
     canvas.DrawPicture(sprite, rect, color, look);
   }
+  adverts_.Draw(engine.adverts(), camera, canvas);
 }
 
 }  // namespace platform::sdl

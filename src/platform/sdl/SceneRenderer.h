@@ -1,9 +1,11 @@
 // Draws the scene through a Canvas: every shown object's image and text in drawing order
 // (order, then creation) at its world rectangle seen through the camera, with the few live
-// touches pictures cannot carry (dice tumbling, turn banners and markers pulsing, puffs).
+// touches pictures cannot carry (dice tumbling, turn banners and markers pulsing, puffs);
+// then the adverts on screen over it all.
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/sdl/AdvertRenderer.h"
 #include "platform/sdl/Camera.h"
 #include "platform/sdl/Canvas.h"
 
@@ -17,12 +19,15 @@ class SceneRenderer {
  public:
   // The colour behind everything (drawn as the "background" picture).
   void SetBackground(Color c) { background_ = c; }
+  // The world height the bottom banner stays under (see AdvertRenderer).
+  void SetBannerRoomTop(float worldY) { adverts_.SetBannerRoomTop(worldY); }
   // The camera for an output of the canvas's size and the engine's orthographic size.
   static Camera CameraFor(Engine& engine, const Canvas& canvas);
   void Draw(Engine& engine, Canvas& canvas) const;
 
  private:
   Color background_{0.11f, 0.17f, 0.26f, 1};
+  AdvertRenderer adverts_;
 };
 
 }  // namespace platform::sdl

@@ -80,6 +80,8 @@ int SdlWindow::windowHeight() const {
   return h;
 }
 
+Vec2 SdlWindow::WindowToOutput(Vec2 point) const { return impl_->ToOutput(point); }
+
 Vec2 SdlWindow::WindowToWorld(Vec2 point, float orthographicSize) const {
   int ow = 1, oh = 1;
   SDL_GetRendererOutputSize(impl_->renderer, &ow, &oh);

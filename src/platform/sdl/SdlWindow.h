@@ -38,6 +38,8 @@ class SdlWindow {
   int outputHeight() const;
   int windowWidth() const;
   int windowHeight() const;
+  // A point in window coordinates in output pixels.
+  Vec2 WindowToOutput(Vec2 point) const;
   // A point in window coordinates seen through the camera: the output shows
   // 2 * orthographicSize world units from bottom to top, centred on the origin, y up.
   Vec2 WindowToWorld(Vec2 point, float orthographicSize) const;
