@@ -5,6 +5,8 @@
 
 namespace content {
 
+inline constexpr const char* kHomeScreenScene = "HomeScreen";
+
 // Registers the scene's builder and its buttons' handlers with the engine.
 void RegisterHomeScreenScene(platform::Engine& engine);
 

@@ -31,19 +31,19 @@ GameObject& Panel(SceneManager& s, std::string name, Vec2 at, Vec2 size, GameObj
 
 GameObject& ButtonObject(SceneManager& s, std::string name, Vec2 at, Vec2 size, std::string sprite,
                          std::string handler, GameObject* parent, std::string label,
-                         std::string arg) {
+                         std::string arg, int order) {
   GameObject& o = Place(s, std::move(name), at, parent);
-  o.AddComponent<Image>(std::move(sprite), size, Color{}, kButtonOrder);
+  o.AddComponent<Image>(std::move(sprite), size, Color{}, order);
   o.AddComponent<platform::Button>(std::move(handler), size, std::move(arg));
   if (!label.empty())
-    o.AddComponent<platform::Text>(std::move(label), size.y * 0.45f, kInk, kLabelOrder);
+    o.AddComponent<platform::Text>(std::move(label), size.y * 0.45f, kInk, order + 1);
   return o;
 }
 
 GameObject& Label(SceneManager& s, std::string name, Vec2 at, std::string text, float height,
-                  GameObject* parent) {
+                  GameObject* parent, int order) {
   GameObject& o = Place(s, std::move(name), at, parent);
-  o.AddComponent<platform::Text>(std::move(text), height, kInk, kLabelOrder);
+  o.AddComponent<platform::Text>(std::move(text), height, kInk, order);
   return o;
 }
 

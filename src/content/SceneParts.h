@@ -13,21 +13,24 @@ namespace content {
 inline constexpr int kPanelOrder = 50;
 inline constexpr int kButtonOrder = 52;
 inline constexpr int kLabelOrder = 53;
+// A menu screen's own buttons and words, drawn under its panels.
+inline constexpr int kScreenOrder = 20;
 
 platform::GameObject& Place(platform::SceneManager& s, std::string name, platform::Vec2 at,
                             platform::GameObject* parent = nullptr, std::string tag = {});
 // A modal panel of `size` world units; what lies under it is dimmed while it is shown.
 platform::GameObject& Panel(platform::SceneManager& s, std::string name, platform::Vec2 at,
                             platform::Vec2 size, platform::GameObject* parent = nullptr);
-// A button drawn with `sprite`, calling `handler` (with `arg`) when tapped, and with the
-// words `label` on it when given.
+// A button drawn with `sprite` at drawing order `order`, calling `handler` (with `arg`) when
+// tapped, and with the words `label` on it, just above it, when given.
 platform::GameObject& ButtonObject(platform::SceneManager& s, std::string name, platform::Vec2 at,
                                    platform::Vec2 size, std::string sprite, std::string handler,
                                    platform::GameObject* parent, std::string label = {},
-                                   std::string arg = {});
+                                   std::string arg = {}, int order = kButtonOrder);
 // A line of text `height` world units tall.
 platform::GameObject& Label(platform::SceneManager& s, std::string name, platform::Vec2 at,
-                            std::string text, float height, platform::GameObject* parent);
+                            std::string text, float height, platform::GameObject* parent,
+                            int order = kLabelOrder);
 
 // The objects that live for the whole process, made by whichever scene opens first (later
 // copies remove themselves): the advert manager, the review prompt, the analytics logger,

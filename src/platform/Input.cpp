@@ -19,8 +19,12 @@ bool Tappable::Contains(Vec2 p) const {
 }
 
 bool Tappable::Activate(HandlerRegistry& handlers) {
-  if (!enabled_ || !gameObject().activeInHierarchy()) return false;
-  handlers.CallOn(gameObject(), handler_, arg_);
+  GameObject& object = gameObject();
+  if (!enabled_ || !object.activeInHierarchy()) return false;
+  // A menu's button calls its screen, which sits on another object: when the button's own
+  // object carries nothing of the handler's class, the loaded scenes' one is called.
+  if (!handlers.CallOn(object, handler_, arg_))
+    handlers.CallInScene(object.scenes(), handler_, arg_);
   return true;
 }
 

@@ -28,7 +28,9 @@ class Tappable : public Component {
   // Higher layers are on top (UI above the board).
   int layer() const { return layer_; }
   bool Contains(Vec2 worldPoint) const;
-  // Calls the bound handler if the object is shown and this is enabled; true if it ran.
+  // Calls the bound handler if the object is shown and this is enabled, on the object's own
+  // component of the handler's class or else on the loaded scenes' first one; true if the
+  // object was shown and this enabled.
   bool Activate(HandlerRegistry& handlers);
 
  private:

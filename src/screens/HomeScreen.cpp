@@ -1,0 +1,164 @@
+// The home screen's opening, back key, sound toggles, pop-up, quick start and links.
+#include "screens/HomeScreen.h"
+
+#include "match/GameSelection.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "screens/TransitionManager.h"
+#include "services/FirebaseAnalyticsHandler.h"
+#include "services/InAppReview.h"
+#include "sound/SoundPreferences.h"
+#include "sound/UISoundController.h"
+
+using platform::Engine;
+using platform::GameObject;
+
+namespace {
+
+constexpr std::string_view kSfx = SoundPreferences::kSfx;
+constexpr std::string_view kMusic = SoundPreferences::kMusic;
+
+void ShowFace(platform::Image* toggle, const std::string& sprite) {
+  if (toggle) toggle->SetSprite(sprite);
+}
+
+void SetShown(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// The quick game of a mode and a colour count, or nullptr for a count without one.
+const GameSelection::GameType* QuickGame(bool vsComputer, int count) {
+  if (count < 2 || count > 4) return nullptr;
+  if (!vsComputer) return GameSelection::FindGameType("Quick" + std::to_string(count));
+  return GameSelection::FindGameType(count == 2   ? "QuickAI2p"
+                                     : count == 3 ? "QuickAI3p"
+                                                  : "QuickAI");
+}
+
+}  // namespace
+
+platform::AudioSource* HomeScreen::MusicPlayer() {
+  GameObject* music = Engine::Current().scenes().Find("MusicGameObject");
+  return music ? music->GetComponent<platform::AudioSource>() : nullptr;
+}
+
+void HomeScreen::Awake() { Engine::Current().system().SetKeepAwake(true); }
+
+void HomeScreen::Start() {
+  platform::Preferences& prefs = Engine::Current().prefs();
+  SetShown(ExitPopUp, false);
+  SetShown(playerSelection, false);
+
+  if (!prefs.Has(kMusic)) {
+    ShowFace(Music, MusicOn);
+    prefs.Set(kMusic, "On");
+    prefs.Save();
+  }
+  if (!prefs.Has(kSfx)) {
+    ShowFace(Sfx, SfxOn);
+    prefs.Set(kSfx, "On");
+    prefs.Save();
+  }
+
+  // Any effects value but "On" is stored back as "Off".
+  const bool sfxOn = SoundPreferences::Is(prefs, kSfx, "On");
+  ShowFace(Sfx, sfxOn ? SfxOn : SfxOff);
+  prefs.Set(kSfx, sfxOn ? "On" : "Off");
+  prefs.Save();
+
+  // Any music value but "Off" counts as on and is left as stored.
+  platform::AudioSource* music = MusicPlayer();
+  const bool musicOff = SoundPreferences::Is(prefs, kMusic, "Off");
+  ShowFace(Music, musicOff ? MusicOff : MusicOn);
+  SoundPreferences::ApplyMusic(prefs, music);
+  prefs.Save();
+  if (musicOff && music) {
+    music->SetMute(true);
+    music->Stop();
+  }
+}
+
+void HomeScreen::Update() {
+  if (ExitPopUp && Engine::Current().input().BackPressed())
+    ExitPopUp->SetActive(!ExitPopUp->activeSelf());
+}
+
+void HomeScreen::settingClicked() { UISoundController::ButtonSound(); }
+
+void HomeScreen::cancelClicked() { UISoundController::ButtonSound(); }
+
+void HomeScreen::SfxClicked() {
+  Engine& engine = Engine::Current();
+  engine.log().Write("SfxClicked");
+  SoundPreferences::Toggle(engine.prefs(), kSfx);
+  ShowFace(Sfx, SoundPreferences::Is(engine.prefs(), kSfx, "Off") ? SfxOff : SfxOn);
+}
+
+void HomeScreen::MusicClicked() {
+  Engine& engine = Engine::Current();
+  engine.log().Write("MusicClicked");
+  SoundPreferences::Toggle(engine.prefs(), kMusic);
+  ShowFace(Music, SoundPreferences::Is(engine.prefs(), kMusic, "Off") ? MusicOff : MusicOn);
+  SoundPreferences::ApplyMusic(engine.prefs(), MusicPlayer());
+}
+
+void HomeScreen::onYesClick() {
+  UISoundController::ButtonSound();
+  Engine::Current().system().Quit();
+}
+
+void HomeScreen::onNoClick() {
+  UISoundController::ButtonSound();
+  SetShown(ExitPopUp, false);
+}
+
+void HomeScreen::ModeSelected(bool vsComp) {
+  isComputer = vsComp;
+  UISoundController::ButtonSound();
+  SetShown(playerSelection, true);
+}
+
+void HomeScreen::NoOfPlayerSelected(int NoOfPlayer) {
+  noOfPlayer = NoOfPlayer;
+  UISoundController::ButtonSound();
+  SetUpPlayers();
+}
+
+void HomeScreen::SetUpPlayers() {
+  Engine& engine = Engine::Current();
+  if (const GameSelection::GameType* quick = QuickGame(isComputer, noOfPlayer)) {
+    GameSelection::isComputer = quick->isComputer;
+    // Versus the computer: a new list of its colours, never a shared one.
+    if (!quick->aiColor.empty()) GameSelection::SetAiColor(quick->aiColor);
+    GameSelection::game = quick->game;
+
+    UISoundController::ButtonSound();
+    const bool vsComputer = GameSelection::isComputer;
+    if (FirebaseAnalyticsHandler* analytics = FirebaseAnalyticsHandler::instance) {
+      analytics->LogEventWithParameter(
+          "GameStarted", "TotalPlayers",
+          std::to_string(noOfPlayer) + (vsComputer ? "_vsComputer" : "_LocalPlayer"));
+      analytics->LogEventWithParameter("GameStarted", "Mode",
+                                       vsComputer ? "vsComputer" : "LocalPlayer");
+    }
+    if (TransitionManager* transition = TransitionManager::instance) {
+      transition->showTransition = true;
+      transition->LoadNextScene("GamePlay");
+    }
+  }
+  // Loaded at once as well. While the overlay is closing, this load takes the place of the
+  // request above: the match starts once, and the overlay opens on arrival. This screen is
+  // gone afterwards, so nothing may follow.
+  engine.scenes().LoadScene("GamePlay");
+}
+
+void HomeScreen::PlayClicked() {
+  UISoundController::ButtonSound();
+  Engine::Current().scenes().LoadScene("GameSelection");
+}
+
+void HomeScreen::RateUsClicked() {
+  Engine::Current().scheduler().Start(gameObject(), InAppReview::RequestInAppReview());
+}
+
+void HomeScreen::OpenMoreAppLink(std::string url) { Engine::Current().system().OpenUrl(url); }
