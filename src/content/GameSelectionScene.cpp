@@ -1,8 +1,147 @@
-// The "GameSelection" scene: its layout, panels and buttons.
+// The "GameSelection" scene: a title, the local and versus-computer choices, the container
+// panel with the two sub-panels of game-type buttons, and the entry points the buttons call.
 #include "content/GameSelectionScene.h"
+
+#include <string>
+#include <vector>
+
+#include "content/SceneParts.h"
+#include "content/TransitionOverlay.h"
+#include "match/GameSelection.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
 
 namespace content {
 
-void RegisterGameSelectionScene(platform::Engine&) {}
+using platform::GameObject;
+using platform::HandlerArg;
+using platform::HandlerRegistry;
+using platform::SceneManager;
+using platform::Vec2;
+
+namespace {
+
+constexpr const char* kScene = "GameSelection";
+constexpr const char* kMoreAppsUrl = "https://example.com/more-games";
+
+// The container, centred below the two choices and clear of the advert banner under
+// y = -10; its sub-panels stand at its centre.
+constexpr Vec2 kContainerAt{0, -4.2f};
+constexpr Vec2 kContainerSize{13, 11.2f};
+constexpr Vec2 kTypeButtonSize{10, 1.5f};
+constexpr float kFirstTypeButtonY = 2.9f;
+constexpr float kTypeButtonStep = 1.85f;
+
+struct TypeButton {
+  const char* name;
+  const char* words;
+  const char* handler;
+};
+
+// A sub-panel of the container: its heading, its game-type buttons from the top down, and
+// a close button at the bottom. It has no picture of its own: the container's panel is
+// the one panel seen, dimming the screen once.
+GameObject& SubPanel(SceneManager& s, const char* name, const char* heading,
+                     const std::vector<TypeButton>& buttons, GameObject& container) {
+  GameObject& panel = Place(s, name, {}, &container);
+  Label(s, std::string(name) + "Heading", {0, 4.5f}, heading, 0.8f, &panel);
+  float y = kFirstTypeButtonY;
+  for (const TypeButton& b : buttons) {
+    ButtonObject(s, b.name, {0, y}, kTypeButtonSize, "button", b.handler, &panel, b.words);
+    y -= kTypeButtonStep;
+  }
+  ButtonObject(s, std::string(name) + "Close", {0, -4.5f}, {4, 1.3f}, "button",
+               "GameSelection.backClicked", &panel, "Close");
+  return panel;
+}
+
+void BuildGameSelectionScene(SceneManager& s) {
+  AddProcessWideObjects(s);
+
+  GameObject& top = Place(s, "TopBar", {});
+  ButtonObject(s, "BackButton", {-6.6f, 11.3f}, {1.4f, 1.4f}, "back",
+               "GameSelection.BackFromGameSelection", &top);
+  ButtonObject(s, "MoreAppsButton", {5.5f, 11.3f}, {4.4f, 1.3f}, "button",
+               "GameSelection.OpenMoreAppLink", &top, "More apps", kMoreAppsUrl);
+  // Light words: the title stands on the dark background, not on a panel.
+  Place(s, "Title", {0, 9.3f}, &top)
+      .AddComponent<platform::Text>("Choose a game", 1.3f, platform::Color{1, 1, 1, 1},
+                                    kLabelOrder);
+
+  GameObject& choices = Place(s, "Choices", {});
+  ButtonObject(s, "LocalButton", {0, 6.6f}, {11, 2.2f}, "button", "GameSelection.localClicked",
+               &choices, "Local");
+  ButtonObject(s, "VsCompButton", {0, 4.0f}, {11, 2.2f}, "button", "GameSelection.vsCompClicked",
+               &choices, "vs Computer");
+
+  GameObject& container = Panel(s, "PlayerPanel", kContainerAt, kContainerSize);
+  GameObject& local = SubPanel(s, "local", "Friends on this phone",
+                               {{"Quick2Button", "Quick, 2 players", "GameSelection.Quick2PGame"},
+                                {"Quick3Button", "Quick, 3 players", "GameSelection.Quick3PGame"},
+                                {"Quick4Button", "Quick, 4 players", "GameSelection.Quick4PGame"}},
+                               container);
+  // The classic game seats all four colours; which of them the computer plays is what the
+  // last choice left, so the words promise no number of opponents.
+  GameObject& vsComp =
+      SubPanel(s, "vsComp", "Against the computer",
+               {{"ClassicButton", "Classic, 4 colours", "GameSelection.TwoPlayerAIGame"},
+                {"QuickAI2Button", "Quick, 2 colours", "GameSelection.QuickAI2pGame"},
+                {"QuickAI3Button", "Quick, 3 colours", "GameSelection.QuickAI3pGame"},
+                {"QuickAI4Button", "Quick, 4 colours", "GameSelection.QuickAIGame"}},
+               container);
+
+  auto& screen = Place(s, "GameSelection", {}).AddComponent<GameSelection>();
+  screen.vsComp = &vsComp;
+  screen.local = &local;
+  screen.playerPanel = &container;
+
+  AddTransitionOverlay(s, {16, 25});
+}
+
+// The buttons are objects of their own, so each entry point acts on the scene's one screen
+// object, whichever object the call comes through.
+GameSelection* Screen() {
+  return platform::Engine::Current().scenes().FindComponent<GameSelection>();
+}
+
+template <void (GameSelection::*Method)()>
+HandlerRegistry::Handler OnScreen() {
+  return [](platform::Component*, const std::string&) {
+    if (GameSelection* screen = Screen()) (screen->*Method)();
+  };
+}
+
+}  // namespace
+
+void RegisterGameSelectionScene(platform::Engine& engine) {
+  engine.scenes().RegisterScene(kScene, BuildGameSelectionScene);
+
+  struct Entry {
+    const char* name;
+    HandlerRegistry::Handler handler;
+  };
+  const Entry entries[] = {
+      {"localClicked", OnScreen<&GameSelection::localClicked>()},
+      {"vsCompClicked", OnScreen<&GameSelection::vsCompClicked>()},
+      {"backClicked", OnScreen<&GameSelection::backClicked>()},
+      {"BackFromGameSelection", OnScreen<&GameSelection::BackFromGameSelection>()},
+      {"TwoPlayerAIGame", OnScreen<&GameSelection::TwoPlayerAIGame>()},
+      {"QuickAI2pGame", OnScreen<&GameSelection::QuickAI2pGame>()},
+      {"QuickAI3pGame", OnScreen<&GameSelection::QuickAI3pGame>()},
+      {"QuickAIGame", OnScreen<&GameSelection::QuickAIGame>()},
+      {"Quick2PGame", OnScreen<&GameSelection::Quick2PGame>()},
+      {"Quick3PGame", OnScreen<&GameSelection::Quick3PGame>()},
+      {"Quick4PGame", OnScreen<&GameSelection::Quick4PGame>()},
+  };
+  HandlerRegistry& handlers = engine.handlers();
+  for (const Entry& e : entries)
+    handlers.Register(std::string(kScene) + "." + e.name, e.handler, true);
+  handlers.Register(
+      "GameSelection.OpenMoreAppLink",
+      [](platform::Component*, const std::string& url) {
+        if (GameSelection* screen = Screen()) screen->OpenMoreAppLink(url);
+      },
+      true, HandlerArg::Text);
+}
 
 }  // namespace content

@@ -1,4 +1,5 @@
-// Match options, the computer-seat test and the table of game types.
+// Match options, the computer-seat test and the table of game types (the screen's
+// operations are in GameSelectionScreen.cpp).
 #include "match/GameSelection.h"
 
 #include <algorithm>
@@ -48,9 +49,13 @@ const GameSelection::GameType* GameSelection::FindGameType(std::string_view name
   return nullptr;
 }
 
-void GameSelection::SelectGameType(const GameType& type) {
-  InitAllVariables();
+void GameSelection::ApplyGameType(const GameType& type) {
   game = type.game;
   isComputer = type.isComputer;
   if (!type.aiColor.empty()) SetAiColor(type.aiColor);
+}
+
+void GameSelection::SelectGameType(const GameType& type) {
+  InitAllVariables();
+  ApplyGameType(type);
 }

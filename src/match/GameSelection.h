@@ -1,6 +1,7 @@
 // The match options, written by the menus just before a match opens and read by the match
 // from its start to its end: the game type, whether the computer plays, and its colours.
-// They are class-wide and outlive every scene. An empty text means "none".
+// They are class-wide and outlive every scene. An empty text means "none". The same class
+// is the game selection screen's object, whose buttons write them.
 #pragma once
 
 #include <string>
@@ -9,6 +10,10 @@
 
 #include "match/Lists.h"
 #include "platform/Component.h"
+
+namespace platform {
+class GameObject;
+}
 
 class GameSelection : public platform::Component {
  public:
@@ -46,7 +51,58 @@ class GameSelection : public platform::Component {
   static const std::vector<GameType>& GameTypes();
   // The game type of that name, or nullptr.
   static const GameType* FindGameType(std::string_view game);
+  // Writes the type's own options (game type, computer flag and, when it lists them, a new
+  // computer-colour list); every other option keeps its value.
+  static void ApplyGameType(const GameType& type);
   // Opens the way to a match of that type as the tools do: every option back to its
   // initial value, then the type's own.
   static void SelectGameType(const GameType& type);
+
+  // --- the game selection screen (one object in the "GameSelection" scene) ---
+  GameSelection() { EnableUpdate(); }
+
+  platform::GameObject* vsComp = nullptr;        // sub-panel of the versus-computer types
+  platform::GameObject* local = nullptr;         // sub-panel of the local types
+  platform::GameObject* playerPanel = nullptr;   // container shown behind the open sub-panel
+  platform::GameObject* activeObject = nullptr;  // the open sub-panel; nullptr when none is
+
+  // Keeps the screen awake.
+  void Awake() override;
+  // Hides both sub-panels and the container.
+  void Start() override;
+  // The back key closes the open sub-panel, or else goes back to the home screen.
+  void Update() override;
+
+  void localClicked();
+  void vsCompClicked();
+  void backClicked();
+  // Click, then back to the home screen at once.
+  void BackFromGameSelection();
+
+  // The game-type buttons: each writes its options and opens the match through the overlay.
+  void TwoPlayerAIGame();
+  void QuickAI2pGame();
+  void QuickAI3pGame();
+  void QuickAIGame();
+  void Quick2PGame();
+  void Quick3PGame();
+  void Quick4PGame();
+
+  // Opens another app's store page; only plain https addresses are opened.
+  void OpenMoreAppLink(std::string url);
+
+ private:
+  // Shows `panel` in the container and hides the `other` sub-panel.
+  void OpenSubPanel(platform::GameObject* panel, platform::GameObject* other);
+  // Hides the open sub-panel and the container.
+  void CloseSubPanel();
+  // A quick match of the named type for `colours` colours: options, click, start event,
+  // then the match.
+  static void StartQuickGame(std::string_view type, int colours);
+  // Writes the options of the table's type of that name.
+  static void ChooseGameType(std::string_view type);
+  // Reports the match start for `colours` colours, against the computer or local.
+  static void ReportMatchStart(int colours);
+  // Opens "GamePlay" through the transition overlay, opening on arrival.
+  static void OpenMatch();
 };

@@ -1,0 +1,95 @@
+// The game selection screen: the local and versus-computer sub-panels, the back key, and the
+// game-type buttons that write the match options and open the match.
+#include <string>
+
+#include "match/GameSelection.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "screens/TransitionManager.h"
+#include "services/FirebaseAnalyticsHandler.h"
+#include "sound/UISoundController.h"
+
+using platform::Engine;
+using platform::GameObject;
+
+void GameSelection::Awake() { Engine::Current().system().SetKeepAwake(true); }
+
+void GameSelection::Start() {
+  vsComp->SetActive(false);
+  local->SetActive(false);
+  playerPanel->SetActive(false);
+  activeObject = nullptr;
+}
+
+void GameSelection::Update() {
+  Engine& engine = Engine::Current();
+  if (!engine.input().BackPressed()) return;
+  if (activeObject && activeObject->activeInHierarchy()) {
+    CloseSubPanel();
+    return;
+  }
+  engine.scenes().LoadScene("HomeScreen");
+}
+
+void GameSelection::localClicked() { OpenSubPanel(local, vsComp); }
+
+void GameSelection::vsCompClicked() { OpenSubPanel(vsComp, local); }
+
+void GameSelection::backClicked() { CloseSubPanel(); }
+
+void GameSelection::OpenSubPanel(GameObject* panel, GameObject* other) {
+  panel->SetActive(true);
+  other->SetActive(false);
+  playerPanel->SetActive(true);
+  activeObject = panel;
+}
+
+void GameSelection::CloseSubPanel() {
+  if (activeObject) activeObject->SetActive(false);
+  playerPanel->SetActive(false);
+  activeObject = nullptr;
+}
+
+void GameSelection::BackFromGameSelection() {
+  UISoundController::ButtonSound();
+  Engine::Current().scenes().LoadScene("HomeScreen");
+}
+
+// The classic game keeps the computer colours as they are, and neither clicks nor reports.
+void GameSelection::TwoPlayerAIGame() {
+  ChooseGameType("2Player");
+  OpenMatch();
+}
+
+void GameSelection::QuickAI2pGame() { StartQuickGame("QuickAI2p", 2); }
+void GameSelection::QuickAI3pGame() { StartQuickGame("QuickAI3p", 3); }
+void GameSelection::QuickAIGame() { StartQuickGame("QuickAI", 4); }
+void GameSelection::Quick2PGame() { StartQuickGame("Quick2", 2); }
+void GameSelection::Quick3PGame() { StartQuickGame("Quick3", 3); }
+void GameSelection::Quick4PGame() { StartQuickGame("Quick4", 4); }
+
+void GameSelection::OpenMoreAppLink(std::string url) {
+  // The platform opens plain https addresses only and logs anything else.
+  Engine::Current().system().OpenUrl(url);
+}
+
+void GameSelection::StartQuickGame(std::string_view type, int colours) {
+  ChooseGameType(type);
+  UISoundController::ButtonSound();
+  ReportMatchStart(colours);
+  OpenMatch();
+}
+
+void GameSelection::ChooseGameType(std::string_view type) { ApplyGameType(*FindGameType(type)); }
+
+void GameSelection::ReportMatchStart(int colours) {
+  const std::string mode = isComputer ? "vsComputer" : "LocalPlayer";
+  FirebaseAnalyticsHandler::instance->LogEventWithParameter("GameStarted", "TotalPlayers",
+                                                            std::to_string(colours) + "_" + mode);
+  FirebaseAnalyticsHandler::instance->LogEventWithParameter("GameStarted", "Mode", mode);
+}
+
+void GameSelection::OpenMatch() {
+  TransitionManager::instance->LoadNextScene("GamePlay");
+  TransitionManager::instance->showTransition = true;
+}
