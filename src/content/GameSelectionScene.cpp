@@ -98,16 +98,12 @@ void BuildGameSelectionScene(SceneManager& s) {
   AddTransitionOverlay(s, {16, 25});
 }
 
-// The buttons are objects of their own, so each entry point acts on the scene's one screen
-// object, whichever object the call comes through.
-GameSelection* Screen() {
-  return platform::Engine::Current().scenes().FindComponent<GameSelection>();
-}
-
+// Each entry point acts on the scene's screen object; a tap on a button (an object of its
+// own) reaches it through the input's fallback to the scene's object of the class.
 template <void (GameSelection::*Method)()>
 HandlerRegistry::Handler OnScreen() {
-  return [](platform::Component*, const std::string&) {
-    if (GameSelection* screen = Screen()) (screen->*Method)();
+  return [](platform::Component* self, const std::string&) {
+    if (auto* screen = dynamic_cast<GameSelection*>(self)) (screen->*Method)();
   };
 }
 
@@ -134,14 +130,13 @@ void RegisterGameSelectionScene(platform::Engine& engine) {
       {"Quick4PGame", OnScreen<&GameSelection::Quick4PGame>()},
   };
   HandlerRegistry& handlers = engine.handlers();
-  for (const Entry& e : entries)
-    handlers.Register(std::string(kScene) + "." + e.name, e.handler, true);
+  for (const Entry& e : entries) handlers.Register(std::string(kScene) + "." + e.name, e.handler);
   handlers.Register(
       "GameSelection.OpenMoreAppLink",
-      [](platform::Component*, const std::string& url) {
-        if (GameSelection* screen = Screen()) screen->OpenMoreAppLink(url);
+      [](platform::Component* self, const std::string& url) {
+        if (auto* screen = dynamic_cast<GameSelection*>(self)) screen->OpenMoreAppLink(url);
       },
-      true, HandlerArg::Text);
+      false, HandlerArg::Text);
 }
 
 }  // namespace content

@@ -23,12 +23,6 @@ const std::vector<std::string> kMarkerColours = {"Red"};
 
 class GameSelectionScreen : public MatchFixture {
  protected:
-  GameSelectionScreen() {
-    // The home scene may not be authored yet; a bare stand-in is enough to arrive in.
-    if (!engine.scenes().HasScene("HomeScreen"))
-      engine.scenes().RegisterScene("HomeScreen", [](platform::SceneManager&) {});
-  }
-
   void SetUp() override {
     // Options that no button writes, and values that every button must overwrite.
     GameSelection::InitAllVariables();
@@ -213,7 +207,8 @@ TEST_P(BackKey, ClosesTheOpenSubPanelFirstThenGoesHomeAtOnce) {
   Back();
   EXPECT_EQ(engine.scenes().activeScene(), "HomeScreen");
   EXPECT_THAT(arrivals, ElementsAre("HomeScreen"));
-  EXPECT_THAT(Sounds(), IsEmpty());
+  // No click; the home screen's music starts on arrival.
+  EXPECT_THAT(Sounds(), ElementsAre("bgMusic"));
   EXPECT_THAT(Overlay().TakeFiredTriggers(), IsEmpty());
 }
 

@@ -314,8 +314,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Home, PlayClicksAndOpensTheGameSelectionAtOnce) {
-  engine.scenes().RegisterScene("GameSelection",
-                                [](platform::SceneManager& s) { s.Create("SelectionStandIn"); });
   OpenHome();
   platform::Animator& overlay = *TransitionManager::instance->animator;
   ASSERT_TRUE(Press("PlayButton"));
