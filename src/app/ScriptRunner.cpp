@@ -332,6 +332,9 @@ void ScriptRunner::PrintState() {
   s["exitPopUpShown"] = Shown(scenes.Find("ExitPopUp"));
   s["settingsShown"] = Shown(scenes.Find("SettingPanel"));
   s["subPanel"] = nullptr;
+  if (const auto* selection = scenes.FindComponent<GameSelection>();
+      selection && selection->activeObject)
+    s["subPanel"] = selection->activeObject == selection->vsComp ? "vsComp" : "local";
   Json victoryPanels = Json::array();
   for (GameObject* panel : scenes.FindAllWithTag("Colors_panel"))
     if (Shown(panel)) victoryPanels.push_back(panel->name());
