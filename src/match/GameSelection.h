@@ -101,8 +101,6 @@ class GameSelection : public platform::Component {
   static void StartQuickGame(std::string_view type, int colours);
   // Writes the options of the table's type of that name.
   static void ChooseGameType(std::string_view type);
-  // Reports the match start for `colours` colours, against the computer or local.
-  static void ReportMatchStart(int colours);
   // Opens "GamePlay" through the transition overlay, opening on arrival.
   static void OpenMatch();
 };

@@ -76,18 +76,11 @@ void GameSelection::OpenMoreAppLink(std::string url) {
 void GameSelection::StartQuickGame(std::string_view type, int colours) {
   ChooseGameType(type);
   UISoundController::ButtonSound();
-  ReportMatchStart(colours);
+  FirebaseAnalyticsHandler::instance->LogMatchEvent("GameStarted", colours, isComputer);
   OpenMatch();
 }
 
 void GameSelection::ChooseGameType(std::string_view type) { ApplyGameType(*FindGameType(type)); }
-
-void GameSelection::ReportMatchStart(int colours) {
-  const std::string mode = isComputer ? "vsComputer" : "LocalPlayer";
-  FirebaseAnalyticsHandler::instance->LogEventWithParameter("GameStarted", "TotalPlayers",
-                                                            std::to_string(colours) + "_" + mode);
-  FirebaseAnalyticsHandler::instance->LogEventWithParameter("GameStarted", "Mode", mode);
-}
 
 void GameSelection::OpenMatch() {
   TransitionManager::instance->LoadNextScene("GamePlay");

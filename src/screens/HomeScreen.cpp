@@ -127,20 +127,11 @@ void HomeScreen::NoOfPlayerSelected(int NoOfPlayer) {
 void HomeScreen::SetUpPlayers() {
   Engine& engine = Engine::Current();
   if (const GameSelection::GameType* quick = QuickGame(isComputer, noOfPlayer)) {
-    GameSelection::isComputer = quick->isComputer;
-    // Versus the computer: a new list of its colours, never a shared one.
-    if (!quick->aiColor.empty()) GameSelection::SetAiColor(quick->aiColor);
-    GameSelection::game = quick->game;
+    GameSelection::ApplyGameType(*quick);
 
     UISoundController::ButtonSound();
-    const bool vsComputer = GameSelection::isComputer;
-    if (FirebaseAnalyticsHandler* analytics = FirebaseAnalyticsHandler::instance) {
-      analytics->LogEventWithParameter(
-          "GameStarted", "TotalPlayers",
-          std::to_string(noOfPlayer) + (vsComputer ? "_vsComputer" : "_LocalPlayer"));
-      analytics->LogEventWithParameter("GameStarted", "Mode",
-                                       vsComputer ? "vsComputer" : "LocalPlayer");
-    }
+    FirebaseAnalyticsHandler::instance->LogMatchEvent("GameStarted", noOfPlayer,
+                                                      GameSelection::isComputer);
     if (TransitionManager* transition = TransitionManager::instance) {
       transition->showTransition = true;
       transition->LoadNextScene("GamePlay");

@@ -24,10 +24,6 @@ int VictoryController::ColourCount(std::string_view game) {
   return 4;
 }
 
-std::string VictoryController::TotalPlayersValue(int count, bool vsComputer) {
-  return std::to_string(count) + (vsComputer ? "_vsComputer" : "_LocalPlayer");
-}
-
 void VictoryController::Awake() { Engine::Current().system().SetKeepAwake(true); }
 
 void VictoryController::Start() {
@@ -36,10 +32,7 @@ void VictoryController::Start() {
   const int count = ColourCount(GameSelection::game);
   const bool vsComputer = GameSelection::isComputer;
 
-  FirebaseAnalyticsHandler::instance->LogEventWithParameter("GameCompleted", "TotalPlayers",
-                                                            TotalPlayersValue(count, vsComputer));
-  FirebaseAnalyticsHandler::instance->LogEventWithParameter(
-      "GameCompleted", "Mode", vsComputer ? "vsComputer" : "LocalPlayer");
+  FirebaseAnalyticsHandler::instance->LogMatchEvent("GameCompleted", count, vsComputer);
 
   std::vector<GameObject*> panels;
   for (GameObject* panel : scenes.FindAllWithTag("Colors_panel"))

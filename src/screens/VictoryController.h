@@ -23,6 +23,4 @@ class VictoryController : public platform::Component {
 
   // 2, 3 or 4 colours by the digit in the game type's name (4 when it has neither 2 nor 3).
   static int ColourCount(std::string_view game);
-  // The analytics value of N colours: "4_LocalPlayer", "3_vsComputer"...
-  static std::string TotalPlayersValue(int count, bool vsComputer);
 };

@@ -1,6 +1,7 @@
 // Single-instance analytics logger.
 #include "services/FirebaseAnalyticsHandler.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/Engine.h"
@@ -22,4 +23,11 @@ void FirebaseAnalyticsHandler::LogEventWithParameter(std::string eventname, std:
 
 void FirebaseAnalyticsHandler::LogEventWithoutParameter(std::string str) {
   platform::Engine::Current().analytics().Record({std::move(str), {}, {}});
+}
+
+void FirebaseAnalyticsHandler::LogMatchEvent(const std::string& eventname, int colours,
+                                             bool vsComputer) {
+  const std::string mode = vsComputer ? "vsComputer" : "LocalPlayer";
+  LogEventWithParameter(eventname, "TotalPlayers", std::to_string(colours) + "_" + mode);
+  LogEventWithParameter(eventname, "Mode", mode);
 }

@@ -17,4 +17,8 @@ class FirebaseAnalyticsHandler : public platform::Component {
 
   void LogEventWithParameter(std::string eventname, std::string param, std::string value);
   void LogEventWithoutParameter(std::string str);
+  // A match's start or end ("GameStarted", "GameCompleted") as its two calls: "TotalPlayers"
+  // with the colour count and the mode ("3_vsComputer"), then "Mode" ("vsComputer",
+  // "LocalPlayer").
+  void LogMatchEvent(const std::string& eventname, int colours, bool vsComputer);
 };
