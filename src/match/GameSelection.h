@@ -59,7 +59,7 @@ class GameSelection : public platform::Component {
   static void SelectGameType(const GameType& type);
 
   // --- the game selection screen (one object in the "GameSelection" scene) ---
-  GameSelection() { EnableUpdate(); }
+  GameSelection() { EnableBackKey(); }
 
   platform::GameObject* vsComp = nullptr;        // sub-panel of the versus-computer types
   platform::GameObject* local = nullptr;         // sub-panel of the local types
@@ -71,7 +71,7 @@ class GameSelection : public platform::Component {
   // Hides both sub-panels and the container.
   void Start() override;
   // The back key closes the open sub-panel, or else goes back to the home screen.
-  void Update() override;
+  void OnBackKey() override;
 
   void localClicked();
   void vsCompClicked();

@@ -21,14 +21,12 @@ void GameSelection::Start() {
   activeObject = nullptr;
 }
 
-void GameSelection::Update() {
-  Engine& engine = Engine::Current();
-  if (!engine.input().BackPressed()) return;
+void GameSelection::OnBackKey() {
   if (activeObject && activeObject->activeInHierarchy()) {
     CloseSubPanel();
     return;
   }
-  engine.scenes().LoadScene("HomeScreen");
+  Engine::Current().scenes().LoadScene("HomeScreen");
 }
 
 void GameSelection::localClicked() { OpenSubPanel(local, vsComp); }

@@ -73,7 +73,7 @@ class GameVariables : public platform::Component {
   std::vector<platform::GameObject*> indicatorArray;
   platform::GameObject* victoryScreen = nullptr;
 
-  GameVariables() { EnableUpdate(); }
+  GameVariables() { EnableBackKey(); }
   // Scene-object creation: keep the screen awake, register, hide the victory panel.
   void Awake() override;
   // The match start.
@@ -87,7 +87,7 @@ class GameVariables : public platform::Component {
   // --- the head-up menu, the exit pop-up and the settings panel ---
   // The back key pauses behind the exit pop-up, or resumes from it; nothing once the
   // victory panel is up.
-  void Update() override;
+  void OnBackKey() override;
   void onBackClick();
   void onYesClick();
   void onNoClick();

@@ -27,10 +27,14 @@ class Component {
   virtual void Start() {}
   // Runs every frame while the object is shown, for components that asked for it.
   virtual void Update() {}
+  // Runs in the frame in which the device's back key went down, after the updates, while
+  // the object is shown, for components that asked for it.
+  virtual void OnBackKey() {}
   // Runs when the object is destroyed (only for components that were awoken).
   virtual void OnDestroy() {}
 
   bool wantsUpdate() const { return wantsUpdate_; }
+  bool wantsBackKey() const { return wantsBackKey_; }
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
 
@@ -38,12 +42,15 @@ class Component {
   Component() = default;
   // Call from a constructor to receive Update every frame.
   void EnableUpdate() { wantsUpdate_ = true; }
+  // Call from a constructor to receive OnBackKey.
+  void EnableBackKey() { wantsBackKey_ = true; }
 
  private:
   friend class GameObject;
   friend class SceneManager;
   GameObject* owner_ = nullptr;
   bool wantsUpdate_ = false;
+  bool wantsBackKey_ = false;
   bool awoken_ = false;
   bool started_ = false;
 };

@@ -39,6 +39,7 @@ void Engine::RunFrame(double realSeconds, std::optional<double> gameEnd) {
   input_.BeginFrame();
   scenes_.StartPending();
   scenes_.UpdateAll();
+  if (input_.BackPressed()) scenes_.BackKeyAll();
   scheduler_.Tick();
   animators_.Advance(handlers_);
   tweens_.Advance();
@@ -51,12 +52,17 @@ void Engine::RunFrame(double realSeconds, std::optional<double> gameEnd) {
 
 bool Engine::JumpToNextDeadline() {
   if (time_.timeScale() <= 0) return false;
-  if (scheduler_.WantsFrames() || scenes_.startPending()) {
+  if (scheduler_.WantsFrames()) {
     Frame(kFrameSeconds);
     return true;
   }
   const std::optional<double> deadline = NextDeadline();
-  if (!deadline) return false;
+  if (!deadline) {
+    // Nothing else is due: one frame starts the objects that wait for it.
+    if (!scenes_.startPending()) return false;
+    Frame(kFrameSeconds);
+    return true;
+  }
   const double end = std::max(time_.time(), *deadline);
   RunFrame((end - time_.time()) / time_.timeScale(), end);
   return true;

@@ -62,9 +62,9 @@ class Engine {
   StoreReview& storeReview() { return storeReview_; }
   Analytics& analytics() { return analytics_; }
 
-  // One frame that lasted `realSeconds`: start pass, updates, routines and delayed calls,
-  // animations, tweens, the advertising and store operations due, the main-thread queue, then
-  // destroyed objects are freed.
+  // One frame that lasted `realSeconds`: start pass, updates, the back key, routines and
+  // delayed calls, animations, tweens, the advertising and store operations due, the
+  // main-thread queue, then destroyed objects are freed.
   void Frame(double realSeconds);
   // Earliest game time at which a tween, routine, delayed call, animation, or advertising
   // or store operation ends.
@@ -78,8 +78,8 @@ class Engine {
     return e.value();
   }
   // Runs one frame that ends exactly at the next deadline (or one 1/60 s frame when a
-  // routine waits for frames or a shown object waits for its start). False when nothing is pending
-  // or time stands still.
+  // routine waits for frames, or when only a shown object's start is pending). False when nothing
+  // is pending or time stands still.
   bool JumpToNextDeadline();
   // True when nothing pending would end by itself (looping animations do not count) and no
   // shown object waits for its start.

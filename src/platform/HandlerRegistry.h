@@ -4,9 +4,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace platform {
 
@@ -48,7 +48,12 @@ class HandlerRegistry {
   };
   // Runs the entry's handler on `self`, or on nothing when it is class-wide.
   static bool Call(const Entry& entry, Component* self, const std::string& arg);
-  std::map<std::string, Entry, std::less<>> handlers_;
+  // Looked up on every tap, animation event and delayed call: hashed by name.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> handlers_;
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@ void SceneManager::DestroyAll() {
   for (size_t i = 0; i < objects_.size(); ++i)
     if (!objects_[i]->destroyed_ && !objects_[i]->parent_) DestroyRecursive(*objects_[i]);
   updaters_.clear();
+  backKeyListeners_.clear();
   listeners_.clear();
   pendingStart_.clear();
   objects_.clear();
@@ -215,6 +216,7 @@ void SceneManager::ObjectActivated(GameObject& object) {
 
 void SceneManager::ComponentAttached(GameObject& object, Component& component) {
   if (component.wantsUpdate_) updaters_.push_back(&component);
+  if (component.wantsBackKey_) backKeyListeners_.push_back(&component);
   if (!building_ && object.activeInHierarchy()) {
     component.awoken_ = true;
     component.Awake();
@@ -247,8 +249,18 @@ void SceneManager::UpdateEach() {
   }
 }
 
+void SceneManager::BackKeyAll() {
+  for (size_t i = 0; i < backKeyListeners_.size(); ++i) {
+    Component* c = backKeyListeners_[i];
+    GameObject& o = *c->owner_;
+    if (o.destroyed_ || !c->started_ || !o.activeInHierarchy()) continue;
+    c->OnBackKey();
+  }
+}
+
 void SceneManager::FreeDestroyed() {
   std::erase_if(updaters_, [](Component* c) { return c->owner_->destroyed_; });
+  std::erase_if(backKeyListeners_, [](Component* c) { return c->owner_->destroyed_; });
   std::erase_if(listeners_, [this](const Listener& l) { return !Alive(l.owner); });
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
   destroyedCount_ = 0;

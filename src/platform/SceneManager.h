@@ -82,6 +82,8 @@ class SceneManager {
   void UpdateAll() {
     if (!updaters_.empty()) UpdateEach();
   }
+  // The back key went down in this frame.
+  void BackKeyAll();
   // Frees destroyed objects; run at the end of every frame (and after loads made between
   // frames), when no caller can hold them any more.
   void CollectDestroyed() {
@@ -146,6 +148,7 @@ class SceneManager {
   std::vector<uint32_t> freeSlots_;
   std::vector<ObjectRef> pendingStart_;
   std::vector<Component*> updaters_;
+  std::vector<Component*> backKeyListeners_;
   size_t destroyedCount_ = 0;
   struct Listener {
     ObjectRef owner;

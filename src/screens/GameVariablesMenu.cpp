@@ -24,9 +24,8 @@ platform::AudioSource* MusicPlayer() {
 
 }  // namespace
 
-void GameVariables::Update() {
+void GameVariables::OnBackKey() {
   Engine& engine = Engine::Current();
-  if (!engine.input().BackPressed()) return;
   if (Shown(exitPopUp)) {
     engine.time().SetTimeScale(1);
     SetShown(exitPopUp, false);

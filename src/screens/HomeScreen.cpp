@@ -78,9 +78,8 @@ void HomeScreen::Start() {
   }
 }
 
-void HomeScreen::Update() {
-  if (ExitPopUp && Engine::Current().input().BackPressed())
-    ExitPopUp->SetActive(!ExitPopUp->activeSelf());
+void HomeScreen::OnBackKey() {
+  if (ExitPopUp) ExitPopUp->SetActive(!ExitPopUp->activeSelf());
 }
 
 void HomeScreen::settingClicked() { UISoundController::ButtonSound(); }

@@ -17,7 +17,7 @@ class AudioSource;
 
 class HomeScreen : public platform::Component {
  public:
-  HomeScreen() { EnableUpdate(); }
+  HomeScreen() { EnableBackKey(); }
   std::string_view ClassName() const override { return "HomeScreen"; }
 
   // Authored references of the home scene, and the quick start's two selections.
@@ -36,7 +36,7 @@ class HomeScreen : public platform::Component {
   // writing absent ones as "On".
   void Start() override;
   // The back key shows the exit pop-up when hidden and hides it when shown.
-  void Update() override;
+  void OnBackKey() override;
 
   // The settings panel's buttons only click: the content opens and closes the panel.
   void settingClicked();
