@@ -237,7 +237,7 @@ void BuildGamePlayScene(SceneManager& s) {
 
   // The board with a margin, the dice spots at y = +-9.2 and the head-up buttons at
   // y = 11.5 stay in view.
-  AddTransitionOverlay(s, {16, 25});
+  AddTransitionOverlay(s, kSceneFrame);
 }
 
 void RegisterPuffTemplates(SceneManager& scenes) {

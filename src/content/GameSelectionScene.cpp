@@ -74,7 +74,9 @@ void BuildGameSelectionScene(SceneManager& s) {
   ButtonObject(s, "VsCompButton", {0, 4.0f}, {11, 2.2f}, "button", "GameSelection.vsCompClicked",
                &choices, "vs Computer");
 
-  GameObject& container = Panel(s, "PlayerPanel", kContainerAt, kContainerSize);
+  // Not modal: the two choices above it stay live and switch between the sub-panels.
+  GameObject& container =
+      Panel(s, "PlayerPanel", kContainerAt, kContainerSize, nullptr, /*modal=*/false);
   GameObject& local = SubPanel(s, "local", "Friends on this phone",
                                {{"Quick2Button", "Quick, 2 players", "GameSelection.Quick2PGame"},
                                 {"Quick3Button", "Quick, 3 players", "GameSelection.Quick3PGame"},
@@ -95,7 +97,7 @@ void BuildGameSelectionScene(SceneManager& s) {
   screen.local = &local;
   screen.playerPanel = &container;
 
-  AddTransitionOverlay(s, {16, 25});
+  AddTransitionOverlay(s, kSceneFrame);
 }
 
 // Each entry point acts on the scene's screen object; a tap on a button (an object of its

@@ -27,17 +27,11 @@ namespace {
 
 // The portrait frame is 16 x 25 world units round the origin; below y = -10 lies the
 // banner advert's strip, which the menu leaves free.
-constexpr Vec2 kFrame{16, 25};
 constexpr const char* kMoreGamesUrl = "https://example.com/more-games";
 
-// A modal panel of the menu. It is opaque, since the menu's words would show through, and a
-// tap anywhere on the frame that misses the panel's own buttons lands on the panel and calls
-// nothing, so nothing under an open panel can be pressed.
+// A modal panel of the menu, in the middle of the screen.
 GameObject& MenuPanel(SceneManager& s, std::string name, Vec2 size) {
-  GameObject& panel = Panel(s, std::move(name), {0, 0}, size);
-  panel.GetComponent<platform::Image>()->SetColor(platform::Color{1, 1, 1, 1});
-  panel.AddComponent<platform::Button>("", kFrame);
-  return panel;
+  return Panel(s, std::move(name), {0, 0}, size);
 }
 
 // Words straight on the screen's dark background, in a light colour.
@@ -110,7 +104,7 @@ void BuildHomeScreenScene(SceneManager& s) {
   home.MusicOn = "music_on";
   home.MusicOff = "music_off";
 
-  AddTransitionOverlay(s, kFrame);
+  AddTransitionOverlay(s, kSceneFrame);
 }
 
 // Runs `fn` on the home screen a call reaches, with the call's argument.

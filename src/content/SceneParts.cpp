@@ -23,9 +23,11 @@ GameObject& Place(SceneManager& s, std::string name, Vec2 at, GameObject* parent
   return o;
 }
 
-GameObject& Panel(SceneManager& s, std::string name, Vec2 at, Vec2 size, GameObject* parent) {
+GameObject& Panel(SceneManager& s, std::string name, Vec2 at, Vec2 size, GameObject* parent,
+                  bool modal) {
   GameObject& o = Place(s, std::move(name), at, parent);
-  o.AddComponent<Image>("panel", size, Color{1, 1, 1, 0.97f}, kPanelOrder);
+  o.AddComponent<Image>("panel", size, Color{1, 1, 1, 1}, kPanelOrder);
+  if (modal) o.AddComponent<platform::Button>("", kSceneFrame);
   return o;
 }
 

@@ -18,9 +18,16 @@ inline constexpr int kScreenOrder = 20;
 
 platform::GameObject& Place(platform::SceneManager& s, std::string name, platform::Vec2 at,
                             platform::GameObject* parent = nullptr, std::string tag = {});
-// A modal panel of `size` world units; what lies under it is dimmed while it is shown.
+// Every scene is laid out in this frame of world units, centred on the origin, which the
+// camera keeps in full view.
+inline constexpr platform::Vec2 kSceneFrame{16, 25};
+
+// An opaque panel of `size` world units; what lies under it is dimmed while it is shown.
+// A modal one also takes every tap in the frame that misses its own buttons and calls
+// nothing, so nothing under it can be pressed.
 platform::GameObject& Panel(platform::SceneManager& s, std::string name, platform::Vec2 at,
-                            platform::Vec2 size, platform::GameObject* parent = nullptr);
+                            platform::Vec2 size, platform::GameObject* parent = nullptr,
+                            bool modal = true);
 // A button drawn with `sprite` at drawing order `order`, calling `handler` (with `arg`) when
 // tapped, and with the words `label` on it, just above it, when given.
 platform::GameObject& ButtonObject(platform::SceneManager& s, std::string name, platform::Vec2 at,

@@ -73,6 +73,22 @@ TEST_F(MatchMenuTest, NothingMovesWhilePausedAndTheMatchGoesOnAfterwards) {
   EXPECT_EQ(MatchSnapshot::Take().currentTeam, "Red");
 }
 
+TEST_F(MatchMenuTest, AnOpenPanelTakesTheTapsMeantForTheBoard) {
+  const platform::Vec2 dice = engine.scenes().Find("Dice")->position().xy();
+  ASSERT_TRUE(DiceEnabled());
+  for (const char* open : {"GameVariables.onBackClick", "GameVariables.settingClicked"}) {
+    SCOPED_TRACE(open);
+    ASSERT_TRUE(Call(open));
+    EXPECT_TRUE(engine.input().Tap(engine.scenes(), engine.handlers(), dice));
+    EXPECT_TRUE(DiceEnabled());  // the tap landed on the panel, not on the dice
+    ASSERT_TRUE(Call(std::string(open) == "GameVariables.onBackClick"
+                         ? "GameVariables.onNoClick"
+                         : "GameVariables.cancelClicked"));
+  }
+  EXPECT_TRUE(engine.input().Tap(engine.scenes(), engine.handlers(), dice));
+  EXPECT_FALSE(DiceEnabled());  // rolling
+}
+
 TEST_F(MatchMenuTest, BackKeyDoesNothingOnceTheVictoryPanelIsUp) {
   GameController::ShowVictory();
   Back();
