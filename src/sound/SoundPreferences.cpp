@@ -3,13 +3,6 @@
 
 #include "sound/UISoundController.h"
 
-void SoundPreferences::WriteDefaults(platform::Preferences& prefs) {
-  for (std::string_view key : {kSfx, kMusic})
-    if (!prefs.Has(key)) prefs.Set(key, "On");
-  prefs.Set(kSfx, Is(prefs, kSfx, "On") ? "On" : "Off");
-  prefs.Save();
-}
-
 void SoundPreferences::Toggle(platform::Preferences& prefs, std::string_view key) {
   UISoundController::ButtonSound();
   prefs.Set(key, Is(prefs, key, "On") ? "Off" : "On");

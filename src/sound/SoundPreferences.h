@@ -1,6 +1,6 @@
 // The two stored sound switches, "SfxPref" (effects and clicks) and "MusicPref" (music), and
-// the rules every reader and writer of them follows: the home screen's first-launch writes,
-// the settings toggles and the music player's mute flag.
+// the rules every reader and writer of them follows: the exact-value test, the settings
+// toggles and the music player's mute flag.
 #pragma once
 
 #include <string_view>
@@ -18,9 +18,6 @@ class SoundPreferences {
     const std::string* stored = prefs.Find(key);
     return stored && *stored == value;
   }
-  // For the home screen's start: writes each absent key as "On", stores any "SfxPref" other
-  // than "On" as "Off", and saves.
-  static void WriteDefaults(platform::Preferences& prefs);
   // For a settings toggle: plays the click first, then flips the key ("On" becomes "Off",
   // anything else "On") and saves at once. Switching effects off therefore still clicks.
   static void Toggle(platform::Preferences& prefs, std::string_view key);

@@ -138,31 +138,4 @@ INSTANTIATE_TEST_SUITE_P(
                                  "On"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct DefaultsCase {
-  const char* name;
-  std::optional<std::string> sfx, music;
-  const char *sfxStored, *musicStored;
-};
-void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.name; }
-
-class FirstLaunch : public ::testing::TestWithParam<DefaultsCase> {};
-
-TEST_P(FirstLaunch, WritesAbsentKeysAsOnAndOddEffectsAsOff) {
-  const DefaultsCase& c = GetParam();
-  platform::Preferences prefs;
-  if (c.sfx) prefs.Set("SfxPref", *c.sfx);
-  if (c.music) prefs.Set("MusicPref", *c.music);
-  SoundPreferences::WriteDefaults(prefs);
-  EXPECT_EQ(prefs.Get("SfxPref"), c.sfxStored);
-  EXPECT_EQ(prefs.Get("MusicPref"), c.musicStored);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Home, FirstLaunch,
-    ::testing::Values(DefaultsCase{"NothingStored", std::nullopt, std::nullopt, "On", "On"},
-                      DefaultsCase{"BothOff", "Off", "Off", "Off", "Off"},
-                      DefaultsCase{"OddEffects", "on", "Off", "Off", "Off"},
-                      DefaultsCase{"OddMusicKept", "On", "maybe", "On", "maybe"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 }  // namespace
