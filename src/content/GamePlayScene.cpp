@@ -15,6 +15,7 @@
 #include "dice/DiceController.h"
 #include "match/Colours.h"
 #include "match/GameVariables.h"
+#include "match/SeatMark.h"
 #include "motion/PlayerScript.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
@@ -37,17 +38,26 @@ namespace {
 
 constexpr float kPieceSize = 0.78f;
 
+// The colour whose home column (or finish block) a block belongs to: those carry one entry;
+// empty for every other block.
+std::string_view HomeColumnColour(const std::string& label) {
+  if (label.empty() || label.find('_') != label.size() - 1) return {};
+  const char code = label[0];
+  return code == 'b' ? "Blue" : code == 'r' ? "Red" : code == 'g' ? "Green" : "Yellow";
+}
+
+// The shape a block carries: its colour's on the five home-column blocks, none elsewhere
+// (the finish block lies in the middle, in the colour's own corner of it).
+int HomeColumnShape(const std::string& label) {
+  if (label.ends_with("57_")) return 0;
+  return TeamShapeVariant(HomeColumnColour(label));
+}
+
 Color BlockColour(const std::string& label) {
-  // Home columns and finish blocks carry one entry, in their colour; the start blocks are
-  // in the colour that enters there; the other safe blocks are marked grey.
-  if (label.find('_') == label.size() - 1) {
-    const char code = label[0];
-    const std::string_view colour = code == 'b'   ? "Blue"
-                                    : code == 'r' ? "Red"
-                                    : code == 'g' ? "Green"
-                                                  : "Yellow";
+  // Home columns and finish blocks are in their colour; the start blocks are in the colour
+  // that enters there; the other safe blocks are marked grey.
+  if (const std::string_view colour = HomeColumnColour(label); !colour.empty())
     return TeamColour(colour, 0.85f);
-  }
   for (std::string_view colour : colours::kTravelOrder)
     if (label.find(colours::StepEntry(colours::TeamCode(colour), 1)) != std::string::npos &&
         colours::IsSafeLabel(label))
@@ -62,6 +72,7 @@ struct BlockLook {
   Vec2 at;
   bool safe;
   Color colour;
+  int shape;  // the Image variant: a home column's shape, or none
 };
 
 const std::vector<BlockLook>& BlockLooks() {
@@ -69,7 +80,8 @@ const std::vector<BlockLook>& BlockLooks() {
     std::vector<BlockLook> out;
     for (const BlockCell& cell : BoardBlocks())
       out.push_back({CellCentre(static_cast<float>(cell.col), static_cast<float>(cell.row)),
-                     colours::IsSafeLabel(cell.label), BlockColour(cell.label)});
+                     colours::IsSafeLabel(cell.label), BlockColour(cell.label),
+                     HomeColumnShape(cell.label)});
     return out;
   }();
   return looks;
@@ -85,7 +97,8 @@ void BuildGamePlayScene(SceneManager& s) {
                             kBoardWhite, 0);
   for (std::string_view colour : colours::kTravelOrder) {
     GameObject& yard = Place(s, "Yard_" + std::string(colour), YardCentre(colour), &board);
-    yard.AddComponent<Image>("yard", Vec2{6 * kCellSize, 6 * kCellSize}, TeamColour(colour), 1);
+    yard.AddComponent<Image>("yard", Vec2{6 * kCellSize, 6 * kCellSize}, TeamColour(colour), 1)
+        .SetVariant(TeamShapeVariant(colour));
   }
   GameObject& blocks = Place(s, "BlockSet", {}, &board);
   const std::vector<BlockCell>& cells = BoardBlocks();
@@ -93,8 +106,10 @@ void BuildGamePlayScene(SceneManager& s) {
   for (size_t i = 0; i < cells.size(); ++i) {
     const BlockLook& look = looks[i];
     GameObject& block = Place(s, cells[i].label, look.at, &blocks, "Blocks");
-    block.AddComponent<Image>(look.safe ? "safe_block" : "block", Vec2{kCellSize, kCellSize},
-                              look.colour, 2);
+    block
+        .AddComponent<Image>(look.safe ? "safe_block" : "block", Vec2{kCellSize, kCellSize},
+                             look.colour, 2)
+        .SetVariant(look.shape);
   }
 
   // Pieces stand in the same frame as the blocks: every holder sits at the origin.
@@ -105,7 +120,8 @@ void BuildGamePlayScene(SceneManager& s) {
       const std::string name = std::string(colour) + "Piece" + std::to_string(k + 1);
       GameObject& holder = Place(s, name + "Holder", {}, &pieces);
       GameObject& piece = Place(s, name, spots[static_cast<size_t>(k)], &holder, "Player");
-      piece.AddComponent<Image>("piece", Vec2{kPieceSize, kPieceSize}, TeamColour(colour), 10);
+      piece.AddComponent<Image>("piece", Vec2{kPieceSize, kPieceSize}, TeamColour(colour), 10)
+          .SetVariant(TeamShapeVariant(colour));
       piece.AddComponent<platform::TapArea>("PlayerScript.onPlayerClicked",
                                             Vec2{kPieceSize, kPieceSize});
       piece.AddComponent<PlayerScript>();
@@ -116,7 +132,7 @@ void BuildGamePlayScene(SceneManager& s) {
   std::vector<GameObject*> indicators;
   for (int k = 0; k < 4; ++k) {
     GameObject& ind = Place(s, "MoveIndicator" + std::to_string(k + 1), {}, &board);
-    ind.AddComponent<Image>("indicator", Vec2{1.1f, 1.1f}, Color{1, 1, 1, 0.9f}, 9);
+    ind.AddComponent<Image>("indicator", Vec2{1.24f, 1.24f}, Color{1, 1, 1, 1}, 9);
     ind.SetActive(false);
     indicators.push_back(&ind);
   }
@@ -135,6 +151,16 @@ void BuildGamePlayScene(SceneManager& s) {
   dice.AddComponent<platform::TapArea>("DiceController.DiceClicked", Vec2{1.6f, 1.6f});
   dice.AddComponent<platform::Animator>(DiceAnimation());
   dice.AddComponent<DiceController>();
+  // The dice's notes, shown beside it on the side away from the board (RollNotes): the last
+  // roll's face after the dice is cleared, and "No move" before a turn passes unplayed.
+  GameObject& lastRoll = Place(s, "LastRoll", {});
+  lastRoll.AddComponent<Image>("dice", Vec2{0.8f, 0.8f}, Color{}, 19);
+  Place(s, "LastRollCaption", {-1.05f, 0}, &lastRoll)
+      .AddComponent<platform::Text>("Last", 0.36f, Color{0.85f, 0.88f, 0.95f, 1}, 19);
+  lastRoll.SetActive(false);
+  GameObject& noMove = Place(s, "NoMoveNote", {});
+  noMove.AddComponent<platform::Text>("No move", 0.6f, Color{1, 1, 1, 1}, 21);
+  noMove.SetActive(false);
 
   // Turn banners with their panels, position markers and finishing markers.
   std::vector<GameObject*> banners, panels, positions, winners;
@@ -142,11 +168,17 @@ void BuildGamePlayScene(SceneManager& s) {
     const Vec2 at = DiceSpot(colour);
     const Vec2 bannerAt{at.x < 0 ? at.x + 2.6f : at.x - 2.6f, at.y};
     GameObject& panel = Place(s, std::string(colour) + "TurnPanel", bannerAt);
-    panel.AddComponent<Image>("turn_panel", Vec2{3.2f, 1.5f}, TeamColour(colour, 0.35f), 13);
+    panel.AddComponent<Image>("turn_panel", Vec2{3.4f, 1.5f}, TeamColour(colour, 0.35f), 13);
     panels.push_back(&panel);
     GameObject& banner = Place(s, std::string(colour) + "Player", bannerAt);
-    banner.AddComponent<Image>("banner", Vec2{2.8f, 1.1f}, TeamColour(colour), 14);
-    banner.AddComponent<platform::Text>(std::string(colour), 0.5f, Color{1, 1, 1, 1}, 16);
+    banner.AddComponent<Image>("banner", Vec2{3.0f, 1.1f}, TeamColour(colour), 14)
+        .SetVariant(TeamShapeVariant(colour));
+    banner.AddComponent<platform::Text>(std::string(colour), 0.46f, Color{1, 1, 1, 1}, 16);
+    // Whose seat it is, "You" or "CPU", on the banner's outer side; the match start fills it.
+    GameObject& seat =
+        Place(s, std::string(colour) + "Seat", {0, at.y < 0 ? -0.95f : 0.95f}, &banner);
+    seat.AddComponent<platform::Text>("", 0.42f, Color{0.92f, 0.94f, 1, 1}, 16);
+    seat.AddComponent<SeatMark>(std::string(colour));
     banner.AddComponent<platform::Animator>(BannerAnimation());
     banners.push_back(&banner);
     positions.push_back(&Place(s, std::string(colour) + "Position", YardCentre(colour)));
@@ -205,7 +237,8 @@ void BuildGamePlayScene(SceneManager& s) {
   for (size_t i = 0; i < colours::kDefaultOrder.size(); ++i) {
     const std::string colour(colours::kDefaultOrder[i]);
     GameObject& panel = Place(s, colour, colourSpots[i], &victory, "Colors_panel");
-    panel.AddComponent<Image>("banner", Vec2{5.6f, 2.0f}, TeamColour(colour), 55);
+    panel.AddComponent<Image>("banner", Vec2{5.6f, 2.0f}, TeamColour(colour), 55)
+        .SetVariant(TeamShapeVariant(colour));
     panel.AddComponent<platform::Text>(colour, 0.9f, Color{1, 1, 1, 1}, 56);
   }
   ButtonObject(s, "ReplayButton", {-3.0f, -6.0f}, {5.0f, 1.7f}, "button",

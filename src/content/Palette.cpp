@@ -1,4 +1,4 @@
-// Team colours.
+// Team colours and the shapes that go with them.
 #include "content/Palette.h"
 
 namespace content {
@@ -10,5 +10,16 @@ platform::Color TeamColour(std::string_view colour, float alpha) {
   if (colour == "Yellow") return {0.96f, 0.78f, 0.12f, alpha};
   return {0.5f, 0.5f, 0.5f, alpha};
 }
+
+platform::Shape TeamShape(std::string_view colour) {
+  using platform::Shape;
+  if (colour == "Blue") return Shape::Circle;
+  if (colour == "Yellow") return Shape::Triangle;
+  if (colour == "Green") return Shape::Square;
+  if (colour == "Red") return Shape::Diamond;
+  return Shape::None;
+}
+
+int TeamShapeVariant(std::string_view colour) { return static_cast<int>(TeamShape(colour)); }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "dice/RollNotes.h"
 #include "match/BoardIndex.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
@@ -53,6 +54,7 @@ void DiceController::DiceClicked() {
 }
 
 void DiceController::RollDice() {
+  RollNotes::HideLastRoll();
   Engine& engine = Engine::Current();
   auto& random = engine.random();
   SFXController::PlaySound("dice");
@@ -135,6 +137,8 @@ void DiceController::ResetDice() {
     animator->SetInteger("DiceValue", 0);
     animator->Play("dice_idle");
   }
+  // The cleared dice shows no face; the value stays readable beside it.
+  RollNotes::ShowLastRoll(diceNo);
 }
 
 void DiceController::SetEnabled(bool state) {

@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// The shape a picture carries besides its colour, so that colours are told apart without
+// seeing colour (see Image::variant).
+enum class Shape : int { None = 0, Circle = 1, Triangle = 2, Square = 3, Diamond = 4 };
+
 class Image : public Component {
  public:
   Image(std::string sprite, Vec2 size, Color color = {}, int order = 0)
@@ -23,6 +27,10 @@ class Image : public Component {
   void SetColor(Color c) { color_ = c; }
   bool enabled() const { return enabled_; }
   void SetEnabled(bool e) { enabled_ = e; }
+  // The picture's own variant: the shape a colour's picture carries (a Shape), or the face a
+  // still dice shows (0 blank, 1 to 6). 0 unless set.
+  int variant() const { return variant_; }
+  void SetVariant(int v) { variant_ = v; }
   // Drawing order: higher is drawn later, over lower.
   int order() const { return order_; }
   // The drawn bounding box's width and height in world units.
@@ -34,6 +42,7 @@ class Image : public Component {
   Color color_;
   int order_;
   bool enabled_ = true;
+  int variant_ = 0;
 };
 
 class Text : public Component {

@@ -7,6 +7,7 @@
 #include "dice/AIController.h"
 #include "dice/AddDelay.h"
 #include "dice/DiceController.h"
+#include "dice/RollNotes.h"
 #include "match/BoardIndex.h"
 #include "match/Colours.h"
 #include "match/GameSelection.h"
@@ -93,6 +94,7 @@ void GameController::SetListeners(const List<Player*>& players) {
 
   if (eligible.empty()) {
     if (MatchEvents::listener) MatchEvents::listener->NothingToMove();
+    RollNotes::ShowNoMove();
     RemoveListeners();
     AddDelay::Delay("switchPlayer");
   } else if (eligible.size() == 1) {
@@ -158,6 +160,7 @@ void GameController::AddEligiblePlayerIndicators(const List<Player*>& eligiblePl
 }
 
 void GameController::SwitchPlayer(bool forceSwitch) {
+  RollNotes::HideNoMove();
   SFXController::StopSound();
   DiceController::ResetDice();
   const auto& teams = *GameVariables::teams;

@@ -1,5 +1,6 @@
 // Drawing of every picture the game shows: board, yards, cells, pieces, dice, banners,
-// panels, buttons, icons and the test adverts, each sized to the pixels it covers.
+// panels, buttons, icons and the test adverts, each sized to the pixels it covers; a
+// colour's pictures also carry its shape, drawn light on dark so that it reads in grey.
 #include "platform/sdl/Art.h"
 
 #include <cairo.h>
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+
+#include "platform/Graphics.h"
 
 namespace platform::sdl {
 
@@ -66,6 +69,71 @@ void Star(cairo_t* cr, double cx, double cy, double outer, double inner) {
       cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
   }
   cairo_close_path(cr);
+}
+
+// The outline of `shape` centred on (cx, cy), about as large as a circle of radius r.
+void ShapePath(cairo_t* cr, Shape shape, double cx, double cy, double r) {
+  cairo_new_sub_path(cr);
+  switch (shape) {
+    case Shape::Circle:
+      cairo_arc(cr, cx, cy, 0.86 * r, 0, 2 * kPi);
+      break;
+    case Shape::Triangle: {
+      // Pointing up, lowered a little so that it looks centred.
+      const double y = cy + 0.12 * r;
+      cairo_move_to(cr, cx, y - 1.08 * r);
+      cairo_line_to(cr, cx + 0.94 * r, y + 0.54 * r);
+      cairo_line_to(cr, cx - 0.94 * r, y + 0.54 * r);
+      break;
+    }
+    case Shape::Square:
+      cairo_rectangle(cr, cx - 0.76 * r, cy - 0.76 * r, 1.52 * r, 1.52 * r);
+      break;
+    case Shape::Diamond:
+      cairo_move_to(cr, cx, cy - 1.05 * r);
+      cairo_line_to(cr, cx + 0.8 * r, cy);
+      cairo_line_to(cr, cx, cy + 1.05 * r);
+      cairo_line_to(cr, cx - 0.8 * r, cy);
+      break;
+    case Shape::None:
+      return;
+  }
+  cairo_close_path(cr);
+}
+
+Shape ShapeOf(int variant) {
+  return variant >= 1 && variant <= 4 ? static_cast<Shape>(variant) : Shape::None;
+}
+
+constexpr Rgb kMarkInk{0.06, 0.06, 0.1};
+
+// A colour's shape, white with a dark edge: stands out on every colour, and in grey.
+void SolidMark(cairo_t* cr, Shape shape, double cx, double cy, double r) {
+  if (shape == Shape::None) return;
+  cairo_save(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  ShapePath(cr, shape, cx, cy, r);
+  Set(cr, kMarkInk);
+  cairo_set_line_width(cr, 0.36 * r);
+  cairo_stroke_preserve(cr);
+  Set(cr, kWhite);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// A colour's shape as a white line edged in dark, leaving what lies inside it showing.
+void OutlineMark(cairo_t* cr, Shape shape, double cx, double cy, double r) {
+  if (shape == Shape::None) return;
+  cairo_save(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  ShapePath(cr, shape, cx, cy, r);
+  Set(cr, kMarkInk);
+  cairo_set_line_width(cr, 0.5 * r);
+  cairo_stroke_preserve(cr);
+  Set(cr, kWhite);
+  cairo_set_line_width(cr, 0.24 * r);
+  cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 std::string Hex(Rgb c) {
@@ -193,7 +261,7 @@ void BoardFrame(cairo_t* cr, double w, double h, Rgb c) {
   cairo_stroke(cr);
 }
 
-void Cell(cairo_t* cr, double w, double h, Rgb c) {
+void Cell(cairo_t* cr, double w, double h, Rgb c, Shape shape = Shape::None) {
   cairo_rectangle(cr, 0, 0, w, h);
   Set(cr, c);
   cairo_fill(cr);
@@ -202,6 +270,8 @@ void Cell(cairo_t* cr, double w, double h, Rgb c) {
   Set(cr, Mix(c, kBlack, 0.5), 0.55);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
+  // A home column's cells carry their colour's shape.
+  SolidMark(cr, shape, w / 2, h / 2, 0.2 * std::min(w, h));
 }
 
 void SafeCell(cairo_t* cr, double w, double h, Rgb c) {
@@ -216,7 +286,7 @@ void SafeCell(cairo_t* cr, double w, double h, Rgb c) {
   cairo_stroke(cr);
 }
 
-void Yard(cairo_t* cr, double w, double h, Rgb c) {
+void Yard(cairo_t* cr, double w, double h, Rgb c, Shape shape) {
   const double s = std::min(w, h);
   const double lw = std::max(1.5, 0.012 * s);
   cairo_rectangle(cr, 0, 0, w, h);
@@ -242,9 +312,12 @@ void Yard(cairo_t* cr, double w, double h, Rgb c) {
       cairo_set_line_width(cr, std::max(1.0, 0.016 * s));
       cairo_stroke(cr);
     }
+  // The colour's shape in each corner of the coloured border.
+  for (double fx : {1.0 / 12, 11.0 / 12})
+    for (double fy : {1.0 / 12, 11.0 / 12}) SolidMark(cr, shape, w * fx, h * fy, 0.052 * s);
 }
 
-void Piece(cairo_t* cr, double w, double h, Rgb c) {
+void Piece(cairo_t* cr, double w, double h, Rgb c, Shape shape) {
   const double s = std::min(w, h);
   const double cx = w / 2, cy = h / 2 - 0.03 * s;
   const double outer = 0.45 * s;
@@ -275,18 +348,25 @@ void Piece(cairo_t* cr, double w, double h, Rgb c) {
   Set(cr, Mix(c, kBlack, 0.45));
   cairo_set_line_width(cr, std::max(0.8, 0.035 * s));
   cairo_stroke(cr);
+  OutlineMark(cr, shape, cx, cy, 0.19 * s);
 }
 
+// The ring round an offered piece: a broad light band between two dark ones, so that it
+// stands out on light cells, coloured start cells and the yards' spots alike, in grey too.
 void Ring(cairo_t* cr, double w, double h, Rgb c) {
   const double s = std::min(w, h);
-  const Rgb gold = Tint({1.0, 0.84, 0.22}, c);
-  Circle(cr, w / 2, h / 2, 0.4 * s);
-  Set(cr, kBlack, 0.45);
-  cairo_set_line_width(cr, 0.15 * s);
+  const Rgb gold = Tint({1.0, 0.86, 0.3}, c);
+  Circle(cr, w / 2, h / 2, 0.38 * s);
+  Set(cr, kMarkInk);
+  cairo_set_line_width(cr, 0.22 * s);
   cairo_stroke(cr);
-  Circle(cr, w / 2, h / 2, 0.4 * s);
+  Circle(cr, w / 2, h / 2, 0.38 * s);
+  Set(cr, kWhite);
+  cairo_set_line_width(cr, 0.12 * s);
+  cairo_stroke(cr);
+  Circle(cr, w / 2, h / 2, 0.38 * s);
   Set(cr, gold);
-  cairo_set_line_width(cr, 0.09 * s);
+  cairo_set_line_width(cr, 0.05 * s);
   cairo_stroke(cr);
 }
 
@@ -355,7 +435,7 @@ void TurnPanel(cairo_t* cr, double w, double h, Rgb c) {
   cairo_stroke(cr);
 }
 
-void Banner(cairo_t* cr, double w, double h, Rgb c) {
+void Banner(cairo_t* cr, double w, double h, Rgb c, Shape shape) {
   const double lw = std::max(1.5, 0.05 * h);
   const double r = 0.32 * h;
   RoundedRect(cr, lw / 2, lw / 2 + 0.05 * h, w - lw, h - lw - 0.05 * h, r);
@@ -370,6 +450,10 @@ void Banner(cairo_t* cr, double w, double h, Rgb c) {
   RoundedRect(cr, 0.08 * h, 0.1 * h, w - 0.16 * h, 0.32 * h, 0.16 * h);
   Set(cr, kWhite, 0.18);
   cairo_fill(cr);
+  // The colour's shape at both ends, either side of the name.
+  const double my = (h - 0.06 * h) / 2;
+  SolidMark(cr, shape, 0.33 * h, my, 0.16 * h);
+  SolidMark(cr, shape, w - 0.33 * h, my, 0.16 * h);
 }
 
 void Panel(cairo_t* cr, double w, double h, Rgb c) {
@@ -550,15 +634,15 @@ void Draw(cairo_t* cr, std::string_view name, double w, double h, Rgb c, int var
   if (name == "background") return Background(cr, w, h, c);
   if (name == "board") return Board(cr, w, h, c, style);
   if (name == "board_frame") return BoardFrame(cr, w, h, c);
-  if (name == "block") return Cell(cr, w, h, c);
+  if (name == "block") return Cell(cr, w, h, c, ShapeOf(variant));
   if (name == "safe_block") return SafeCell(cr, w, h, c);
-  if (name == "yard") return Yard(cr, w, h, c);
-  if (name == "piece") return Piece(cr, w, h, c);
+  if (name == "yard") return Yard(cr, w, h, c, ShapeOf(variant));
+  if (name == "piece") return Piece(cr, w, h, c, ShapeOf(variant));
   if (name == "indicator") return Ring(cr, w, h, c);
   if (name == "dice") return Dice(cr, w, h, c, variant);
   if (name == "dice_spot") return DiceSpot(cr, w, h, c);
   if (name == "turn_panel") return TurnPanel(cr, w, h, c);
-  if (name == "banner") return Banner(cr, w, h, c);
+  if (name == "banner") return Banner(cr, w, h, c, ShapeOf(variant));
   if (name == "panel") return Panel(cr, w, h, c);
   if (name == "button") return Pill(cr, w, h, Tint({1.0, 0.77, 0.26}, c));
   if (name == "reward") return Pill(cr, w, h, Tint({0.36, 0.8, 0.45}, c));

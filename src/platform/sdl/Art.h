@@ -27,7 +27,8 @@ struct Raster {
 };
 
 // Draws picture `name` at w x h pixels. The colour's alpha is ignored: opacity is applied
-// when the picture is drawn. `variant` picks a dice face (0 blank, 1 to 6).
+// when the picture is drawn. `variant` picks a dice face (0 blank, 1 to 6), or for a piece,
+// yard, home-column block or banner the Shape it carries (0 none).
 Raster DrawArt(std::string_view name, int w, int h, Color color, int variant,
                const ArtStyle& style);
 

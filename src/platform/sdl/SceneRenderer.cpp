@@ -121,6 +121,7 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     if (rect.w <= 0 || rect.h <= 0) continue;
     Color color = image.color();
     PictureLook look;
+    look.variant = image.variant();
     const std::string_view sprite = image.sprite();
 
     if (sprite == "transition") {
@@ -156,8 +157,9 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
         look.variant = std::clamp(animator->GetInteger("DiceValue"), 0, 6);
       }
     } else if (sprite == "indicator") {
+      // Breathes in size, and only a little in strength, so that it always shows.
       const float beat = std::sin(kTau * static_cast<float>(now) * 1.5f);
-      color.a *= 0.75f + 0.25f * beat;
+      color.a *= 0.9f + 0.1f * beat;
       rect = Grow(rect, 1 + 0.07f * beat);
     } else if (sprite == "puff" && animator) {
       const float t = static_cast<float>(animator->normalizedTime());

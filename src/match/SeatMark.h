@@ -1,0 +1,23 @@
+// The word on a colour's turn banner that says who plays that colour: "You" for a person,
+// "CPU" for the computer. Display only; it reads the match options and nothing reads it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/Component.h"
+
+class SeatMark : public platform::Component {
+ public:
+  explicit SeatMark(std::string colour) : colour_(std::move(colour)) {}
+
+  // "CPU" when the computer plays `colour` in the match options, "You" otherwise.
+  static std::string_view SeatWord(std::string_view colour);
+
+  // Writes the word into the object's text, once the match options are known.
+  void Start() override;
+
+ private:
+  std::string colour_;
+};
