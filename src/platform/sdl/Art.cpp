@@ -348,7 +348,7 @@ void Piece(cairo_t* cr, double w, double h, Rgb c, Shape shape) {
   Set(cr, Mix(c, kBlack, 0.45));
   cairo_set_line_width(cr, std::max(0.8, 0.035 * s));
   cairo_stroke(cr);
-  OutlineMark(cr, shape, cx, cy, 0.19 * s);
+  OutlineMark(cr, shape, cx, cy, 0.21 * s);
 }
 
 // The ring round an offered piece: a broad light band between two dark ones, so that it
