@@ -154,12 +154,12 @@ void BuildGamePlayScene(SceneManager& s) {
   // The dice's notes, shown beside it on the side away from the board (RollNotes): the last
   // roll's face after the dice is cleared, and "No move" before a turn passes unplayed.
   GameObject& lastRoll = Place(s, "LastRoll", {});
-  lastRoll.AddComponent<Image>("dice", Vec2{0.8f, 0.8f}, Color{}, 19);
-  Place(s, "LastRollCaption", {-1.05f, 0}, &lastRoll)
+  lastRoll.AddComponent<Image>("dice", Vec2{0.9f, 0.9f}, Color{}, 19);
+  Place(s, "LastRollCaption", {-1.1f, 0}, &lastRoll)
       .AddComponent<platform::Text>("Last", 0.36f, Color{0.85f, 0.88f, 0.95f, 1}, 19);
   lastRoll.SetActive(false);
   GameObject& noMove = Place(s, "NoMoveNote", {});
-  noMove.AddComponent<platform::Text>("No move", 0.6f, Color{1, 1, 1, 1}, 21);
+  noMove.AddComponent<platform::Text>("No move", 0.55f, Color{1, 1, 1, 1}, 21);
   noMove.SetActive(false);
 
   // Turn banners with their panels, position markers and finishing markers.

@@ -154,4 +154,11 @@ size_t Tweens::activeCount() const {
   return n;
 }
 
+bool Tweens::Running(const GameObject& target, std::string_view key) const {
+  for (const Active* a : order_)
+    if (a->state == State::Running && a->target == target.ref() && a->params.key == key)
+      return true;
+  return false;
+}
+
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,9 @@ class Tweens {
   // Offers the end of every running tween.
   void OfferDeadlines(Earliest& e) const;
   size_t activeCount() const;
+  // Whether a tween with this key is running on `target` (a renderer's question: it draws
+  // a piece that walks lifted off the board).
+  bool Running(const GameObject& target, std::string_view key) const;
 
  private:
   // Running: advanced every frame. Ended: finished, cancelled or its object gone while a

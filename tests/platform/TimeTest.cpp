@@ -125,6 +125,24 @@ TEST_F(TimeScaleTest, EverythingOnGameTimeStandsStillAtScaleZeroAndResumes) {
   EXPECT_NEAR(o.localPosition().x, 5.0f, 1e-4f);
 }
 
+using TweenQueryTest = EngineTest;
+
+TEST_F(TweenQueryTest, ATweenIsRunningOnItsObjectUnderItsKeyUntilItEnds) {
+  GameObject& walker = scenes().Create("walker");
+  GameObject& other = scenes().Create("other");
+  TweenParams walk;
+  walk.key = "Walk";
+  walk.to = {1, 0};
+  walk.duration = 0.2;
+  walk.space = TweenSpace::World;
+  engine.tweens().Start(walker, std::move(walk));
+  EXPECT_TRUE(engine.tweens().Running(walker, "Walk"));
+  EXPECT_FALSE(engine.tweens().Running(walker, "Jump"));
+  EXPECT_FALSE(engine.tweens().Running(other, "Walk"));
+  RunFor(engine, 0.3);
+  EXPECT_FALSE(engine.tweens().Running(walker, "Walk"));
+}
+
 using DestroyedOwnerTest = EngineTest;
 
 TEST_F(DestroyedOwnerTest, NothingFiresForAnObjectDestroyedMidway) {

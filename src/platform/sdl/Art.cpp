@@ -452,8 +452,8 @@ void Banner(cairo_t* cr, double w, double h, Rgb c, Shape shape) {
   cairo_fill(cr);
   // The colour's shape at both ends, either side of the name.
   const double my = (h - 0.06 * h) / 2;
-  SolidMark(cr, shape, 0.33 * h, my, 0.16 * h);
-  SolidMark(cr, shape, w - 0.33 * h, my, 0.16 * h);
+  SolidMark(cr, shape, 0.3 * h, my, 0.15 * h);
+  SolidMark(cr, shape, w - 0.3 * h, my, 0.15 * h);
 }
 
 void Panel(cairo_t* cr, double w, double h, Rgb c) {

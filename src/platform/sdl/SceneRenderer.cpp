@@ -24,7 +24,8 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 struct Item {
   int order;
   uint64_t serial;
-  int kind;  // 0: image, 1: text (a text is drawn over its own object's image)
+  int kind;     // 0: image, 1: text (a text is drawn over its own object's image)
+  bool lifted;  // a piece walking from block to block: drawn larger, over the others
   const GameObject* object;
   const Image* image;
   const Text* text;
@@ -89,11 +90,15 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     if (!o->activeInHierarchy()) continue;
     for (const auto& c : o->components()) {
       if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-        if (image->enabled() && image->color().a > 0.002f)
-          items.push_back({image->order(), o->serial(), 0, o, image, nullptr});
+        if (image->enabled() && image->color().a > 0.002f) {
+          const bool lifted =
+              image->sprite() == "piece" && engine.tweens().Running(*o, "MovePlayer");
+          items.push_back(
+              {image->order() + (lifted ? 1 : 0), o->serial(), 0, lifted, o, image, nullptr});
+        }
       } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
         if (!text->text().empty() && text->color().a > 0.002f)
-          items.push_back({text->order(), o->serial(), 1, o, nullptr, text});
+          items.push_back({text->order(), o->serial(), 1, false, o, nullptr, text});
       }
     }
   }
@@ -161,6 +166,13 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
       const float beat = std::sin(kTau * static_cast<float>(now) * 1.5f);
       color.a *= 0.9f + 0.1f * beat;
       rect = Grow(rect, 1 + 0.07f * beat);
+    } else if (sprite == "piece" && item.lifted) {
+      // The walking piece rises off the board: larger, over a shadow, so that it stands
+      // out from the others by more than its colour.
+      const PixelRect shadow = Grow(rect, 1.5f);
+      canvas.DrawPicture("glow", {shadow.x, shadow.y + rect.h / 6, shadow.w, shadow.h},
+                         Color{0, 0, 0, 0.6f * color.a});
+      rect = Grow(rect, 1.2f);
     } else if (sprite == "puff" && animator) {
       const float t = static_cast<float>(animator->normalizedTime());
       color.a *= 1 - t;
