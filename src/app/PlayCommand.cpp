@@ -30,6 +30,8 @@ namespace {
 
 constexpr double kLongestFrame = 0.1;
 constexpr double kFramePace = 1.0 / 62;
+// No display to open the window on: the same status as a bad command line.
+constexpr int kNoDisplay = 2;
 
 struct PlayArgs {
   std::string type;  // empty: the game opens on the home screen
@@ -83,8 +85,10 @@ int RunPlay(const PlayArgs& args) {
 
   platform::sdl::VideoSession video(false);
   if (!video.ok()) {
-    std::cerr << "ludo play: cannot start video: " << video.error() << "\n";
-    return 1;
+    std::cerr << "ludo play: " << video.error()
+              << "; run it on a virtual display with 'xvfb-run -a ludo play', or play "
+                 "headless with 'ludo script FILE'\n";
+    return kNoDisplay;
   }
   std::string error;
   std::unique_ptr<platform::sdl::SdlWindow> window = platform::sdl::SdlWindow::Open({}, &error);

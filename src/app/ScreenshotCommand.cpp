@@ -1,4 +1,5 @@
-// The screenshot command: the window's scene or match set-up and drawing, without a window.
+// The screenshot command: the window's scene or match set-up, or a script run, and the
+// window's drawing, without a window.
 #include "app/ScreenshotCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -11,6 +12,8 @@
 #include "app/Arguments.h"
 #include "app/AutoPlayer.h"
 #include "app/PlayCommand.h"
+#include "app/ScriptCommand.h"
+#include "app/ScriptRunner.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/sdl/Offscreen.h"
@@ -26,23 +29,29 @@ constexpr std::array<const char*, 3> kScenes = {"HomeScreen", "GameSelection", "
 
 struct Args {
   std::string out;
+  std::string script;  // empty: open --scene instead
   std::string scene = "GamePlay";
   std::string type = "QuickAI";
   double seconds = 0;
   std::string size = "540x960";
 };
 
+// Draws one frame of what the window would show of `engine` and saves it to `out`.
+int SaveFrame(platform::Engine& engine, platform::sdl::OffscreenTarget& target,
+              const std::string& out) {
+  platform::EngineScope scope(engine);
+  target.BeginFrame();
+  GameRenderer().Draw(engine, target.canvas());
+  std::string error;
+  if (!target.SavePng(out, &error)) {
+    std::cerr << "ludo screenshot: " << ShortenQuotedInputs(error, {out}) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 int TakeScreenshot(const Args& args) {
   const std::optional<ImageSize> size = ParseImageSize(args.size);
-  // A screenshot is a tool run: it keeps its preferences in memory unless given a folder.
-  const std::string prefsDir = Globals().prefsDir;
-  const uint64_t seed = Globals().seed ? *Globals().seed : SeedFromClock();
-
-  platform::Engine engine;
-  platform::EngineScope scope(engine);
-  engine.log().SetCapture(false);
-  engine.audio().recorder().SetRecording(false);
-
   platform::sdl::VideoSession video(true);
   if (!video.ok()) {
     std::cerr << "ludo screenshot: cannot start video: " << video.error() << "\n";
@@ -55,6 +64,28 @@ int TakeScreenshot(const Args& args) {
     return 1;
   }
   target->canvas().SetStyle(MatchArtStyle());
+
+  if (!args.script.empty()) {
+    // The script runs on a screen of the image's size, so its scenes fit it as they would
+    // fit a window of that size.
+    ScriptHooks hooks;
+    hooks.before = [&size](ScriptRunner& runner) {
+      platform::EngineScope scope(runner.engine());
+      FitScreen(runner.engine(), size->width, size->height);
+    };
+    hooks.after = [&target, &args](ScriptRunner& runner) {
+      return SaveFrame(runner.engine(), *target, args.out);
+    };
+    return RunScriptFile(args.script, hooks);
+  }
+
+  // A screenshot is a tool run: it keeps its preferences in memory unless given a folder.
+  const std::string prefsDir = Globals().prefsDir;
+  const uint64_t seed = Globals().seed ? *Globals().seed : SeedFromClock();
+  platform::Engine engine;
+  platform::EngineScope scope(engine);
+  engine.log().SetCapture(false);
+  engine.audio().recorder().SetRecording(false);
   FitScreen(engine, size->width, size->height);
   if (args.scene == "GamePlay")
     OpenMatch(engine, {args.type, prefsDir, seed});
@@ -62,15 +93,9 @@ int TakeScreenshot(const Args& args) {
     OpenScene(engine, args.scene, prefsDir, seed);
 
   platform::RunFor(engine, args.seconds, [&engine] { return AutoPlayer::Act(engine); });
-
-  target->BeginFrame();
-  GameRenderer().Draw(engine, target->canvas());
-  if (!target->SavePng(args.out, &error)) {
-    std::cerr << "ludo screenshot: " << ShortenQuotedInputs(error, {args.out}) << "\n";
-    return 1;
-  }
+  const int status = SaveFrame(engine, *target, args.out);
   engine.scenes().DestroyAll();
-  return 0;
+  return status;
 }
 
 // The image is written to the file --out names, which must not be a folder. "-" would
@@ -106,22 +131,32 @@ Subcommand MakeScreenshotCommand() {
   Subcommand c;
   c.name = "screenshot";
   c.description =
-      "Open a scene (a match by default) headless, play it for a while and save one frame of "
+      "Open a scene (a match by default) or follow a script headless, and save one frame of "
       "it as a PNG";
   c.configure = [args](CLI::App& sub) {
     sub.add_option("--out", args->out, "The PNG file to write")
         ->required()
         ->type_name("FILE")
         ->check(CLI::Validator(CheckImageFile, "FILE"));
-    sub.add_option("--scene", args->scene,
-                   "The scene to open: HomeScreen, GameSelection or GamePlay (default GamePlay)")
-        ->type_name("S")
-        ->check(CLI::Validator(CheckScene, "S"));
+    CLI::Option* script =
+        sub.add_option("--script", args->script,
+                       "Follow this script (or - for standard input) as `ludo script` does, "
+                       "then save the frame it ends on")
+            ->type_name("FILE");
+    CLI::Option* scene =
+        sub.add_option("--scene", args->scene,
+                       "The scene to open: HomeScreen, GameSelection or GamePlay (default "
+                       "GamePlay)")
+            ->type_name("S")
+            ->check(CLI::Validator(CheckScene, "S"));
     CLI::Option* type = AddGameTypeOption(sub, args->type);
     type->description(type->get_description() + "; for GamePlay only");
-    AddSecondsOption(sub, "--seconds", args->seconds, 36000,
-                     "Seconds of game time to play first, people's turns played automatically "
-                     "(default 0)");
+    CLI::Option* seconds =
+        AddSecondsOption(sub, "--seconds", args->seconds, 36000,
+                         "Seconds of game time to play first, people's turns played "
+                         "automatically (default 0)");
+    // A script opens its own scenes and keeps its own time.
+    for (CLI::Option* other : {scene, type, seconds}) script->excludes(other);
     sub.add_option("--size", args->size, "Image size in pixels (default 540x960)")
         ->type_name("WxH")
         ->check(CLI::Validator(

@@ -1,6 +1,6 @@
-// `ludo screenshot`: opens a scene headless (a match by default), plays it for some seconds
-// of game time (people's turns played automatically), draws one frame off screen and saves
-// it as a PNG.
+// `ludo screenshot`: opens a scene headless (a match by default) and plays it for some
+// seconds of game time (people's turns played automatically), or follows a script, then
+// draws one frame off screen and saves it as a PNG.
 #pragma once
 
 #include <optional>

@@ -28,7 +28,9 @@ int CannotRead(const std::string& file, const std::string& why) {
   return kBadScript;
 }
 
-int RunScript(const std::string& file) {
+}  // namespace
+
+int RunScriptFile(const std::string& file, const ScriptHooks& hooks) {
   ScriptRunner::Options options;
   if (Globals().seed) options.seed = *Globals().seed;
   options.prefsDir = Globals().prefsDir;
@@ -43,13 +45,14 @@ int RunScript(const std::string& file) {
   } close{fd};
 
   ScriptRunner runner(options, std::cout, std::cerr);
+  if (hooks.before) hooks.before(runner);
   ScriptReader reader(fd);
   const int status = runner.Run(reader);
   if (status == 0 && !reader.error().empty()) return CannotRead(file, reader.error());
-  return status;
+  if (status != 0 || !hooks.after) return status;
+  std::cout.flush();  // the script's states come before anything the hook reports
+  return hooks.after(runner);
 }
-
-}  // namespace
 
 Subcommand MakeScriptCommand() {
   auto file = std::make_shared<std::string>();
@@ -59,7 +62,7 @@ Subcommand MakeScriptCommand() {
   c.configure = [file](CLI::App& sub) {
     sub.add_option("FILE", *file, "Script file, or - for standard input")->required();
   };
-  c.run = [file]() { return RunScript(*file); };
+  c.run = [file]() { return RunScriptFile(*file); };
   return c;
 }
 

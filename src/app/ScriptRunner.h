@@ -30,6 +30,8 @@ class ScriptRunner {
   // Runs every line; returns 0 when the script completes or stops being readable (the
   // reader tells which), 2 for a bad line, 3 when `settle` does not settle.
   int Run(ScriptReader& script);
+  // The game the script drives, for drawing what it shows (the screenshot command).
+  platform::Engine& engine() { return *engine_; }
 
  private:
   void Execute(const std::vector<std::string>& words);

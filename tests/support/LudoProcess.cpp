@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -24,15 +26,35 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// The test's own environment with `changes` made to it.
+std::vector<std::string> ChildEnvironment(const Environment& changes) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  for (const std::string& change : changes) {
+    const std::string name = change.substr(0, change.find('='));
+    std::erase_if(env, [&name](const std::string& e) { return e.starts_with(name + "="); });
+    if (change.size() > name.size()) env.push_back(change);
+  }
+  return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (std::string& w : words) pointers.push_back(w.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 // Forks and runs ludo in the folder `cwd`, with standard input from `in`, and standard
 // output and error to `out` and `err` (an empty `out` leaves it closed).
 pid_t Spawn(const std::vector<std::string>& args, const std::string& cwd, const std::string& in,
-            const std::string& out, const std::string& err) {
+            const std::string& out, const std::string& err, const Environment& changes = {}) {
   std::vector<std::string> words = {LUDO_EXECUTABLE};
   words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv = Pointers(words);
+  // Made before the fork: the child only calls what is safe between fork and exec.
+  std::vector<std::string> env = ChildEnvironment(changes);
+  std::vector<char*> envp = Pointers(env);
 
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("cannot fork");
@@ -54,7 +76,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& cwd, const 
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
   for (int s : {SIGINT, SIGTERM, SIGPIPE}) ::signal(s, SIG_DFL);
-  ::execv(argv[0], argv.data());
+  ::execve(argv[0], argv.data(), envp.data());
   ::_exit(127);
 }
 
@@ -81,7 +103,8 @@ std::string TempFolder::Write(const std::string& name, const std::string& bytes)
   return file;
 }
 
-LudoResult RunLudo(const std::vector<std::string>& args, const std::string& input, Output output) {
+LudoResult RunLudo(const std::vector<std::string>& args, const std::string& input, Output output,
+                   const Environment& environment) {
   const TempFolder files;
   const std::string in = files.Write("in", input);
   const std::string out = output == Output::Full     ? "/dev/full"
@@ -89,7 +112,7 @@ LudoResult RunLudo(const std::vector<std::string>& args, const std::string& inpu
                                                      : files.path() + "/out";
   const std::string err = files.path() + "/err";
   LudoResult result;
-  result.status = WaitFor(Spawn(args, files.path(), in, out, err));
+  result.status = WaitFor(Spawn(args, files.path(), in, out, err, environment));
   if (output == Output::Captured) result.out = ReadFile(out);
   result.err = ReadFile(err);
   return result;

@@ -18,10 +18,15 @@ struct LudoResult {
   std::string err;  // standard error
 };
 
+// Changes to the environment ludo starts with: "NAME=VALUE" sets NAME, a bare "NAME"
+// removes it.
+using Environment = std::vector<std::string>;
+
 // Runs `ludo ARGS...` to its end in a temporary folder of its own (where files named by
-// relative paths go), feeding it `input` on standard input.
+// relative paths go), feeding it `input` on standard input, with the test's environment
+// changed by `environment`.
 LudoResult RunLudo(const std::vector<std::string>& args, const std::string& input = {},
-                   Output output = Output::Captured);
+                   Output output = Output::Captured, const Environment& environment = {});
 
 // Starts `ludo ARGS...` with its input and outputs on /dev/null and returns its pid; the
 // caller waits for it.

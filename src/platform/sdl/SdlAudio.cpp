@@ -3,9 +3,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,6 +35,36 @@ struct Owner {
 int VolumeOf(const AudioSource& s) {
   return s.mute() ? 0 : static_cast<int>(std::lround(s.volume() * MIX_MAX_VOLUME));
 }
+
+// The sound libraries SDL goes through on its way to a device (ALSA's above all) print their
+// own complaints on standard error when there is none, several lines before SDL reports the
+// failure; the game says it in one line of its own. While SDL looks for and opens a device,
+// standard error goes to /dev/null. It happens once, at start-up, before any thread of the
+// game's own is running that could have something to say there.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0 && ::dup2(null, STDERR_FILENO) < 0) {
+      ::close(saved_);
+      saved_ = -1;
+    }
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 bool OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -128,14 +161,20 @@ struct SdlAudio::Impl {
 SdlAudio::SdlAudio(Log& log) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
   std::string reason;
-  m.open = OpenDevice();
-  if (!m.open) {
-    reason = SDL_GetError();
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  bool fellBack = false;
+  {
+    QuietStandardError quiet;
     m.open = OpenDevice();
+    if (!m.open) {
+      fellBack = true;
+      reason = SDL_GetError();
+      SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+      m.open = OpenDevice();
+    }
+  }
+  if (fellBack)
     log.Write(m.open ? "Audio: no sound device (" + reason + "); playing on the silent driver"
                      : "Audio: no sound device (" + reason + "); sound is off");
-  }
   if (!m.open) return;
   Mix_AllocateChannels(kChannels);
   m.owners.resize(kChannels);

@@ -17,7 +17,9 @@ namespace platform::sdl {
 class SdlAudio : public AudioBackend {
  public:
   // Opens the sound device; without one it tries SDL's silent "dummy" driver, and failing
-  // that plays nothing. Either fallback writes one line to `log`.
+  // that plays nothing. Either fallback writes one line to `log`, and that is all that is
+  // said: what the sound libraries print while SDL looks for a device is kept off
+  // standard error.
   explicit SdlAudio(Log& log);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;

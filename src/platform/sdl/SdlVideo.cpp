@@ -10,40 +10,76 @@ namespace platform::sdl {
 
 namespace {
 
-bool HasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* v = std::getenv(name); v && *v) return true;
-  return false;
+const char* Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v ? v : nullptr;
+}
+
+std::string Quoted(const char* name) { return std::string("'") + name + "'"; }
+
+// The reason as it is reported: on one line, whatever names from the environment it quotes.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return text;
 }
 
 bool InitVideo() { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+
+// The drivers that draw nowhere: right for headless drawing, useless for a window.
+bool DrawsNowhere(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
 
 }  // namespace
 
 VideoSession::VideoSession(bool headless) {
   SDL_SetMainReady();
-  const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  if (headless && !(chosen && *chosen) && !HasDisplay()) {
-    for (const char* driver : {"offscreen", "dummy"}) {
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-      if ((ok_ = InitVideo())) break;
-    }
-  } else {
-    ok_ = InitVideo();
-    if (!ok_) {
-      error_ = SDL_GetError();
-    } else if (!headless && !(chosen && *chosen)) {
-      // SDL falls back to drawing nowhere when it finds no display; a window needs one.
-      const std::string name = driver();
-      if (name == "offscreen" || name == "dummy") {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        ok_ = false;
-        error_ = "no display found (set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER)";
+  const char* chosen = Env("SDL_VIDEODRIVER");
+  const char* x11 = Env("DISPLAY");
+  const char* wayland = Env("WAYLAND_DISPLAY");
+  if (headless) {
+    if (!chosen && !x11 && !wayland) {
+      for (const char* driver : {"offscreen", "dummy"}) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if ((ok_ = InitVideo())) break;
       }
+    } else {
+      ok_ = InitVideo();
     }
+    if (!ok_) error_ = SDL_GetError();
     return;
   }
-  if (!ok_) error_ = SDL_GetError();
+
+  // A window needs a display. Without one SDL would probe every driver it knows (some of
+  // whose libraries print on standard error) and end on one that draws nowhere.
+  if (!chosen && !x11 && !wayland) {
+    error_ = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return;
+  }
+  // Only the drivers of the displays named are tried: one that cannot be reached then fails
+  // plainly instead of sending SDL on to the others.
+  if (!chosen) {
+    const char* drivers = x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
+  }
+  ok_ = InitVideo();
+  if (!ok_) {
+    const std::string why = SDL_GetError();
+    if (chosen) {
+      error_ = "cannot start the " + Quoted(chosen) + " video driver: " + why;
+    } else {
+      std::string names = x11 ? Quoted(x11) : std::string();
+      if (wayland) names += (names.empty() ? "" : " or ") + Quoted(wayland);
+      error_ = "cannot open the display " + names + ": " + why;
+    }
+    error_ = OneLine(error_);
+    return;
+  }
+  if (const std::string name = driver(); DrawsNowhere(name)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ok_ = false;
+    error_ = OneLine("the " + Quoted(name.c_str()) +
+                     " video driver draws nowhere, so the window would never be seen");
+  }
 }
 
 VideoSession::~VideoSession() {
