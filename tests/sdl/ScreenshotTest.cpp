@@ -142,13 +142,15 @@ int PanelContrast(const Picture& picture, const platform::sdl::Camera& camera,
   const float strip = at.y + away * (panelEdge + bannerEdge) / 2;
   const float beyond = at.y + away * (panelEdge + 0.15f);
   const float halfWidth = WorldSizeOf(*banner).x / 2;
+  // Towards the banner's ends only: the seat's word ("You", "CPU") stands in the middle,
+  // just past the panel's edge.
+  const float fractions[] = {-0.8f, -0.7f, -0.6f, 0.6f, 0.7f, 0.8f};
   int sum = 0;
-  constexpr int kSamples = 9;
-  for (int i = 0; i < kSamples; ++i) {
-    const float x = at.x + halfWidth * (2.0f * static_cast<float>(i) / (kSamples - 1) - 1) * 0.8f;
+  for (float f : fractions) {
+    const float x = at.x + halfWidth * f;
     sum += picture.Distance(camera.ToPixels({x, strip}), camera.ToPixels({x, beyond}));
   }
-  return sum / kSamples;
+  return sum / static_cast<int>(std::size(fractions));
 }
 
 class ScreenshotTest : public testing::TestWithParam<std::tuple<Shot, Size>> {};
