@@ -68,9 +68,15 @@ bool Engine::JumpToNextDeadline() {
   return true;
 }
 
-bool Engine::Idle() const {
-  return !NextDeadline() && !scheduler_.WantsFrames() && !scenes_.startPending() &&
-         mainThread_.empty();
+bool Engine::WantsFrames() const {
+  return scheduler_.WantsFrames() || scenes_.startPending() || !mainThread_.empty();
+}
+
+bool Engine::Moving() const {
+  if (tweens_.activeCount() > 0) return true;
+  Earliest e;
+  animators_.OfferDeadlines(e);
+  return e.any;
 }
 
 EngineScope::EngineScope(Engine& engine) : previous_(currentEngine) { currentEngine = &engine; }

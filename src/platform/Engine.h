@@ -83,7 +83,14 @@ class Engine {
   bool JumpToNextDeadline();
   // True when nothing pending would end by itself (looping animations do not count) and no
   // shown object waits for its start.
-  bool Idle() const;
+  bool Idle() const { return !NextDeadline() && !WantsFrames(); }
+  // True when the next frame is wanted whenever it comes, whatever the clock says: a routine
+  // waits for frames, a shown object waits for its start, or work was posted to the main
+  // thread.
+  bool WantsFrames() const;
+  // True when something changes from frame to frame: a tween runs or an animator plays a
+  // state that ends by itself (a delayed call only changes things when it is due).
+  bool Moving() const;
 
  private:
   [[noreturn]] static void NoEngine();

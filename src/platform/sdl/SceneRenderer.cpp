@@ -54,9 +54,12 @@ uint32_t Hash(uint32_t x) {
   return x;
 }
 
+// Whether an object pulses: its animator loops in the "Turn" state.
+bool Pulses(const Animator* animator) { return animator && animator->currentState() == "Turn"; }
+
 // The size factor of an object that pulses while its animator is in a given state.
 float Pulse(const Animator* animator) {
-  if (!animator || animator->currentState() != "Turn") return 1;
+  if (!Pulses(animator)) return 1;
   return 1 + 0.06f * std::sin(kTau * static_cast<float>(animator->normalizedTime()));
 }
 
@@ -77,10 +80,11 @@ Camera SceneRenderer::CameraFor(Engine& engine, const Canvas& canvas) {
   return Camera{engine.system().orthographicSize(), canvas.width(), canvas.height()};
 }
 
-void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
+bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
   const Camera camera = CameraFor(engine, canvas);
   const float ppu = camera.pixelsPerUnit();
   const double now = engine.time().unscaledTime();
+  bool live = false;
   canvas.Clip(std::nullopt);
   canvas.DrawPicture("background", {0, 0, canvas.width(), canvas.height()}, background_);
 
@@ -108,6 +112,7 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     const Vec2 centre = camera.ToPixels(o.position().xy());
     const auto* animator = o.GetComponent<Animator>();
     const float pulse = Pulse(animator);
+    live = live || Pulses(animator);
 
     if (item.text) {
       const float h = item.text->height() * std::fabs(o.lossyScale().y) * ppu * pulse;
@@ -140,6 +145,7 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
       const auto* tap = o.GetComponent<TapArea>();
       if (tap && tap->enabled() && !rolling) {
         // The dice waits for a tap: a soft glow breathes behind it.
+        live = true;
         const float beat = 0.5f + 0.5f * std::sin(kTau * static_cast<float>(now) * 1.2f);
         Color glow{1.0f, 0.93f, 0.55f, color.a * (0.55f + 0.4f * beat)};
         canvas.DrawPicture("glow", Grow(rect, 1.75f + 0.1f * beat), glow);
@@ -156,6 +162,7 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
         look.variant = std::clamp(animator->GetInteger("DiceValue"), 0, 6);
       }
     } else if (sprite == "indicator") {
+      live = true;
       const float beat = std::sin(kTau * static_cast<float>(now) * 1.5f);
       color.a *= 0.75f + 0.25f * beat;
       rect = Grow(rect, 1 + 0.07f * beat);
@@ -167,6 +174,7 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     canvas.DrawPicture(sprite, rect, color, look);
   }
   adverts_.Draw(engine.adverts(), camera, canvas);
+  return live;
 }
 
 }  // namespace platform::sdl

@@ -1,9 +1,11 @@
 // A game window with its renderer and canvas: opened at a logical size (window
 // coordinates), drawn at the output's real pixels, and the window's input turned into
-// taps, back presses, resizes and close requests.
+// taps, back presses, resizes and close requests. The loop can rest in it until an event
+// comes, and any thread can wake it.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,13 @@ class SdlWindow {
 
   // The window's pending events, in order.
   std::vector<WindowEvent> PollEvents();
+  // Waits until an event is pending or `seconds` have passed (none: until an event); the
+  // events stay pending for PollEvents. Pointer motion is not an event here.
+  void WaitForEvent(std::optional<double> seconds);
+  // Ends a WaitForEvent from any thread (a window must have been opened).
+  static void Wake();
+  // Whether the window is shown: not minimised and not hidden.
+  bool visible() const;
   SdlCanvas& canvas();
   // Starts a frame: clears the output and prepares the canvas.
   void BeginFrame();
@@ -53,7 +62,9 @@ class SdlWindow {
   // Whether presenting waits for the display's refresh.
   bool vsync() const;
   void SetKeepAwake(bool keepAwake);
-  // The renderer's name ("opengl", "software", ...).
+  // The renderer's name ("opengl", "software", ...). When the only accelerated renderer draws
+  // through a GL that runs on the processor (llvmpipe and its kin), SDL's software renderer,
+  // which costs least there, is chosen instead.
   std::string rendererName() const;
 
  private:
