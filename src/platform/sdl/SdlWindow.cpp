@@ -69,6 +69,16 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
   return renderer;
 }
 
+SDL_Renderer* CreateNamedRenderer(SDL_Window* window, const std::string& name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && name == info.name)
+      return SDL_CreateRenderer(window, i, 0);
+  }
+  SDL_SetError("SDL has no renderer of that name");
+  return nullptr;
+}
+
 }  // namespace
 
 struct SdlWindow::Impl {
@@ -113,8 +123,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   if (wakeEvent.load() == 0) wakeEvent.store(SDL_RegisterEvents(1));
   // A software renderer draws straight into the window's own image, not through GL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  w->impl_->renderer = CreateRenderer(w->impl_->window);
-  if (!w->impl_->renderer) return fail("cannot create a renderer");
+  if (options.renderer.empty()) {
+    w->impl_->renderer = CreateRenderer(w->impl_->window);
+    if (!w->impl_->renderer) return fail("cannot create a renderer");
+  } else {
+    w->impl_->renderer = CreateNamedRenderer(w->impl_->window, options.renderer);
+    if (!w->impl_->renderer)
+      return fail(("cannot create the " + options.renderer + " renderer").c_str());
+  }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(w->impl_->renderer, &info) == 0)
     w->impl_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -212,6 +228,8 @@ bool SdlWindow::visible() const {
   return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
+void SdlWindow::Resize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
+
 SdlCanvas& SdlWindow::canvas() { return *impl_->canvas; }
 
 void SdlWindow::BeginFrame() {
@@ -221,6 +239,12 @@ void SdlWindow::BeginFrame() {
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(impl_->renderer); }
+
+void SdlWindow::Finish() {
+  const SDL_Rect one{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(impl_->renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
 
 bool SdlWindow::vsync() const { return impl_->vsync; }
 

@@ -19,6 +19,9 @@ struct WindowOptions {
   int width = 540;  // logical size, in window coordinates
   int height = 960;
   bool resizable = true;
+  // A renderer asked for by SDL's name for it ("opengl", "software", ...), with no other
+  // tried; empty: the one that costs least (see rendererName).
+  std::string renderer;
 };
 
 struct WindowEvent {
@@ -55,10 +58,16 @@ class SdlWindow {
   static void Wake();
   // Whether the window is shown: not minimised and not hidden.
   bool visible() const;
+  // Asks for a new logical size, as a person dragging the window's edge would; the resize
+  // comes back through PollEvents.
+  void Resize(int width, int height);
   SdlCanvas& canvas();
   // Starts a frame: clears the output and prepares the canvas.
   void BeginFrame();
   void Present();
+  // Waits until the renderer has drawn everything asked of it so far (a GL driver may work
+  // behind the caller's back): reads one pixel back. For measurements.
+  void Finish();
   // Whether presenting waits for the display's refresh.
   bool vsync() const;
   void SetKeepAwake(bool keepAwake);
