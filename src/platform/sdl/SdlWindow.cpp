@@ -86,6 +86,7 @@ struct SdlWindow::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlCanvas> canvas;
   bool vsync = false;
+  bool software = false;
   bool keepAwake = false;
 
   ~Impl() {
@@ -132,8 +133,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
       return fail(("cannot create the " + options.renderer + " renderer").c_str());
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(w->impl_->renderer, &info) == 0)
+  if (SDL_GetRendererInfo(w->impl_->renderer, &info) == 0) {
     w->impl_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    w->impl_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
   w->impl_->canvas = std::make_unique<SdlCanvas>(w->impl_->renderer);
   return w;
 }
@@ -233,8 +236,13 @@ void SdlWindow::Resize(int width, int height) { SDL_SetWindowSize(impl_->window,
 SdlCanvas& SdlWindow::canvas() { return *impl_->canvas; }
 
 void SdlWindow::BeginFrame() {
-  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(impl_->renderer);
+  // The window's image keeps the last frame in the software renderer, and the frame drawn
+  // over it paints every pixel (see the header): clearing it first would cost a fifth of a
+  // millisecond at 1080 x 1920 for nothing.
+  if (!impl_->software) {
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+  }
   impl_->canvas->BeginFrame();
 }
 

@@ -62,7 +62,9 @@ class SdlWindow {
   // comes back through PollEvents.
   void Resize(int width, int height);
   SdlCanvas& canvas();
-  // Starts a frame: clears the output and prepares the canvas.
+  // Starts a frame: prepares the canvas, and clears the output unless the renderer is the
+  // software one, whose frames must then paint every pixel (the scene renderer's background
+  // does).
   void BeginFrame();
   void Present();
   // Waits until the renderer has drawn everything asked of it so far (a GL driver may work
