@@ -68,8 +68,14 @@ bool Engine::JumpToNextDeadline() {
   return true;
 }
 
+bool Engine::Idle() const {
+  return !NextDeadline() && !scheduler_.WantsFrames() && !scenes_.startPending() &&
+         mainThread_.empty();
+}
+
 bool Engine::WantsFrames() const {
-  return scheduler_.WantsFrames() || scenes_.startPending() || !mainThread_.empty();
+  return scheduler_.WantsFrames() || scenes_.startPending() || !mainThread_.empty() ||
+         scenes_.hasUpdaters();
 }
 
 bool Engine::Moving() const {

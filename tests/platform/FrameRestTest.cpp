@@ -120,11 +120,15 @@ TEST_F(FrameRestEngineTest, ARestEndsAtTheDelayedCallInRealTimeAndItsFrameMeetsI
   EXPECT_FALSE(FrameRest::Of(engine, true, false, false).NextFrameAfter().has_value());
 }
 
-TEST_F(FrameRestEngineTest, ARunningTweenMovesAndInputWantsTheNextFrame) {
+TEST_F(FrameRestEngineTest, ARunningTweenMovesAndInputOrAnUpdatingComponentWantsTheNextFrame) {
   GameObject& o = scenes().Create("o");
   Frame();
   EXPECT_FALSE(FrameRest::Of(engine, true, false, false).moving);
+  EXPECT_FALSE(FrameRest::Of(engine, true, false, false).wantsFrames);
   EXPECT_TRUE(FrameRest::Of(engine, true, false, true).wantsFrames);
+  scenes().Create("updating").AddComponent<Probe>(calls, true);
+  Frame();
+  EXPECT_TRUE(FrameRest::Of(engine, false, false, false).wantsFrames);
   TweenParams move;
   move.to = {1, 1};
   move.duration = 1;
