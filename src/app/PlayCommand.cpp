@@ -1,6 +1,6 @@
 // The window's frame loop: input to taps and the back key (or to a shown advert), real-time
-// frames at about 60 a second, sound and drawing; and the scene and match set-ups shared
-// with the screenshot command.
+// frames at about 60 a second while something moves and a rest otherwise, sound and drawing;
+// and the scene and match set-ups shared with the screenshot command.
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -9,8 +9,9 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
-#include <thread>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/GamePlayScene.h"
@@ -18,6 +19,7 @@
 #include "content/TransitionOverlay.h"
 #include "match/GameSelection.h"
 #include "platform/Engine.h"
+#include "platform/FrameRest.h"
 #include "platform/sdl/AdvertRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
@@ -28,8 +30,6 @@ namespace app {
 
 namespace {
 
-constexpr double kLongestFrame = 0.1;
-constexpr double kFramePace = 1.0 / 62;
 // No display to open the window on: the same status as a bad command line.
 constexpr int kNoDisplay = 2;
 
@@ -121,10 +121,35 @@ int RunPlay(const PlayArgs& args) {
     OpenMatch(engine, {args.type, prefsDir, seed});
 
   platform::sdl::SceneRenderer renderer = GameRenderer();
+  // The advertising network's thread wakes the resting loop when it hands work over.
+  engine.mainThread().SetWake(&platform::sdl::SdlWindow::Wake);
+  struct Unwake {
+    platform::Engine& engine;
+    ~Unwake() {
+      engine.adverts().JoinInitialization();
+      engine.mainThread().SetWake(nullptr);
+    }
+  } unwake{engine};
+
+  // Each turn of the loop rests until its frame is due or an event comes, brings the game's
+  // clock up to now (timed steps due during the rest happen here), then hands the events
+  // over, so that what they start begins at the time they came, and draws.
+  using platform::FrameRest;
+  std::optional<double> wait = 0;
   auto last = Clock::now();
   for (bool running = true; running;) {
-    const auto frameStart = Clock::now();
-    for (const platform::sdl::WindowEvent& e : window->PollEvents()) {
+    if (wait) {
+      const double since = std::chrono::duration<double>(Clock::now() - last).count();
+      window->WaitForEvent(std::max(0.0, *wait - since));
+    } else {
+      window->WaitForEvent(std::nullopt);
+    }
+    const auto now = Clock::now();
+    engine.Frame(FrameRest::FrameSeconds(std::chrono::duration<double>(now - last).count(), wait));
+    last = now;
+
+    const std::vector<platform::sdl::WindowEvent> events = window->PollEvents();
+    for (const platform::sdl::WindowEvent& e : events) {
       switch (e.kind) {
         case platform::sdl::WindowEvent::Kind::Tap:
           // A shown interstitial covers the game and takes every tap.
@@ -148,22 +173,19 @@ int RunPlay(const PlayArgs& args) {
           break;
       }
     }
-    const auto now = Clock::now();
-    const double dt =
-        std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, kLongestFrame);
-    last = now;
-    engine.Frame(dt);
     audio.Pump(engine.scenes());
     if (engine.system().quitRequested() || system.quitRequested()) break;
     window->SetKeepAwake(engine.system().keepAwake());
 
-    window->BeginFrame();
-    renderer.Draw(engine, window->canvas());
-    window->Present();
-    // Presenting may not wait for the display (no vsync): keep to about 60 frames a second.
-    const auto pace = std::chrono::duration<double>(kFramePace);
-    const auto spent = Clock::now() - frameStart;
-    if (spent < pace) std::this_thread::sleep_for(pace - spent);
+    // A minimised or hidden window draws nothing; the sound plays on.
+    const bool visible = window->visible();
+    bool looping = false;
+    if (visible) {
+      window->BeginFrame();
+      looping = renderer.Draw(engine, window->canvas());
+      window->Present();
+    }
+    wait = FrameRest::Of(engine, visible, looping, !events.empty()).NextFrameAfter();
   }
   return 0;
 }

@@ -144,6 +144,13 @@ class Adverts {
   void OfferDeadlines(Earliest& e) const {
     if (timing_ == AdvertTiming::GameTime && Busy()) OfferEach(e);
   }
+  // The unscaled time of the next load's completion, in thread mode (a threaded
+  // initialisation posts to the main thread instead).
+  std::optional<double> NextUnscaledDeadline() const {
+    Earliest e;
+    if (timing_ == AdvertTiming::Thread && Busy()) OfferEach(e);
+    return e.value();
+  }
 
  private:
   // Whether anything may still complete: an initialisation or an advert of any state.

@@ -73,6 +73,18 @@ bool Engine::Idle() const {
          mainThread_.empty();
 }
 
+bool Engine::WantsFrames() const {
+  return scheduler_.WantsFrames() || scenes_.startPending() || !mainThread_.empty() ||
+         scenes_.hasUpdaters();
+}
+
+bool Engine::Moving() const {
+  if (tweens_.activeCount() > 0) return true;
+  Earliest e;
+  animators_.OfferDeadlines(e);
+  return e.any;
+}
+
 EngineScope::EngineScope(Engine& engine) : previous_(currentEngine) { currentEngine = &engine; }
 
 EngineScope::~EngineScope() { currentEngine = previous_; }

@@ -84,6 +84,13 @@ class Engine {
   // True when nothing pending would end by itself (looping animations do not count) and no
   // shown object waits for its start.
   bool Idle() const;
+  // True when a window's next frame is wanted whenever it comes, whatever the clock says: a
+  // routine waits for frames, a shown object waits for its start, work was posted to the main
+  // thread, or a component updates every frame.
+  bool WantsFrames() const;
+  // True when something changes from frame to frame: a tween runs or an animator plays a
+  // state that ends by itself (a delayed call only changes things when it is due).
+  bool Moving() const;
 
  private:
   [[noreturn]] static void NoEngine();

@@ -82,6 +82,8 @@ class SceneManager {
   void UpdateAll() {
     if (!updaters_.empty()) UpdateEach();
   }
+  // Whether any component asked for an update every frame.
+  bool hasUpdaters() const { return !updaters_.empty(); }
   // The back key went down in this frame.
   void BackKeyAll();
   // Frees destroyed objects; run at the end of every frame (and after loads made between

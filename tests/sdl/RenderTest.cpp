@@ -2,13 +2,14 @@
 // tolerance: the board is drawn over the background, the yards carry their colours and the
 // pieces stand on their yard spots; the transition overlay covers the whole screen when
 // closed and nothing when open; a shown interstitial covers even the overlay, and the
-// loaded banner lies along the bottom.
+// loaded banner lies along the bottom; and a drawing tells whether it changes with the clock.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ostream>
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "app/PlayCommand.h"
 #include "content/BoardLayout.h"
 #include "content/TransitionOverlay.h"
@@ -160,3 +161,28 @@ TEST(SdlRender, InterstitialCoversEverythingAndTheBannerLiesAlongTheBottom) {
 }
 
 }  // namespace
+
+TEST(SdlRender, DrawingTellsWhetherThePictureChangesWithTheClock) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::sdl::VideoSession video(true);
+  if (!video.ok()) GTEST_SKIP() << "SDL video is not available: " << video.error();
+  std::string error;
+  auto target = platform::sdl::OffscreenTarget::Create(270, 480, &error);
+  ASSERT_TRUE(target) << error;
+
+  platform::Engine empty;
+  platform::EngineScope emptyScope(empty);
+  app::FitScreen(empty, 270, 480);
+  target->BeginFrame();
+  EXPECT_FALSE(platform::sdl::SceneRenderer().Draw(empty, target->canvas()));
+
+  // A person's turn waiting for the dice: the glow breathes and the banner pulses.
+  platform::Engine engine;
+  platform::EngineScope scope(engine);
+  app::FitScreen(engine, 270, 480);
+  app::OpenMatch(engine, {"Quick4", "", 1});
+  ASSERT_TRUE(platform::RunUntil(
+      engine, [&engine] { return app::AutoPlayer::DiceAwaited(engine); }, 30));
+  target->BeginFrame();
+  EXPECT_TRUE(platform::sdl::SceneRenderer().Draw(engine, target->canvas()));
+}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -55,9 +56,12 @@ uint32_t Hash(uint32_t x) {
   return x;
 }
 
+// Whether an object pulses: its animator loops in the "Turn" state.
+bool Pulses(const Animator* animator) { return animator && animator->currentState() == "Turn"; }
+
 // The size factor of an object that pulses while its animator is in a given state.
 float Pulse(const Animator* animator) {
-  if (!animator || animator->currentState() != "Turn") return 1;
+  if (!Pulses(animator)) return 1;
   return 1 + 0.06f * std::sin(kTau * static_cast<float>(animator->normalizedTime()));
 }
 
@@ -72,18 +76,40 @@ float Coverage(const Animator* animator) {
   return 0;
 }
 
+// Draws a picture everywhere but inside `hole`, which something opaque drawn later covers:
+// for the software renderer the hidden part would cost as much as the part that shows.
+void DrawAround(Canvas& canvas, std::string_view name, PixelRect at, PixelRect hole, Color color) {
+  const int right = at.x + at.w, bottom = at.y + at.h;
+  const int holeLeft = std::clamp(hole.x, at.x, right);
+  const int holeRight = std::clamp(hole.x + hole.w, at.x, right);
+  const int holeTop = std::clamp(hole.y, at.y, bottom);
+  const int holeBottom = std::clamp(hole.y + hole.h, at.y, bottom);
+  const PixelRect bands[] = {
+      {at.x, at.y, at.w, holeTop - at.y},
+      {at.x, holeBottom, at.w, bottom - holeBottom},
+      {at.x, holeTop, holeLeft - at.x, holeBottom - holeTop},
+      {holeRight, holeTop, right - holeRight, holeBottom - holeTop},
+  };
+  for (const PixelRect& band : bands) {
+    if (band.w <= 0 || band.h <= 0) continue;
+    canvas.Clip(band);
+    canvas.DrawPicture(name, at, color);
+  }
+  canvas.Clip(std::nullopt);
+}
+
 }  // namespace
 
 Camera SceneRenderer::CameraFor(Engine& engine, const Canvas& canvas) {
   return Camera{engine.system().orthographicSize(), canvas.width(), canvas.height()};
 }
 
-void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
+bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
   const Camera camera = CameraFor(engine, canvas);
   const float ppu = camera.pixelsPerUnit();
   const double now = engine.time().unscaledTime();
+  bool live = false;
   canvas.Clip(std::nullopt);
-  canvas.DrawPicture("background", {0, 0, canvas.width(), canvas.height()}, background_);
 
   std::vector<Item> items;
   for (const GameObject* o : engine.scenes().AllObjects()) {
@@ -107,12 +133,31 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     if (a.serial != b.serial) return a.serial < b.serial;
     return a.kind < b.kind;
   });
+  // The rectangle of an item's picture (with its pulse, if it pulses).
+  auto rectOf = [&camera, ppu](const GameObject& o, const Image& image) {
+    const float pulse = Pulse(o.GetComponent<Animator>());
+    const Vec2 size = image.WorldSize();
+    return RectAround(camera.ToPixels(o.position().xy()),
+                      {size.x * ppu * pulse, size.y * ppu * pulse});
+  };
+  // The board is opaque: the background and its frame need not be drawn under it.
+  std::optional<PixelRect> board;
+  for (const Item& item : items)
+    if (item.image && item.image->sprite() == "board" && item.image->color().a >= 1)
+      board = rectOf(*item.object, *item.image);
+
+  const PixelRect screen{0, 0, canvas.width(), canvas.height()};
+  if (board)
+    DrawAround(canvas, "background", screen, *board, background_);
+  else
+    canvas.DrawPicture("background", screen, background_);
 
   for (const Item& item : items) {
     const GameObject& o = *item.object;
     const Vec2 centre = camera.ToPixels(o.position().xy());
     const auto* animator = o.GetComponent<Animator>();
     const float pulse = Pulse(animator);
+    live = live || Pulses(animator);
 
     if (item.text) {
       const float h = item.text->height() * std::fabs(o.lossyScale().y) * ppu * pulse;
@@ -121,8 +166,7 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     }
 
     const Image& image = *item.image;
-    const Vec2 size = image.WorldSize();
-    PixelRect rect = RectAround(centre, {size.x * ppu * pulse, size.y * ppu * pulse});
+    PixelRect rect = rectOf(o, image);
     if (rect.w <= 0 || rect.h <= 0) continue;
     Color color = image.color();
     PictureLook look;
@@ -140,12 +184,17 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
       canvas.FillRect({0, 0, canvas.width(), canvas.height()}, Color{0, 0, 0, 0.4f * color.a});
     } else if (sprite == "board") {
       // A rim and a shadow round the board, just outside its cells.
-      canvas.DrawPicture("board_frame", Grow(rect, 1.045f), Color{0.9f, 0.84f, 0.72f, color.a});
+      const Color frame{0.9f, 0.84f, 0.72f, color.a};
+      if (board)
+        DrawAround(canvas, "board_frame", Grow(rect, 1.045f), *board, frame);
+      else
+        canvas.DrawPicture("board_frame", Grow(rect, 1.045f), frame);
     } else if (sprite == "dice") {
       const bool rolling = animator && animator->currentState() == "dice";
       const auto* tap = o.GetComponent<TapArea>();
       if (tap && tap->enabled() && !rolling) {
         // The dice waits for a tap: a soft glow breathes behind it.
+        live = true;
         const float beat = 0.5f + 0.5f * std::sin(kTau * static_cast<float>(now) * 1.2f);
         Color glow{1.0f, 0.93f, 0.55f, color.a * (0.55f + 0.4f * beat)};
         canvas.DrawPicture("glow", Grow(rect, 1.75f + 0.1f * beat), glow);
@@ -163,6 +212,7 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
       }
     } else if (sprite == "indicator") {
       // Breathes in size, and only a little in strength, so that it always shows.
+      live = true;
       const float beat = std::sin(kTau * static_cast<float>(now) * 1.5f);
       color.a *= 0.9f + 0.1f * beat;
       rect = Grow(rect, 1 + 0.07f * beat);
@@ -181,6 +231,7 @@ void SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     canvas.DrawPicture(sprite, rect, color, look);
   }
   adverts_.Draw(engine.adverts(), camera, canvas);
+  return live;
 }
 
 }  // namespace platform::sdl

@@ -23,7 +23,10 @@ class SceneRenderer {
   void SetBannerRoomTop(float worldY) { adverts_.SetBannerRoomTop(worldY); }
   // The camera for an output of the canvas's size and the engine's orthographic size.
   static Camera CameraFor(Engine& engine, const Canvas& canvas);
-  void Draw(Engine& engine, Canvas& canvas) const;
+  // Draws the scene; returns whether the picture changes with the clock by itself (a
+  // pulsing banner, the waiting dice's glow, a beating marker), so that a window resting
+  // between frames still shows it now and then.
+  bool Draw(Engine& engine, Canvas& canvas) const;
 
  private:
   Color background_{0.11f, 0.17f, 0.26f, 1};

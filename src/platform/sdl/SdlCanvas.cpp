@@ -148,15 +148,18 @@ void SdlCanvas::DrawPicture(std::string_view name, PixelRect at, Color color, Pi
   if (!e.texture) {
     const Raster raster =
         DrawArt(name, at.w, at.h, {color.r, color.g, color.b, 1}, look.variant, m.style);
-    e.texture = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                  at.w, at.h);
+    e.opaque = std::all_of(raster.pixels.begin(), raster.pixels.end(),
+                           [](uint32_t p) { return (p >> 24) == 255; });
+    // The same bytes; without an alpha channel an opaque picture is in the format of the
+    // software renderer's window image, which copies it row by row instead of pixel by pixel.
+    e.texture =
+        SDL_CreateTexture(m.renderer, e.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                          SDL_TEXTUREACCESS_STATIC, at.w, at.h);
     if (!e.texture) {
       m.pictures.erase(fullKey);
       return;
     }
     SDL_UpdateTexture(e.texture, nullptr, raster.pixels.data(), at.w * 4);
-    e.opaque = std::all_of(raster.pixels.begin(), raster.pixels.end(),
-                           [](uint32_t p) { return (p >> 24) == 255; });
     e.w = at.w;
     e.h = at.h;
   }

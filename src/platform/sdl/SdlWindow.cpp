@@ -1,19 +1,92 @@
-// Window and renderer creation, event translation and presenting.
+// Window and renderer creation, event translation, waiting for events and presenting.
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+#ifdef __linux__
+#include <unistd.h>
+#endif
 
 #include "platform/sdl/Camera.h"
 
 namespace platform::sdl {
+
+namespace {
+
+// The event type that wakes a waiting loop (0 until a window has opened).
+std::atomic<Uint32> wakeEvent{0};
+
+// Whether the machine has no graphics device a GL driver could use, so that any GL would be
+// a software rasteriser: then the software renderer is chosen without loading GL at all,
+// which would cost its libraries' memory and threads.
+bool NoGraphicsDevice() {
+#ifdef __linux__
+  return access("/dev/dri", F_OK) != 0 && access("/dev/nvidiactl", F_OK) != 0;
+#else
+  return false;
+#endif
+}
+
+// Whether a renderer draws on the processor: SDL's own software renderer, or a GL one whose
+// driver is a software rasteriser.
+bool DrawsOnProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!info.name || std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext())
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
+    if (std::strstr(name, soft)) return true;
+  return false;
+}
+
+// The renderer that costs least: the accelerated one, unless it would draw on the processor
+// all the same, when SDL's software renderer does less work; one asked for by name
+// (SDL_RENDER_DRIVER) is taken as it is.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool choose = !(asked && *asked);
+  SDL_Renderer* renderer = nullptr;
+  if (!choose || !NoGraphicsDevice()) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && choose && DrawsOnProcessor(renderer)) {
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+    }
+  }
+  if (!renderer && choose) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  return renderer;
+}
+
+SDL_Renderer* CreateNamedRenderer(SDL_Window* window, const std::string& name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && name == info.name)
+      return SDL_CreateRenderer(window, i, 0);
+  }
+  SDL_SetError("SDL has no renderer of that name");
+  return nullptr;
+}
+
+}  // namespace
 
 struct SdlWindow::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlCanvas> canvas;
   bool vsync = false;
+  bool software = false;
   bool keepAwake = false;
 
   ~Impl() {
@@ -45,13 +118,25 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   w->impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
   if (!w->impl_->window) return fail("cannot open a window");
-  w->impl_->renderer = SDL_CreateRenderer(w->impl_->window, -1,
-                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!w->impl_->renderer) w->impl_->renderer = SDL_CreateRenderer(w->impl_->window, -1, 0);
-  if (!w->impl_->renderer) return fail("cannot create a renderer");
+  // Nothing moves the pointer's game: its motion would only wake a resting loop.
+  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+  SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
+  if (wakeEvent.load() == 0) wakeEvent.store(SDL_RegisterEvents(1));
+  // A software renderer draws straight into the window's own image, not through GL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (options.renderer.empty()) {
+    w->impl_->renderer = CreateRenderer(w->impl_->window);
+    if (!w->impl_->renderer) return fail("cannot create a renderer");
+  } else {
+    w->impl_->renderer = CreateNamedRenderer(w->impl_->window, options.renderer);
+    if (!w->impl_->renderer)
+      return fail(("cannot create the " + options.renderer + " renderer").c_str());
+  }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(w->impl_->renderer, &info) == 0)
+  if (SDL_GetRendererInfo(w->impl_->renderer, &info) == 0) {
     w->impl_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    w->impl_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
   w->impl_->canvas = std::make_unique<SdlCanvas>(w->impl_->renderer);
   return w;
 }
@@ -126,15 +211,48 @@ std::vector<WindowEvent> SdlWindow::PollEvents() {
   return out;
 }
 
+void SdlWindow::WaitForEvent(std::optional<double> seconds) {
+  if (!seconds) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
+  // Whole milliseconds, rounded up: waking a little early would only wake again at once.
+  const double ms = std::ceil(*seconds * 1000);
+  if (ms >= 1) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(ms, 3.6e6)));
+}
+
+void SdlWindow::Wake() {
+  SDL_Event e{};
+  e.type = wakeEvent.load();
+  if (e.type != 0 && e.type != static_cast<Uint32>(-1)) SDL_PushEvent(&e);
+}
+
+bool SdlWindow::visible() const {
+  return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+void SdlWindow::Resize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
+
 SdlCanvas& SdlWindow::canvas() { return *impl_->canvas; }
 
 void SdlWindow::BeginFrame() {
-  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(impl_->renderer);
+  // The window's image keeps the last frame in the software renderer, and the frame drawn
+  // over it paints every pixel (see the header): clearing it first would cost a fifth of a
+  // millisecond at 1080 x 1920 for nothing.
+  if (!impl_->software) {
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+  }
   impl_->canvas->BeginFrame();
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(impl_->renderer); }
+
+void SdlWindow::Finish() {
+  const SDL_Rect one{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(impl_->renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
 
 bool SdlWindow::vsync() const { return impl_->vsync; }
 

@@ -1,9 +1,11 @@
 // A game window with its renderer and canvas: opened at a logical size (window
 // coordinates), drawn at the output's real pixels, and the window's input turned into
-// taps, back presses, resizes and close requests.
+// taps, back presses, resizes and close requests. The loop can rest in it until an event
+// comes, and any thread can wake it.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ struct WindowOptions {
   int width = 540;  // logical size, in window coordinates
   int height = 960;
   bool resizable = true;
+  // A renderer asked for by SDL's name for it ("opengl", "software", ...), with no other
+  // tried; empty: the one that costs least (see rendererName).
+  std::string renderer;
 };
 
 struct WindowEvent {
@@ -46,14 +51,31 @@ class SdlWindow {
 
   // The window's pending events, in order.
   std::vector<WindowEvent> PollEvents();
+  // Waits until an event is pending or `seconds` have passed (none: until an event); the
+  // events stay pending for PollEvents. Pointer motion is not an event here.
+  void WaitForEvent(std::optional<double> seconds);
+  // Ends a WaitForEvent from any thread (a window must have been opened).
+  static void Wake();
+  // Whether the window is shown: not minimised and not hidden.
+  bool visible() const;
+  // Asks for a new logical size, as a person dragging the window's edge would; the resize
+  // comes back through PollEvents.
+  void Resize(int width, int height);
   SdlCanvas& canvas();
-  // Starts a frame: clears the output and prepares the canvas.
+  // Starts a frame: prepares the canvas, and clears the output unless the renderer is the
+  // software one, whose frames must then paint every pixel (the scene renderer's background
+  // does).
   void BeginFrame();
   void Present();
+  // Waits until the renderer has drawn everything asked of it so far (a GL driver may work
+  // behind the caller's back): reads one pixel back. For measurements.
+  void Finish();
   // Whether presenting waits for the display's refresh.
   bool vsync() const;
   void SetKeepAwake(bool keepAwake);
-  // The renderer's name ("opengl", "software", ...).
+  // The renderer's name ("opengl", "software", ...). When the only accelerated renderer draws
+  // through a GL that runs on the processor (llvmpipe and its kin), SDL's software renderer,
+  // which costs least there, is chosen instead.
   std::string rendererName() const;
 
  private:
