@@ -13,6 +13,7 @@
 #include "content/TransitionOverlay.h"
 #include "dice/AddDelay.h"
 #include "dice/DiceController.h"
+#include "dice/RollNotes.h"
 #include "match/Colours.h"
 #include "match/GameVariables.h"
 #include "match/SeatMark.h"
@@ -153,14 +154,21 @@ void BuildGamePlayScene(SceneManager& s) {
   dice.AddComponent<DiceController>();
   // The dice's notes, shown beside it on the side away from the board (RollNotes): the last
   // roll's face after the dice is cleared, and "No move" before a turn passes unplayed.
+  // The last roll's face stays in the scene; RollNotes switches its picture and caption.
   GameObject& lastRoll = Place(s, "LastRoll", {});
-  lastRoll.AddComponent<Image>("dice", Vec2{0.9f, 0.9f}, Color{}, 19);
-  Place(s, "LastRollCaption", {-1.1f, 0}, &lastRoll)
-      .AddComponent<platform::Text>("Last", 0.36f, Color{0.85f, 0.88f, 0.95f, 1}, 19);
-  lastRoll.SetActive(false);
+  auto& lastRollFace = lastRoll.AddComponent<Image>("dice", Vec2{0.9f, 0.9f}, Color{}, 19);
+  lastRollFace.SetEnabled(false);
+  auto& caption = Place(s, "LastRollCaption", {-1.1f, 0}, &lastRoll)
+                      .AddComponent<platform::Text>("", 0.36f, Color{0.85f, 0.88f, 0.95f, 1}, 19);
   GameObject& noMove = Place(s, "NoMoveNote", {});
   noMove.AddComponent<platform::Text>("No move", 0.55f, Color{1, 1, 1, 1}, 21);
   noMove.SetActive(false);
+  auto& notes = Place(s, "RollNotes", {}).AddComponent<RollNotes>();
+  notes.dice = &dice;
+  notes.noMoveNote = &noMove;
+  notes.lastRoll = &lastRoll;
+  notes.lastRollFace = &lastRollFace;
+  notes.lastRollCaption = &caption;
 
   // Turn banners with their panels, position markers and finishing markers.
   std::vector<GameObject*> banners, panels, positions, winners;

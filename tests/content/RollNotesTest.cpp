@@ -3,6 +3,9 @@
 // beside the spot it was rolled at until the next roll starts.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "dice/RollNotes.h"
 #include "rules/RulesFixture.h"
 
 namespace {
@@ -10,7 +13,10 @@ namespace {
 class RollNotes : public rules_test::RulesFixture {
  protected:
   platform::GameObject& Note(const char* name) { return *engine.scenes().Find(name); }
-  bool Shown(const char* name) { return Note(name).activeInHierarchy(); }
+  bool Shown(const char* name) {
+    if (std::string_view(name) == "LastRoll") return ::RollNotes::instance->LastRollShown();
+    return Note(name).activeInHierarchy();
+  }
   int LastRollFace() { return Note("LastRoll").GetComponent<platform::Image>()->variant(); }
 };
 
