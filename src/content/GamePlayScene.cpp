@@ -174,7 +174,9 @@ void BuildGamePlayScene(SceneManager& s) {
   ButtonObject(s, "rewardBtn", {0, 11.5f}, {2.4f, 1.2f}, "reward",
                "GameVariables.RewardAdBtnClicked", &hud, "Reward");
 
-  GameObject& exitPopUp = Panel(s, "ExitPopUp", {0, 0}, {12, 8.4f});
+  // The panels are modal: while one is shown, nothing under it (the dice, a piece, the
+  // head-up buttons) can be tapped, so a paused match cannot be played on.
+  GameObject& exitPopUp = ModalPanel(s, "ExitPopUp", {12, 8.4f});
   Label(s, "ExitQuestion", {0, 2.6f}, "Leave the match?", 0.8f, &exitPopUp);
   ButtonObject(s, "YesButton", {-2.6f, 0.4f}, {4.2f, 1.6f}, "button", "GameVariables.onYesClick",
                &exitPopUp, "Yes");
@@ -185,7 +187,7 @@ void BuildGamePlayScene(SceneManager& s) {
                "BackController.BackFromGamePlay", &exitPopUp, "Choose another game")
       .AddComponent<BackController>();
 
-  GameObject& settings = Panel(s, "SettingPanel", {0, 0}, {11, 8});
+  GameObject& settings = ModalPanel(s, "SettingPanel", {11, 8});
   Place(s, "SettingsTitle", {0, 2.8f}, &settings)
       .AddComponent<platform::Text>("Settings", 0.9f, kInk, 51);
   GameObject& sfxToggle = ButtonObject(s, "SfxToggle", {-2.5f, 0.3f}, {2.6f, 2.6f}, "sfx_on",
@@ -197,7 +199,7 @@ void BuildGamePlayScene(SceneManager& s) {
 
   // The victory panel: one panel per colour, tagged "Colors_panel" and named after it; the
   // opening keeps only the winner's and moves it onto "Gold".
-  GameObject& victory = Panel(s, "VictoryPanel", {0, 0}, {13, 16});
+  GameObject& victory = ModalPanel(s, "VictoryPanel", {13, 16});
   Label(s, "VictoryTitle", {0, 6}, "Winner", 1.2f, &victory);
   Place(s, "Gold", {0, 2.2f}, &victory)
       .AddComponent<Image>("glow", Vec2{9, 5}, Color{1.0f, 0.82f, 0.3f, 0.9f}, 54);

@@ -25,20 +25,8 @@ using platform::Vec2;
 
 namespace {
 
-// The portrait frame is 16 x 25 world units round the origin; below y = -10 lies the
-// banner advert's strip, which the menu leaves free.
-constexpr Vec2 kFrame{16, 25};
+// Below y = -10 of the frame lies the banner advert's strip, which the menu leaves free.
 constexpr const char* kMoreGamesUrl = "https://example.com/more-games";
-
-// A modal panel of the menu. It is opaque, since the menu's words would show through, and a
-// tap anywhere on the frame that misses the panel's own buttons lands on the panel and calls
-// nothing, so nothing under an open panel can be pressed.
-GameObject& MenuPanel(SceneManager& s, std::string name, Vec2 size) {
-  GameObject& panel = Panel(s, std::move(name), {0, 0}, size);
-  panel.GetComponent<platform::Image>()->SetColor(platform::Color{1, 1, 1, 1});
-  panel.AddComponent<platform::Button>("", kFrame);
-  return panel;
-}
 
 // Words straight on the screen's dark background, in a light colour.
 void ScreenWords(SceneManager& s, std::string name, Vec2 at, std::string text, float height) {
@@ -71,7 +59,7 @@ void BuildHomeScreenScene(SceneManager& s) {
   ScreenButton(s, "MoreGamesButton", {3.8f, -5.6f}, {7, 1.7f}, "button",
                "HomeScreen.OpenMoreAppLink", "More games", kMoreGamesUrl);
 
-  GameObject& selection = MenuPanel(s, "PlayerSelection", {12, 11});
+  GameObject& selection = ModalPanel(s, "PlayerSelection", {12, 11});
   Label(s, "SelectionTitle", {0, 4.1f}, "How many colours?", 0.9f, &selection);
   for (int count = 2; count <= 4; ++count) {
     const std::string n = std::to_string(count);
@@ -82,7 +70,7 @@ void BuildHomeScreenScene(SceneManager& s) {
   ButtonObject(s, "CloseSelectionButton", {0, -4.1f}, {4.4f, 1.3f}, "button",
                "HomeScreen.closeSelectionClicked", &selection, "Close");
 
-  GameObject& settings = MenuPanel(s, "SettingPanel", {11, 8});
+  GameObject& settings = ModalPanel(s, "SettingPanel", {11, 8});
   Label(s, "SettingsTitle", {0, 2.8f}, "Settings", 0.9f, &settings);
   GameObject& sfxToggle = ButtonObject(s, "SfxToggle", {-2.5f, 0.3f}, {2.6f, 2.6f}, "sfx_on",
                                        "HomeScreen.SfxClicked", &settings);
@@ -91,7 +79,7 @@ void BuildHomeScreenScene(SceneManager& s) {
   ButtonObject(s, "CancelButton", {0, -2.8f}, {3.6f, 1.4f}, "button", "HomeScreen.cancelClicked",
                &settings, "Close");
 
-  GameObject& exitPopUp = MenuPanel(s, "ExitPopUp", {11, 6});
+  GameObject& exitPopUp = ModalPanel(s, "ExitPopUp", {11, 6});
   Label(s, "ExitQuestion", {0, 1.3f}, "Quit the game?", 0.8f, &exitPopUp);
   ButtonObject(s, "YesButton", {-2.5f, -1.3f}, {3.6f, 1.6f}, "button", "HomeScreen.onYesClick",
                &exitPopUp, "Yes");

@@ -29,6 +29,13 @@ GameObject& Panel(SceneManager& s, std::string name, Vec2 at, Vec2 size, GameObj
   return o;
 }
 
+GameObject& ModalPanel(SceneManager& s, std::string name, Vec2 size) {
+  GameObject& panel = Panel(s, std::move(name), {0, 0}, size);
+  panel.GetComponent<Image>()->SetColor(Color{1, 1, 1, 1});
+  panel.AddComponent<platform::Button>("", kFrame);
+  return panel;
+}
+
 GameObject& ButtonObject(SceneManager& s, std::string name, Vec2 at, Vec2 size, std::string sprite,
                          std::string handler, GameObject* parent, std::string label,
                          std::string arg, int order) {

@@ -15,12 +15,18 @@ inline constexpr int kButtonOrder = 52;
 inline constexpr int kLabelOrder = 53;
 // A menu screen's own buttons and words, drawn under its panels.
 inline constexpr int kScreenOrder = 20;
+// The portrait frame every scene is authored in: 16 x 25 world units round the origin.
+inline constexpr platform::Vec2 kFrame{16, 25};
 
 platform::GameObject& Place(platform::SceneManager& s, std::string name, platform::Vec2 at,
                             platform::GameObject* parent = nullptr, std::string tag = {});
 // A modal panel of `size` world units; what lies under it is dimmed while it is shown.
 platform::GameObject& Panel(platform::SceneManager& s, std::string name, platform::Vec2 at,
                             platform::Vec2 size, platform::GameObject* parent = nullptr);
+// A modal panel at the frame's centre that also keeps what lies under it out of reach. It is
+// opaque, since what is under it would show through, and a tap anywhere on the frame that
+// misses the panel's own buttons lands on the panel and calls nothing.
+platform::GameObject& ModalPanel(platform::SceneManager& s, std::string name, platform::Vec2 size);
 // A button drawn with `sprite` at drawing order `order`, calling `handler` (with `arg`) when
 // tapped, and with the words `label` on it, just above it, when given.
 platform::GameObject& ButtonObject(platform::SceneManager& s, std::string name, platform::Vec2 at,
