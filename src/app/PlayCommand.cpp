@@ -1,6 +1,6 @@
 // The window's frame loop: input to taps and the back key (or to a shown advert), real-time
-// frames at about 60 a second while something moves and a rest otherwise, sound and drawing;
-// and the scene and match set-ups shared with the screenshot command.
+// frames at about 60 a second while something moves and a rest otherwise, sound, drawing and
+// a log line per scene load; and the scene and match set-ups shared with the screenshot command.
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -62,6 +62,18 @@ void ReadPreferences(platform::Engine& engine, const std::string& prefsDir) {
       prefsDir, [&engine](const std::string& line) { engine.log().Write(line); });
 }
 
+// Writes "Scene: NAME" to the log at every scene load, reloads of the same scene included,
+// so that a run driven from outside the window can follow the screens. The listener's owner
+// is an empty object kept across loads.
+void LogSceneLoads(platform::Engine& engine) {
+  platform::SceneManager& scenes = engine.scenes();
+  platform::GameObject& owner = scenes.Create("SceneLog");
+  scenes.KeepAcrossLoads(owner);
+  scenes.OnActiveSceneChanged(owner, [&engine](const std::string&, const std::string& next) {
+    engine.log().Write("Scene: " + next);
+  });
+}
+
 // Seeds the random source, registers the content and opens the scene.
 void StartScene(platform::Engine& engine, std::string_view name, uint64_t seed) {
   engine.random().Seed(seed);
@@ -115,6 +127,7 @@ int RunPlay(const PlayArgs& args) {
   } detach{engine};
 
   FitScreen(engine, window->outputWidth(), window->outputHeight());
+  LogSceneLoads(engine);
   if (args.type.empty())
     OpenScene(engine, "HomeScreen", prefsDir, seed);
   else

@@ -214,6 +214,8 @@ void BuildGamePlayScene(SceneManager& s) {
   ButtonObject(s, "rewardBtn", {0, 11.5f}, {2.4f, 1.2f}, "reward",
                "GameVariables.RewardAdBtnClicked", &hud, "Reward");
 
+  // The panels are modal: while one is shown, nothing under it (the dice, a piece, the
+  // head-up buttons) can be tapped, so a paused match cannot be played on.
   GameObject& exitPopUp = Panel(s, "ExitPopUp", {0, 0}, {12, 8.4f});
   Label(s, "ExitQuestion", {0, 2.6f}, "Leave the match?", 0.8f, &exitPopUp);
   ButtonObject(s, "YesButton", {-2.6f, 0.4f}, {4.2f, 1.6f}, "button", "GameVariables.onYesClick",

@@ -17,6 +17,14 @@ void SetShown(platform::GameObject* o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
+// Stops the game clock behind the exit pop-up. The pop-up takes the settings panel's place:
+// two panels shown at once would be drawn through each other.
+void Pause(platform::GameObject* exitPopUp, platform::GameObject* settingPanel) {
+  Engine::Current().time().SetTimeScale(0);
+  SetShown(settingPanel, false);
+  SetShown(exitPopUp, true);
+}
+
 platform::AudioSource* MusicPlayer() {
   platform::GameObject* music = Engine::Current().scenes().Find("MusicGameObject");
   return music ? music->GetComponent<platform::AudioSource>() : nullptr;
@@ -30,15 +38,13 @@ void GameVariables::OnBackKey() {
     engine.time().SetTimeScale(1);
     SetShown(exitPopUp, false);
   } else if (!Shown(victoryScreen)) {
-    engine.time().SetTimeScale(0);
-    SetShown(exitPopUp, true);
+    Pause(exitPopUp, SettingPanel);
   }
 }
 
 void GameVariables::onBackClick() {
   UISoundController::ButtonSound();
-  Engine::Current().time().SetTimeScale(0);
-  SetShown(exitPopUp, true);
+  Pause(exitPopUp, SettingPanel);
 }
 
 void GameVariables::onYesClick() {

@@ -1,5 +1,6 @@
 // The match's head-up menu: pausing behind the exit pop-up (back key and button), leaving,
-// the settings panel's sound toggles, and abandoning the match for the selection screen.
+// the settings panel's sound toggles, abandoning the match for the selection screen, and the
+// shown panels keeping the match under them out of reach.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +54,25 @@ TEST_F(MatchMenuTest, BackKeyAndButtonsPauseAndResumeBehindThePopUp) {
   EXPECT_FALSE(PopUpShown());
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"click_v1", "click_v1"}));
+}
+
+TEST_F(MatchMenuTest, PausingTakesTheSettingsPanelsPlace) {
+  platform::GameObject* settings = GameVariables::Instance->SettingPanel;
+  for (bool key : {true, false}) {
+    SCOPED_TRACE(key ? "back key" : "back button");
+    ASSERT_TRUE(Call("GameVariables.settingClicked"));
+    if (key)
+      Back();
+    else
+      ASSERT_TRUE(Call("GameVariables.onBackClick"));
+    EXPECT_TRUE(PopUpShown());
+    EXPECT_FALSE(settings->activeInHierarchy());
+    EXPECT_EQ(TimeScale(), 0);
+    Back();
+    EXPECT_FALSE(PopUpShown());
+    EXPECT_FALSE(settings->activeInHierarchy());
+    EXPECT_EQ(TimeScale(), 1);
+  }
 }
 
 TEST_F(MatchMenuTest, NothingMovesWhilePausedAndTheMatchGoesOnAfterwards) {
@@ -154,6 +174,72 @@ TEST_F(MatchMenuTest, ButtonsThatOnlyLogAndLinks) {
   ASSERT_TRUE(engine.handlers().CallInScene(engine.scenes(), "GameVariables.OpenMoreAppLink",
                                             "file:///etc/passwd"));
   EXPECT_EQ(engine.system().openedUrls(), std::vector<std::string>{"https://example.com/more"});
+}
+
+// A tap on the screen, where a person's finger would land on the named object.
+class MatchPanelTest : public MatchMenuTest {
+ protected:
+  bool TapOn(const std::string& name) {
+    return engine.input().Tap(engine.scenes(), engine.handlers(),
+                              engine.scenes().Find(name)->position().xy());
+  }
+  bool Shown(const std::string& name) { return engine.scenes().Find(name)->activeInHierarchy(); }
+};
+
+TEST_F(MatchPanelTest, AShownPanelKeepsTheMatchUnderItOutOfReach) {
+  struct Case {
+    const char* panel;
+    const char* open;   // the entry point that shows it
+    const char* close;  // the panel's own button that hides it
+  };
+  const Case cases[] = {{"ExitPopUp", "GameVariables.onBackClick", "NoButton"},
+                        {"SettingPanel", "GameVariables.settingClicked", "CancelButton"}};
+  // Under the panels, beside them, and the head-up buttons above them.
+  const std::vector<std::string> under = {"BluePiece1", "BluePiece3", "Dice", "BackButton",
+                                          "SettingsButton"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    // Blue's dice waits for a tap.
+    ASSERT_TRUE(DiceEnabled());
+    ASSERT_TRUE(Call(c.open));
+    Sounds();
+    for (const std::string& name : under) EXPECT_TRUE(TapOn(name)) << name;
+    EXPECT_TRUE(DiceEnabled());
+    EXPECT_TRUE(Shown(c.panel));
+    EXPECT_FALSE(Shown(c.panel == std::string("ExitPopUp") ? "SettingPanel" : "ExitPopUp"));
+    EXPECT_TRUE(Sounds().empty());
+    // The panel's own button still answers.
+    ASSERT_TRUE(TapOn(c.close));
+    EXPECT_FALSE(Shown(c.panel));
+    EXPECT_EQ(TimeScale(), 1);
+  }
+
+  // Blue rolls a six with every piece in the yard: a choice among them waits, and a shown
+  // panel keeps the pieces from being chosen.
+  Force(6);
+  ASSERT_TRUE(Roll());
+  Settle();
+  ASSERT_TRUE(app::AutoPlayer::ChoiceAwaited());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    ASSERT_TRUE(Call(c.open));
+    for (const std::string& name : under) EXPECT_TRUE(TapOn(name)) << name;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Step("Blue", k), 0) << k;
+    EXPECT_TRUE(app::AutoPlayer::ChoiceAwaited());
+    ASSERT_TRUE(TapOn(c.close));
+  }
+  EXPECT_TRUE(TapOn("BluePiece1"));
+  EXPECT_FALSE(app::AutoPlayer::ChoiceAwaited());
+}
+
+TEST_F(MatchPanelTest, TheVictoryPanelKeepsTheBackButtonFromPausing) {
+  GameController::ShowVictory();
+  Wait(platform::kFrameSeconds);
+  EXPECT_TRUE(TapOn("BackButton"));
+  EXPECT_FALSE(PopUpShown());
+  // Paused behind the victory panel, its buttons would leave through an overlay that never
+  // moves.
+  EXPECT_EQ(TimeScale(), 1);
 }
 
 TEST_F(MatchMenuTest, AbandoningResetsTheOptionsAndLeavesAtFullSpeed) {

@@ -1,8 +1,9 @@
 // Draws the match scene off screen through the SDL back end and checks a few pixels with
 // tolerance: the board is drawn over the background, the yards carry their colours and the
 // pieces stand on their yard spots; the transition overlay covers the whole screen when
-// closed and nothing when open; a shown interstitial covers even the overlay, and the
-// loaded banner lies along the bottom; and a drawing tells whether it changes with the clock.
+// closed and nothing when open; a shown interstitial covers even the overlay, the loaded
+// banner lies along the bottom, and of two shown panels the later one is drawn over the other;
+// and a drawing tells whether it changes with the clock.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -158,6 +159,45 @@ TEST(SdlRender, InterstitialCoversEverythingAndTheBannerLiesAlongTheBottom) {
   const Rgba8 above = target->PixelAt(4, roomTop);
   EXPECT_GT(strip.r + strip.g + strip.b, 600) << strip;
   EXPECT_GT(Distance(strip, above), 300) << "the strip reaches the scene's content: " << above;
+}
+
+TEST(SdlRender, OfTwoShownPanelsTheLaterOneIsDrawnWholeOverTheOther) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::sdl::VideoSession video(true);
+  if (!video.ok()) GTEST_SKIP() << "SDL video is not available: " << video.error();
+
+  constexpr int kWidth = 540, kHeight = 960;
+  platform::Engine engine;
+  platform::EngineScope scope(engine);
+  app::FitScreen(engine, kWidth, kHeight);
+  app::OpenScene(engine, "HomeScreen", "", 1);
+  TransitionManager::instance->animator->Play("Open");
+  std::string error;
+  auto target = platform::sdl::OffscreenTarget::Create(kWidth, kHeight, &error);
+  ASSERT_TRUE(target) << error;
+  const platform::sdl::Camera camera =
+      platform::sdl::SceneRenderer::CameraFor(engine, target->canvas());
+  auto draw = [&] {
+    target->BeginFrame();
+    platform::sdl::SceneRenderer().Draw(engine, target->canvas());
+  };
+  auto at = [&](Vec2 world) {
+    const Vec2 p = camera.ToPixels(world);
+    return target->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  // A corner of the settings panel's effects toggle, clear of the exit pop-up's words and
+  // buttons, and a bare spot of both panels at the same height.
+  const Vec2 toggle{-3.6f, 0.2f}, bare{4.8f, 0.2f};
+
+  engine.scenes().Find("SettingPanel")->SetActive(true);
+  draw();
+  ASSERT_GT(Distance(at(toggle), at(bare)), 40) << at(toggle) << " " << at(bare);
+
+  // The exit pop-up, made after the settings panel, covers it: the toggle does not show
+  // through the pop-up, whose contents are all drawn after the panel under it.
+  engine.scenes().Find("ExitPopUp")->SetActive(true);
+  draw();
+  EXPECT_LT(Distance(at(toggle), at(bare)), 12) << at(toggle) << " " << at(bare);
 }
 
 }  // namespace

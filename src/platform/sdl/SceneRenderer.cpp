@@ -1,5 +1,6 @@
-// The scene walk: collects the shown images and texts, sorts them into drawing order and
-// hands each to the canvas at its pixel rectangle; the adverts come last.
+// The scene walk: collects the shown images and texts, sorts them into drawing order (each
+// panel's contents together with their panel) and hands each to the canvas at its pixel
+// rectangle; the adverts come last.
 #include "platform/sdl/SceneRenderer.h"
 
 #include <algorithm>
@@ -23,6 +24,10 @@ namespace {
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
 struct Item {
+  // A panel's contents are drawn with the panel, at its drawing order: of two panels shown
+  // at once, the one made later is drawn whole over the other.
+  int layer;
+  uint64_t panel;  // serial of the panel the item belongs to, 0 for none
   int order;
   uint64_t serial;
   int kind;     // 0: image, 1: text (a text is drawn over its own object's image)
@@ -31,6 +36,16 @@ struct Item {
   const Image* image;
   const Text* text;
 };
+
+// The panel an object belongs to: itself or its nearest ancestor drawn with the "panel"
+// picture, or nullptr.
+const GameObject* PanelOf(const GameObject* o) {
+  for (; o; o = o->parent()) {
+    const auto* image = o->GetComponent<Image>();
+    if (image && image->sprite() == "panel") return o;
+  }
+  return nullptr;
+}
 
 PixelRect RectAround(Vec2 centre, Vec2 size) {
   // Rounding the edges, not the size, keeps neighbouring cells edge to edge.
@@ -114,21 +129,28 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
   std::vector<Item> items;
   for (const GameObject* o : engine.scenes().AllObjects()) {
     if (!o->activeInHierarchy()) continue;
+    const GameObject* panel = PanelOf(o);
+    const int panelOrder = panel ? panel->GetComponent<Image>()->order() : 0;
+    const uint64_t panelSerial = panel ? panel->serial() : 0;
     for (const auto& c : o->components()) {
       if (const auto* image = dynamic_cast<const Image*>(c.get())) {
         if (image->enabled() && image->color().a > 0.002f) {
           const bool lifted =
               image->sprite() == "piece" && engine.tweens().Running(*o, "MovePlayer");
-          items.push_back(
-              {image->order() + (lifted ? 1 : 0), o->serial(), 0, lifted, o, image, nullptr});
+          const int order = image->order() + (lifted ? 1 : 0);
+          items.push_back({panel ? panelOrder : order, panelSerial, order, o->serial(), 0, lifted,
+                           o, image, nullptr});
         }
       } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
         if (!text->text().empty() && text->color().a > 0.002f)
-          items.push_back({text->order(), o->serial(), 1, false, o, nullptr, text});
+          items.push_back({panel ? panelOrder : text->order(), panelSerial, text->order(),
+                           o->serial(), 1, false, o, nullptr, text});
       }
     }
   }
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.panel != b.panel) return a.panel < b.panel;
     if (a.order != b.order) return a.order < b.order;
     if (a.serial != b.serial) return a.serial < b.serial;
     return a.kind < b.kind;

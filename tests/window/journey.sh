@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# A short journey through the real game window with mouse clicks only: home, Play, vs Computer,
+# a quick 2-colour match, its interstitial closed with its X, pause with the back button, Yes,
+# the leaving interstitial closed, then Escape and Yes on home must end the game cleanly.
+# Usage: journey.sh LUDO. Needs Xvfb and xdotool; exits 77 (skipped) without them.
+set -uo pipefail
+
+ludo=${1:?usage: journey.sh LUDO}
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "journey: $tool not found; skipped"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [[ -n $game_pid ]] && kill "$game_pid" 2> /dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2> /dev/null
+  wait 2> /dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "journey: FAILED: $*"
+  echo "--- game log ---"
+  cat "$work/log"
+  exit 1
+}
+
+# The window opens at 540 x 960; the screen is exactly that, so the frame of 16 x 25 world
+# units fits its width: 33.75 pixels a unit, the origin at the screen's centre.
+Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || { cat "$work/xvfb.log"; echo "journey: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+export SDL_AUDIODRIVER=dummy
+# In a sanitizer build, memory errors still stop the game, but leaks are left to the unit
+# tests: the X libraries that SDL loads and unloads by itself keep a little memory the leak
+# checker cannot put a name to.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+"$ludo" --seed 5 --prefs-dir "$work/prefs" play > "$work/log" 2>&1 &
+game_pid=$!
+
+# Waits until the log holds LINE N times (N defaults to 1), at most 15 seconds.
+wait_for() {
+  local line=$1 count=${2:-1}
+  for _ in $(seq 150); do
+    (($(grep -cxF "$line" "$work/log") >= count)) && return 0
+    kill -0 "$game_pid" 2> /dev/null || fail "the game ended while waiting for '$line'"
+    sleep 0.1
+  done
+  fail "no '$line' (x$count) in the log"
+}
+
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Ludo$' 2> /dev/null | head -n 1)
+  [[ -n $window ]] && break
+  sleep 0.1
+done
+[[ -n $window ]] || fail "no game window"
+
+# Clicks a point given in world units.
+click_at() {
+  local x y
+  read -r x y < <(awk -v x="$1" -v y="$2" 'BEGIN { printf "%d %d\n", 270 + x * 33.75, 480 - y * 33.75 }')
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  sleep 0.8
+}
+# The interstitial's X, at the card's top right; in pixels, clear of every button under it.
+close_interstitial() {
+  xdotool mousemove --window "$window" 440 50 click 1
+  sleep 0.8
+}
+
+wait_for "Scene: HomeScreen"
+# Time for the first interstitial to load.
+sleep 2
+click_at 0 5.6 # Play
+wait_for "Scene: GameSelection"
+sleep 0.5
+click_at 0 4.0   # vs Computer
+click_at 0 -3.15 # Quick, 2 colours
+wait_for "Scene: GamePlay"
+sleep 0.5
+close_interstitial
+# Time for the next interstitial to load.
+sleep 1.5
+click_at -5.8 11.5 # the back button: pause
+click_at -2.6 0.4  # Yes
+wait_for "Scene: HomeScreen" 2
+sleep 0.5
+close_interstitial
+xdotool key --window "$window" Escape
+sleep 0.8
+click_at -2.5 -1.3 # Yes: quit
+
+status=
+for _ in $(seq 100); do
+  if ! kill -0 "$game_pid" 2> /dev/null; then
+    wait "$game_pid"
+    status=$?
+    break
+  fi
+  sleep 0.1
+done
+[[ -n $status ]] || fail "the game did not quit after Escape and Yes"
+game_pid=
+[[ $status == 0 ]] || fail "the game exited with status $status"
+
+scenes=$(grep '^Scene: ' "$work/log" | tr '\n' ' ')
+expected="Scene: HomeScreen Scene: GameSelection Scene: GamePlay Scene: HomeScreen "
+[[ $scenes == "$expected" ]] || fail "scenes were '$scenes', not '$expected'"
+# Each interstitial was ready when asked for, so each was shown and had to be closed.
+! grep -qF "Interstitial ad is not ready yet" "$work/log" || fail "an interstitial was not shown"
+! grep -qF "content fault" "$work/log" || fail "a content fault was logged"
+echo "journey: passed"
