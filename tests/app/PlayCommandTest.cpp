@@ -27,8 +27,10 @@ TEST(PlayCommandTest, NoVisibleWindowIsRefusedInOneLine) {
       {{"SDL_VIDEODRIVER=dummy"}, "ludo play: the 'dummy' video driver draws nowhere"},
   };
   for (const auto& c : cases) {
+    test_support::Environment environment = c.environment;
+    environment.push_back(test_support::WithoutLeakChecks());
     const auto run = RunLudo({"--prefs-dir", prefs.path(), "play", "--no-adverts"}, "",
-                             test_support::Output::Captured, c.environment);
+                             test_support::Output::Captured, environment);
     EXPECT_EQ(run.status, 2) << c.reason;
     EXPECT_THAT(run.err, HasSubstr(c.reason));
     EXPECT_THAT(run.err, HasSubstr("'xvfb-run -a ludo play'"));

@@ -12,7 +12,9 @@ namespace app_test {
 namespace {
 
 TEST(RenderBenchTest, PrintsOneObjectWithTheFiguresOfEveryRenderer) {
-  const test_support::LudoResult r = test_support::RunLudo({"bench", "--render", "--frames", "2"});
+  const test_support::LudoResult r =
+      test_support::RunLudo({"bench", "--render", "--frames", "2"}, "",
+                            test_support::Output::Captured, {test_support::WithoutLeakChecks()});
   ASSERT_EQ(r.status, 0) << r.err;
   const nlohmann::json j = nlohmann::json::parse(r.out, nullptr, false);
   ASSERT_TRUE(j.is_object()) << r.out;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -120,6 +121,12 @@ LudoResult RunLudo(const std::vector<std::string>& args, const std::string& inpu
 
 pid_t StartLudo(const std::vector<std::string>& args) {
   return Spawn(args, "/tmp", "/dev/null", "/dev/null", "/dev/null");
+}
+
+std::string WithoutLeakChecks() {
+  const char* current = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS=") + (current && *current ? std::string(current) + ":" : "") +
+         "detect_leaks=0";
 }
 
 }  // namespace test_support

@@ -22,6 +22,11 @@ struct LudoResult {
 // removes it.
 using Environment = std::vector<std::string>;
 
+// The test's sanitizer settings with leak checking off, for runs that load the display and
+// GL libraries: those unload themselves and leave allocations no report can name. Memory
+// errors still stop the run.
+std::string WithoutLeakChecks();
+
 // Runs `ludo ARGS...` to its end in a temporary folder of its own (where files named by
 // relative paths go), feeding it `input` on standard input, with the test's environment
 // changed by `environment`.
