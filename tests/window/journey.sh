@@ -31,8 +31,8 @@ fail() {
   exit 1
 }
 
-# The window opens at 540 x 960; the screen is exactly that, so the frame of 16 x 25 world
-# units fits its width: 33.75 pixels a unit, the origin at the screen's centre.
+# The window opens at a portrait size that fits the screen; its frame of 16 x 25 world units
+# is fitted to the window's size, read once the window is up.
 Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
@@ -68,17 +68,27 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -n $window ]] || fail "no game window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+((WIDTH > 0 && HEIGHT > 0)) || fail "no size for the game window"
 
-# Clicks a point given in world units.
+# Clicks a point given in world units: the frame fits the window's width or its height,
+# whichever is relatively smaller, centred on the window.
 click_at() {
   local x y
-  read -r x y < <(awk -v x="$1" -v y="$2" 'BEGIN { printf "%d %d\n", 270 + x * 33.75, 480 - y * 33.75 }')
+  read -r x y < <(awk -v x="$1" -v y="$2" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    k = w / 16 < h / 25 ? w / 16 : h / 25
+    printf "%d %d\n", w / 2 + x * k, h / 2 - y * k }')
   xdotool mousemove --window "$window" "$x" "$y" click 1
   sleep 0.8
 }
-# The interstitial's X, at the card's top right; in pixels, clear of every button under it.
+# The middle of the interstitial's X, at the card's top right, as the advert draws it.
 close_interstitial() {
-  xdotool mousemove --window "$window" 440 50 click 1
+  local x y
+  read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    s = w < h ? w : h; m = int(0.05 * s + 0.5)
+    side = int((0.12 * s < 44 ? 44 : (0.12 * s > 160 ? 160 : 0.12 * s)) + 0.5); inset = int(side / 4)
+    printf "%d %d\n", w - m - inset - side / 2, m + inset + side / 2 }')
+  xdotool mousemove --window "$window" "$x" "$y" click 1
   sleep 0.8
 }
 

@@ -105,6 +105,24 @@ struct SdlWindow::Impl {
 SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
 SdlWindow::~SdlWindow() = default;
 
+WindowSize SdlWindow::FitDisplay(WindowSize usable) {
+  // Below this a fitted window would be hard to play in, if the display has the room.
+  constexpr WindowSize kSmallestFit{270, 480};
+  constexpr double kShareOfHeight = 0.85;
+  // A display that cannot tell its area gets the smallest fit.
+  if (usable.width <= 0 || usable.height <= 0) return kSmallestFit;
+  const int usableWidth = usable.width;
+  const int usableHeight = usable.height;
+  int height = static_cast<int>(std::lround(kShareOfHeight * usableHeight));
+  int width = static_cast<int>(std::lround(height * 9.0 / 16));
+  if (width > usableWidth) {
+    width = usableWidth;
+    height = static_cast<int>(std::lround(width * 16.0 / 9));
+  }
+  return {std::min(std::max(width, kSmallestFit.width), usableWidth),
+          std::min(std::max(height, kSmallestFit.height), usableHeight)};
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* error) {
   auto fail = [error](const char* what) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
@@ -112,12 +130,31 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   };
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+#ifdef SDL_HINT_WINDOWS_DPI_AWARENESS
+  // Real pixels on a dense Windows display rather than a blurred enlargement.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+#endif
   std::unique_ptr<SdlWindow> w(new SdlWindow());
+  // Window coordinates are points: on a dense display the output has more pixels than the
+  // window has points, and everything is drawn at the output's size.
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  w->impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  WindowSize size{options.width, options.height};
+  if (size.width <= 0 || size.height <= 0) {
+    // The first display's usable area, centred in it.
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    size = FitDisplay({usable.w, usable.h});
+    if (usable.w > 0 && usable.h > 0) {
+      x = usable.x + (usable.w - size.width) / 2;
+      y = usable.y + (usable.h - size.height) / 2;
+    }
+  }
+  w->impl_->window = SDL_CreateWindow(options.title.c_str(), x, y, size.width, size.height, flags);
   if (!w->impl_->window) return fail("cannot open a window");
+  if (options.resizable)
+    SDL_SetWindowMinimumSize(w->impl_->window, kMinimumSize.width, kMinimumSize.height);
   // Nothing moves the pointer's game: its motion would only wake a resting loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);

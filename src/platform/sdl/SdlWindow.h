@@ -16,8 +16,10 @@ namespace platform::sdl {
 
 struct WindowOptions {
   std::string title = "Ludo";
-  int width = 540;  // logical size, in window coordinates
-  int height = 960;
+  // Logical size, in window coordinates; 0 x 0: a portrait size that fits the display
+  // (SdlWindow::FitDisplay).
+  int width = 0;
+  int height = 0;
   bool resizable = true;
   // A renderer asked for by SDL's name for it ("opengl", "software", ...), with no other
   // tried; empty: the one that costs least (see rendererName).
@@ -30,8 +32,20 @@ struct WindowEvent {
   Vec2 point{};  // window coordinates of a tap
 };
 
+struct WindowSize {
+  int width;
+  int height;
+  bool operator==(const WindowSize&) const = default;
+};
+
 class SdlWindow {
  public:
+  // The smallest window a player can still play in, in window coordinates.
+  static constexpr WindowSize kMinimumSize{240, 240};
+  // A 9:16 window about 85 % of the display's usable height (the screen less its task bars),
+  // narrower where the display is, never below 270 x 480 nor beyond the usable area; 270 x 480
+  // for a display that cannot tell its area (0 x 0).
+  static WindowSize FitDisplay(WindowSize usable);
   // Opens the window (video must have started); nullptr and a message when it cannot.
   static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string* error);
   ~SdlWindow();

@@ -1,0 +1,58 @@
+// The window's first size: a portrait shape that fits the display it opens on, whatever that
+// display's shape, within the usable area and never unplayably small.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "platform/sdl/SdlWindow.h"
+
+namespace platform::sdl {
+void PrintTo(const WindowSize& size, std::ostream* out) {
+  *out << size.width << "x" << size.height;
+}
+}  // namespace platform::sdl
+
+namespace sdl_test {
+namespace {
+
+using platform::sdl::SdlWindow;
+using platform::sdl::WindowSize;
+
+struct Fit {
+  WindowSize usable;
+  WindowSize window;
+};
+
+void PrintTo(const Fit& fit, std::ostream* out) {
+  *out << fit.usable.width << "x" << fit.usable.height;
+}
+
+class FitDisplayTest : public testing::TestWithParam<Fit> {};
+
+TEST_P(FitDisplayTest, OpensInPortraitInsideTheUsableArea) {
+  const Fit& fit = GetParam();
+  const WindowSize got = SdlWindow::FitDisplay(fit.usable);
+  EXPECT_EQ(got, fit.window);
+  if (fit.usable.width > 0 && fit.usable.height > 0) {
+    EXPECT_LE(got.width, fit.usable.width);
+    EXPECT_LE(got.height, fit.usable.height);
+  }
+  EXPECT_GE(got.height, got.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, FitDisplayTest,
+    testing::Values(
+        // Landscape desktops: 85 % of the usable height, at 9:16.
+        Fit{{1920, 1040}, {497, 884}}, Fit{{2560, 1400}, {669, 1190}},
+        // A tall display: the same share of its height.
+        Fit{{1440, 2560}, {1224, 2176}},
+        // A display narrower than 9:16 at that height: as wide as it is, at 9:16.
+        Fit{{900, 2100}, {900, 1600}},
+        // A small screen: no smaller than 270 x 480 where it has the room, else its whole area.
+        Fit{{800, 500}, {270, 480}}, Fit{{600, 400}, {270, 400}}, Fit{{200, 300}, {200, 300}},
+        // A display that cannot tell its area.
+        Fit{{0, 0}, {270, 480}}));
+
+}  // namespace
+}  // namespace sdl_test
