@@ -29,11 +29,13 @@ TEST(AdvertRendererTest, BannerStaysInTheStripUnderTheScenesContent) {
   };
   const Case cases[] = {
       {1080, 1920, 90},
-      {1920, 1080, 90},
       {1536, 2048, 90},
       {540, 960, 67},
-      // So squat that the free strip is lower than the banner the network reports.
-      {1600, 400, 36},
+      // Wider than the frame, so that the free strip is lower than the banner the network
+      // reports.
+      {1920, 1080, 56},
+      {2100, 900, 46},
+      {1600, 400, 20},
   };
   AdvertRenderer adverts;
   adverts.SetBannerRoomTop(content::kBannerRoomTop);

@@ -60,7 +60,8 @@ struct Size {
   int width;
   int height;
 };
-const Size kSizes[] = {{1080, 1920}, {1536, 2048}, {1920, 1080}};
+// Besides the usual shapes, the tallest and the widest a window may take (9:21 and 21:9).
+const Size kSizes[] = {{1080, 1920}, {1536, 2048}, {1920, 1080}, {900, 2100}, {2100, 900}};
 
 void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.scene; }
 void PrintTo(const Size& size, std::ostream* out) { *out << size.width << "x" << size.height; }
@@ -210,10 +211,20 @@ TEST_P(ScreenshotTest, ShowsEverythingUnclippedAndLightsTheTurn) {
       EXPECT_TRUE(inFrame(board)) << "the board is clipped: " << board;
       boardSeen = true;
     }
+    // Every word shown, and the last roll's face, stand in the frame too.
+    const platform::Vec3 scale = o->lossyScale();
+    const auto* text = o->GetComponent<platform::Text>();
+    if (text && !text->text().empty()) {
+      const Rect r = OnScreen(camera, o->position().xy(), {0, text->height() * std::fabs(scale.y)});
+      EXPECT_TRUE(inFrame(r)) << o->name() << " '" << text->text() << "' is clipped: " << r;
+    }
+    if (o->name() == "LastRoll" && image && image->enabled()) {
+      const Rect r = OnScreen(camera, o->position().xy(), image->WorldSize());
+      EXPECT_TRUE(inFrame(r)) << "the last roll is clipped: " << r;
+    }
     const auto* button = o->GetComponent<platform::Button>();
     // A modal panel's catch-all for taps that miss its buttons is no button of the menu.
     if (!button || (button->handler().empty() && button->size() == content::kSceneFrame)) continue;
-    const platform::Vec3 scale = o->lossyScale();
     const Rect r =
         OnScreen(camera, o->position().xy(),
                  {std::fabs(button->size().x * scale.x), std::fabs(button->size().y * scale.y)});
