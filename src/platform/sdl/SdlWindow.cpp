@@ -220,7 +220,10 @@ std::vector<WindowEvent> SdlWindow::PollEvents() {
         out.push_back({WindowEvent::Kind::Close});
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        // A window moved onto a display of another pixel density may keep its size in
+        // points and still get a new output size.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
           out.push_back({WindowEvent::Kind::Resized});
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
           out.push_back({WindowEvent::Kind::Close});
