@@ -1,9 +1,11 @@
 // The window's first size: a portrait shape that fits the display it opens on, whatever that
-// display's shape, within the usable area and never unplayably small.
+// display's shape, within the usable area and never unplayably small; and a point of the
+// window found on its output at any pixel density.
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+#include "platform/sdl/Camera.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace platform::sdl {
@@ -53,6 +55,31 @@ INSTANTIATE_TEST_SUITE_P(
         Fit{{800, 500}, {270, 480}}, Fit{{600, 400}, {270, 400}}, Fit{{200, 300}, {200, 300}},
         // A display that cannot tell its area.
         Fit{{0, 0}, {270, 480}}));
+
+// A tap lands on what is drawn under it: window points are scaled to output pixels at the
+// display's density before the camera turns them into the world.
+TEST(SdlWindowPointsTest, APointIsFoundOnTheOutputAtAnyDensity) {
+  const struct {
+    WindowSize window, output;
+    platform::Vec2 point, pixel;
+  } cases[] = {
+      {{540, 960}, {540, 960}, {100, 50}, {100, 50}},
+      {{540, 960}, {1080, 1920}, {100, 50}, {200, 100}},
+      {{540, 960}, {1620, 2880}, {540, 960}, {1620, 2880}},
+      {{800, 600}, {1200, 900}, {10, 20}, {15, 30}},
+  };
+  for (const auto& c : cases) {
+    const platform::Vec2 got = SdlWindow::PointsToPixels(c.point, c.window, c.output);
+    EXPECT_FLOAT_EQ(got.x, c.pixel.x);
+    EXPECT_FLOAT_EQ(got.y, c.pixel.y);
+    // The window's middle is the world's origin whatever the density.
+    const platform::sdl::Camera camera{12.5f, c.output.width, c.output.height};
+    const platform::Vec2 middle = camera.ToWorld(SdlWindow::PointsToPixels(
+        {c.window.width / 2.0f, c.window.height / 2.0f}, c.window, c.output));
+    EXPECT_NEAR(middle.x, 0, 1e-4);
+    EXPECT_NEAR(middle.y, 0, 1e-4);
+  }
+}
 
 }  // namespace
 }  // namespace sdl_test

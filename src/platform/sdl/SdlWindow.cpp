@@ -98,9 +98,15 @@ struct SdlWindow::Impl {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    return {p.x * ow / std::max(ww, 1), p.y * oh / std::max(wh, 1)};
+    return PointsToPixels(p, {ww, wh}, {ow, oh});
   }
 };
+
+Vec2 SdlWindow::PointsToPixels(Vec2 point, WindowSize window, WindowSize output) {
+  return {
+      point.x * static_cast<float>(output.width) / static_cast<float>(std::max(window.width, 1)),
+      point.y * static_cast<float>(output.height) / static_cast<float>(std::max(window.height, 1))};
+}
 
 SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
 SdlWindow::~SdlWindow() = default;

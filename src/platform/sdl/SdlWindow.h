@@ -46,6 +46,9 @@ class SdlWindow {
   // narrower where the display is, never below 270 x 480 nor beyond the usable area; 270 x 480
   // for a display that cannot tell its area (0 x 0).
   static WindowSize FitDisplay(WindowSize usable);
+  // A point in window coordinates (points) on an output of more or fewer pixels: scaled by
+  // the output's pixels per point along each axis.
+  static Vec2 PointsToPixels(Vec2 point, WindowSize window, WindowSize output);
   // Opens the window (video must have started); nullptr and a message when it cannot.
   static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string* error);
   ~SdlWindow();
