@@ -1,7 +1,6 @@
-// The window's frame loop: input to taps, keys of keyboard play and the back key (or to a shown
-// advert), real-time frames at about 60 a second while something moves and a rest otherwise, sound,
-// drawing and a log line per scene load; and the scene and match set-ups shared with the screenshot
-// command.
+// The window's frame loop: taps, keys and the back key to the game (or a shown advert), frames
+// at about 60 a second while something moves and a rest otherwise, sound, drawing and a log
+// line per scene load; and the scene and match set-ups shared with the screenshot command.
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
