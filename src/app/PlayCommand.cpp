@@ -1,6 +1,6 @@
-// The window's frame loop: input to taps and the back key (or to a shown advert), real-time
-// frames at about 60 a second while something moves and a rest otherwise, sound, drawing and
-// a log line per scene load; and the scene and match set-ups shared with the screenshot command.
+// The window's frame loop: taps, keys and the back key to the game (or a shown advert), frames
+// at about 60 a second while something moves and a rest otherwise, sound, drawing and a log
+// line per scene load; and the scene and match set-ups shared with the screenshot command.
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -20,6 +20,7 @@
 #include "match/GameSelection.h"
 #include "platform/Engine.h"
 #include "platform/FrameRest.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/sdl/AdvertRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
@@ -134,6 +135,8 @@ int RunPlay(const PlayArgs& args) {
     OpenMatch(engine, {args.type, prefsDir, seed});
 
   platform::sdl::SceneRenderer renderer = GameRenderer();
+  platform::KeyboardFocus focus;
+  renderer.SetKeyboardFocus(&focus);
   // The advertising network's thread wakes the resting loop when it hands work over.
   engine.mainThread().SetWake(&platform::sdl::SdlWindow::Wake);
   struct Unwake {
@@ -165,6 +168,7 @@ int RunPlay(const PlayArgs& args) {
     for (const platform::sdl::WindowEvent& e : events) {
       switch (e.kind) {
         case platform::sdl::WindowEvent::Kind::Tap:
+          focus.Hide();
           // A shown interstitial covers the game and takes every tap.
           if (platform::sdl::AdvertRenderer::TakeTap(engine.adverts(),
                                                      window->WindowToOutput(e.point),
@@ -177,6 +181,11 @@ int RunPlay(const PlayArgs& args) {
           // The back key closes a shown interstitial, as on a phone, and goes no further.
           if (engine.adverts().CloseShown()) break;
           engine.input().PressBack();
+          break;
+        case platform::sdl::WindowEvent::Kind::Key:
+          // Under a shown interstitial only the back key (which closes it) counts.
+          if (engine.adverts().shownInterstitial()) break;
+          focus.Press(e.key, engine.scenes(), engine.handlers());
           break;
         case platform::sdl::WindowEvent::Kind::Resized:
           FitScreen(engine, window->outputWidth(), window->outputHeight());

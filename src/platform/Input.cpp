@@ -28,7 +28,7 @@ bool Tappable::Activate(HandlerRegistry& handlers) {
   return true;
 }
 
-bool Input::Tap(SceneManager& scenes, HandlerRegistry& handlers, Vec2 p) {
+Tappable* Input::TopAt(SceneManager& scenes, Vec2 p) {
   Tappable* best = nullptr;
   for (GameObject* o : scenes.AllObjects()) {
     if (!o->activeInHierarchy()) continue;
@@ -40,6 +40,11 @@ bool Input::Tap(SceneManager& scenes, HandlerRegistry& handlers, Vec2 p) {
         best = t;
     }
   }
+  return best;
+}
+
+bool Input::Tap(SceneManager& scenes, HandlerRegistry& handlers, Vec2 p) {
+  Tappable* best = TopAt(scenes, p);
   return best && best->Activate(handlers);
 }
 

@@ -62,6 +62,8 @@ class Input {
   // Routes a tap at a world point to the topmost shown, enabled button or tap area under
   // it; returns whether one was hit.
   bool Tap(SceneManager& scenes, HandlerRegistry& handlers, Vec2 worldPoint);
+  // The shown, enabled button or tap area that a tap at a world point would reach, or nullptr.
+  static Tappable* TopAt(SceneManager& scenes, Vec2 worldPoint);
   // The back key goes down; BackPressed() is true during the next frame only.
   void PressBack() { backQueued_ = true; }
   bool BackPressed() const { return backThisFrame_; }

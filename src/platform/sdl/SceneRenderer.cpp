@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/KeyboardFocus.h"
 
 namespace platform::sdl {
 
@@ -111,6 +112,32 @@ void DrawAround(Canvas& canvas, std::string_view name, PixelRect at, PixelRect h
     canvas.DrawPicture(name, at, color);
   }
   canvas.Clip(std::nullopt);
+}
+
+// A frame of `thickness` pixels just outside `r`.
+void DrawFrame(Canvas& canvas, PixelRect r, int thickness, Color color) {
+  const int t = thickness;
+  canvas.FillRect({r.x - t, r.y - t, r.w + 2 * t, t}, color);
+  canvas.FillRect({r.x - t, r.y + r.h, r.w + 2 * t, t}, color);
+  canvas.FillRect({r.x - t, r.y, t, r.h}, color);
+  canvas.FillRect({r.x + r.w, r.y, t, r.h}, color);
+}
+
+// The keyboard's focus ring round a tappable's hit rectangle: a light band between two dark
+// ones, so that it shows on any background, in greyscale too.
+void DrawFocusRing(Canvas& canvas, const Camera& camera, const Tappable& t) {
+  const GameObject& o = t.gameObject();
+  const float ppu = camera.pixelsPerUnit();
+  const Vec3 scale = o.lossyScale();
+  const PixelRect r =
+      RectAround(camera.ToPixels(o.position().xy()),
+                 {std::fabs(t.size().x * scale.x) * ppu, std::fabs(t.size().y * scale.y) * ppu});
+  const int band = std::max(2, static_cast<int>(std::lround(ppu * 0.07f)));
+  const Color dark{0.05f, 0.05f, 0.1f, 1};
+  DrawFrame(canvas, r, band, dark);
+  DrawFrame(canvas, {r.x - band, r.y - band, r.w + 2 * band, r.h + 2 * band}, band,
+            Color{1, 0.95f, 0.3f, 1});
+  DrawFrame(canvas, {r.x - 2 * band, r.y - 2 * band, r.w + 4 * band, r.h + 4 * band}, band, dark);
 }
 
 }  // namespace
@@ -252,6 +279,9 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     }
     canvas.DrawPicture(sprite, rect, color, look);
   }
+  if (focus_ && focus_->shown())
+    if (const Tappable* focused = focus_->Focused(engine.scenes()))
+      DrawFocusRing(canvas, camera, *focused);
   adverts_.Draw(engine.adverts(), camera, canvas);
   return live;
 }

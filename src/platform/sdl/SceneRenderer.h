@@ -1,7 +1,7 @@
 // Draws the scene through a Canvas: every shown object's image and text in drawing order
 // (order, then creation) at its world rectangle seen through the camera, with the few live
 // touches pictures cannot carry (dice tumbling, turn banners and markers pulsing, a walking
-// piece lifted, puffs); then the adverts on screen over it all.
+// piece lifted, puffs), the keyboard's focus ring; then the adverts on screen over it all.
 #pragma once
 
 #include "platform/Math.h"
@@ -11,7 +11,8 @@
 
 namespace platform {
 class Engine;
-}
+class KeyboardFocus;
+}  // namespace platform
 
 namespace platform::sdl {
 
@@ -21,6 +22,9 @@ class SceneRenderer {
   void SetBackground(Color c) { background_ = c; }
   // The world height the bottom banner stays under (see AdvertRenderer).
   void SetBannerRoomTop(float worldY) { adverts_.SetBannerRoomTop(worldY); }
+  // The keyboard's focus, whose ring is drawn round the focused button or piece while it
+  // shows; nullptr: none.
+  void SetKeyboardFocus(const KeyboardFocus* focus) { focus_ = focus; }
   // The camera for an output of the canvas's size and the engine's orthographic size.
   static Camera CameraFor(Engine& engine, const Canvas& canvas);
   // Draws the scene; returns whether the picture changes with the clock by itself (a
@@ -31,6 +35,7 @@ class SceneRenderer {
  private:
   Color background_{0.11f, 0.17f, 0.26f, 1};
   AdvertRenderer adverts_;
+  const KeyboardFocus* focus_ = nullptr;
 };
 
 }  // namespace platform::sdl

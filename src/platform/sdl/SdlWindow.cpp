@@ -1,4 +1,5 @@
-// Window and renderer creation, event translation, waiting for events and presenting.
+// Window and renderer creation, event translation (keys of keyboard play included), waiting for
+// events and presenting.
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
@@ -77,6 +78,34 @@ SDL_Renderer* CreateNamedRenderer(SDL_Window* window, const std::string& name) {
   }
   SDL_SetError("SDL has no renderer of that name");
   return nullptr;
+}
+
+// The key of keyboard play a key press is, if any. The digits are read by their place on the
+// keyboard (and on the keypad), whatever the layout prints on them.
+std::optional<Key> KeyOf(const SDL_Keysym& k) {
+  switch (k.scancode) {
+    case SDL_SCANCODE_SPACE:
+      return Key::Roll;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      return Key::Enter;
+    case SDL_SCANCODE_TAB:
+      return (k.mod & KMOD_SHIFT) ? Key::Previous : Key::Next;
+    case SDL_SCANCODE_1:
+    case SDL_SCANCODE_KP_1:
+      return Key::Choice1;
+    case SDL_SCANCODE_2:
+    case SDL_SCANCODE_KP_2:
+      return Key::Choice2;
+    case SDL_SCANCODE_3:
+    case SDL_SCANCODE_KP_3:
+      return Key::Choice3;
+    case SDL_SCANCODE_4:
+    case SDL_SCANCODE_KP_4:
+      return Key::Choice4;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -246,9 +275,12 @@ std::vector<WindowEvent> SdlWindow::PollEvents() {
                         e.tfinger.y * static_cast<float>(windowHeight())}});
         break;
       case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                              e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+        if (e.key.repeat) break;
+        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+            e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
           out.push_back({WindowEvent::Kind::Back});
+        else if (const std::optional<Key> key = KeyOf(e.key.keysym))
+          out.push_back({WindowEvent::Kind::Key, {}, *key});
         break;
       default:
         break;

@@ -1,7 +1,7 @@
 // A game window with its renderer and canvas: opened at a logical size (window
 // coordinates), drawn at the output's real pixels, and the window's input turned into
-// taps, back presses, resizes and close requests. The loop can rest in it until an event
-// comes, and any thread can wake it.
+// taps, keys of keyboard play, back presses, resizes and close requests. The loop can rest in it
+// until an event comes, and any thread can wake it.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/KeyboardFocus.h"
 #include "platform/Math.h"
 #include "platform/sdl/SdlCanvas.h"
 
@@ -27,9 +28,10 @@ struct WindowOptions {
 };
 
 struct WindowEvent {
-  enum class Kind { Tap, Back, Resized, Close };
+  enum class Kind { Tap, Back, Resized, Close, Key };
   Kind kind;
-  Vec2 point{};  // window coordinates of a tap
+  Vec2 point{};         // window coordinates of a tap
+  platform::Key key{};  // a key of keyboard play
 };
 
 struct WindowSize {

@@ -1,0 +1,128 @@
+// Which tappables the keyboard reaches and in what order, and the keys' dispatch through
+// Tappable::Activate, the same call a tap makes.
+#include "platform/KeyboardFocus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/SceneManager.h"
+
+namespace platform {
+
+namespace {
+
+// Positions compared on a grid of a hundredth of a unit, so that things in one row or column
+// sort as one whatever rounding their placement went through.
+std::pair<long, long> Grid(const Tappable& t) {
+  const Vec3 p = t.gameObject().position();
+  return {std::lround(p.x * 100), std::lround(p.y * 100)};
+}
+
+Vec2 Centre(const Tappable& t) { return t.gameObject().position().xy(); }
+
+}  // namespace
+
+Tappable* KeyboardFocus::Dice(SceneManager& scenes) {
+  for (GameObject* o : scenes.AllObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (Tappable* t : o->GetComponents<TapArea>())
+      if (t->enabled() && t->handler() == kDiceHandler && Input::TopAt(scenes, Centre(*t)) == t)
+        return t;
+  }
+  return nullptr;
+}
+
+std::vector<Tappable*> KeyboardFocus::OfferedPieces(SceneManager& scenes) {
+  std::vector<Tappable*> pieces;
+  for (GameObject* o : scenes.AllObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (Tappable* t : o->GetComponents<TapArea>()) {
+      if (!t->enabled() || t->handler() != kPieceHandler) continue;
+      // Two offered pieces may share a block: a tap there reaches one of them, and either
+      // is fine; anything else on top (a pop-up) hides the piece.
+      const Tappable* top = Input::TopAt(scenes, Centre(*t));
+      if (top && top->handler() == kPieceHandler) pieces.push_back(t);
+    }
+  }
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [](const Tappable* a, const Tappable* b) { return Grid(*a) < Grid(*b); });
+  return pieces;
+}
+
+std::vector<Tappable*> KeyboardFocus::Buttons(SceneManager& scenes) {
+  std::vector<Tappable*> buttons;
+  for (GameObject* o : scenes.AllObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (Tappable* t : o->GetComponents<Button>())
+      if (t->enabled() && !t->handler().empty() && Input::TopAt(scenes, Centre(*t)) == t)
+        buttons.push_back(t);
+  }
+  std::stable_sort(buttons.begin(), buttons.end(), [](const Tappable* a, const Tappable* b) {
+    const auto [ax, ay] = Grid(*a);
+    const auto [bx, by] = Grid(*b);
+    return ay != by ? ay > by : ax < bx;
+  });
+  return buttons;
+}
+
+std::vector<Tappable*> KeyboardFocus::Focusable(SceneManager& scenes) {
+  std::vector<Tappable*> pieces = OfferedPieces(scenes);
+  return pieces.empty() ? Buttons(scenes) : pieces;
+}
+
+Tappable* KeyboardFocus::Focused(SceneManager& scenes) const {
+  if (!focused_) return nullptr;
+  for (Tappable* t : Focusable(scenes))
+    if (t->gameObject().serial() == *focused_) return t;
+  return nullptr;
+}
+
+void KeyboardFocus::FocusOn(const Tappable& t) { focused_ = t.gameObject().serial(); }
+
+bool KeyboardFocus::Press(Key key, SceneManager& scenes, HandlerRegistry& handlers) {
+  shown_ = true;
+  switch (key) {
+    case Key::Roll: {
+      Tappable* dice = Dice(scenes);
+      return dice && dice->Activate(handlers);
+    }
+    case Key::Enter: {
+      if (Tappable* focused = Focused(scenes)) return focused->Activate(handlers);
+      if (Tappable* dice = Dice(scenes)) return dice->Activate(handlers);
+      const std::vector<Tappable*> all = Focusable(scenes);
+      if (all.empty()) return false;
+      FocusOn(*all.front());
+      return true;
+    }
+    case Key::Next:
+    case Key::Previous: {
+      const std::vector<Tappable*> all = Focusable(scenes);
+      if (all.empty()) return false;
+      const auto n = static_cast<long>(all.size());
+      const Tappable* focused = Focused(scenes);
+      const auto at = std::find(all.begin(), all.end(), focused) - all.begin();
+      const long step = key == Key::Next ? 1 : -1;
+      long next = 0;
+      if (!focused)
+        next = key == Key::Next ? 0 : n - 1;
+      else
+        next = ((at + step) % n + n) % n;
+      FocusOn(*all[static_cast<size_t>(next)]);
+      return true;
+    }
+    case Key::Choice1:
+    case Key::Choice2:
+    case Key::Choice3:
+    case Key::Choice4: {
+      const std::vector<Tappable*> pieces = OfferedPieces(scenes);
+      const auto k = static_cast<size_t>(static_cast<int>(key) - static_cast<int>(Key::Choice1));
+      return k < pieces.size() && pieces[k]->Activate(handlers);
+    }
+  }
+  return false;
+}
+
+}  // namespace platform
