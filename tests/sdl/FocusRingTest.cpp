@@ -16,20 +16,14 @@
 #include "platform/sdl/Camera.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "platform/sdl/SdlVideo.h"
+#include "sdl/SdlSceneTest.h"
 
 namespace {
 
 int Brightness(platform::sdl::Rgba8 p) { return p.r + p.g + p.b; }
 
-TEST(SdlRender, TheFocusRingShowsRoundTheFocusedButtonUntilHidden) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::sdl::VideoSession video(true);
-  if (!video.ok()) GTEST_SKIP() << "SDL video is not available: " << video.error();
-
+TEST_F(SdlSceneTest, TheFocusRingShowsRoundTheFocusedButtonUntilHidden) {
   constexpr int kWidth = 540, kHeight = 960;
-  platform::Engine engine;
-  platform::EngineScope scope(engine);
   app::FitScreen(engine, kWidth, kHeight);
   app::OpenScene(engine, "HomeScreen", "", 1);
   engine.Frame(platform::kFrameSeconds);

@@ -19,7 +19,7 @@
 #include "platform/sdl/Camera.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "platform/sdl/SdlVideo.h"
+#include "sdl/SdlSceneTest.h"
 
 namespace {
 
@@ -27,14 +27,8 @@ using platform::Vec2;
 
 int Brightness(platform::sdl::Rgba8 p) { return p.r + p.g + p.b; }
 
-TEST(SdlRender, OfferedPiecesRingsShowDarkAndLightOnEveryBackground) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::sdl::VideoSession video(true);
-  if (!video.ok()) GTEST_SKIP() << "SDL video is not available: " << video.error();
-
+TEST_F(SdlSceneTest, OfferedPiecesRingsShowDarkAndLightOnEveryBackground) {
   constexpr int kWidth = 540, kHeight = 960;
-  platform::Engine engine;
-  platform::EngineScope scope(engine);
   app::FitScreen(engine, kWidth, kHeight);
   app::OpenMatch(engine, {"Quick4", "", 1});
   engine.Frame(platform::kFrameSeconds);

@@ -20,8 +20,8 @@
 #include "platform/sdl/Camera.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "platform/sdl/SdlVideo.h"
 #include "screens/TransitionManager.h"
+#include "sdl/SdlSceneTest.h"
 #include "services/AdmobAdManager.h"
 
 namespace platform::sdl {
@@ -39,14 +39,8 @@ int Distance(Rgba8 a, Rgba8 b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-TEST(SdlRender, MatchSceneShowsBoardYardsAndPieces) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::sdl::VideoSession video(true);
-  if (!video.ok()) GTEST_SKIP() << "SDL video is not available: " << video.error();
-
+TEST_F(SdlSceneTest, MatchSceneShowsBoardYardsAndPieces) {
   constexpr int kWidth = 540, kHeight = 960;
-  platform::Engine engine;
-  platform::EngineScope scope(engine);
   app::FitScreen(engine, kWidth, kHeight);
   app::OpenMatch(engine, {"Quick4", "", 1});
   engine.Frame(platform::kFrameSeconds);
@@ -88,14 +82,8 @@ TEST(SdlRender, MatchSceneShowsBoardYardsAndPieces) {
   EXPECT_GT(court.r + court.g + court.b, 700) << court;
 }
 
-TEST(SdlRender, TransitionOverlayCoversTheWholeScreenOnlyWhenClosed) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::sdl::VideoSession video(true);
-  if (!video.ok()) GTEST_SKIP() << "SDL video is not available: " << video.error();
-
+TEST_F(SdlSceneTest, TransitionOverlayCoversTheWholeScreenOnlyWhenClosed) {
   constexpr int kWidth = 300, kHeight = 400;
-  platform::Engine engine;
-  platform::EngineScope scope(engine);
   app::FitScreen(engine, kWidth, kHeight);
   app::OpenMatch(engine, {"Quick4", "", 1});
   std::string error;
@@ -117,14 +105,8 @@ TEST(SdlRender, TransitionOverlayCoversTheWholeScreenOnlyWhenClosed) {
   }
 }
 
-TEST(SdlRender, InterstitialCoversEverythingAndTheBannerLiesAlongTheBottom) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::sdl::VideoSession video(true);
-  if (!video.ok()) GTEST_SKIP() << "SDL video is not available: " << video.error();
-
+TEST_F(SdlSceneTest, InterstitialCoversEverythingAndTheBannerLiesAlongTheBottom) {
   constexpr int kWidth = 540, kHeight = 960;
-  platform::Engine engine;
-  platform::EngineScope scope(engine);
   app::FitScreen(engine, kWidth, kHeight);
   app::OpenMatch(engine, {"Quick4", "", 1});
   ASSERT_TRUE(platform::RunUntil(
@@ -161,14 +143,8 @@ TEST(SdlRender, InterstitialCoversEverythingAndTheBannerLiesAlongTheBottom) {
   EXPECT_GT(Distance(strip, above), 300) << "the strip reaches the scene's content: " << above;
 }
 
-TEST(SdlRender, OfTwoShownPanelsTheLaterOneIsDrawnWholeOverTheOther) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::sdl::VideoSession video(true);
-  if (!video.ok()) GTEST_SKIP() << "SDL video is not available: " << video.error();
-
+TEST_F(SdlSceneTest, OfTwoShownPanelsTheLaterOneIsDrawnWholeOverTheOther) {
   constexpr int kWidth = 540, kHeight = 960;
-  platform::Engine engine;
-  platform::EngineScope scope(engine);
   app::FitScreen(engine, kWidth, kHeight);
   app::OpenScene(engine, "HomeScreen", "", 1);
   TransitionManager::instance->animator->Play("Open");
@@ -202,27 +178,24 @@ TEST(SdlRender, OfTwoShownPanelsTheLaterOneIsDrawnWholeOverTheOther) {
 
 }  // namespace
 
-TEST(SdlRender, DrawingTellsWhetherThePictureChangesWithTheClock) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::sdl::VideoSession video(true);
-  if (!video.ok()) GTEST_SKIP() << "SDL video is not available: " << video.error();
+TEST_F(SdlSceneTest, DrawingTellsWhetherThePictureChangesWithTheClock) {
   std::string error;
   auto target = platform::sdl::OffscreenTarget::Create(270, 480, &error);
   ASSERT_TRUE(target) << error;
 
-  platform::Engine empty;
-  platform::EngineScope emptyScope(empty);
-  app::FitScreen(empty, 270, 480);
-  target->BeginFrame();
-  EXPECT_FALSE(platform::sdl::SceneRenderer().Draw(empty, target->canvas()));
+  {
+    platform::Engine empty;
+    platform::EngineScope emptyScope(empty);
+    app::FitScreen(empty, 270, 480);
+    target->BeginFrame();
+    EXPECT_FALSE(platform::sdl::SceneRenderer().Draw(empty, target->canvas()));
+  }
 
   // A person's turn waiting for the dice: the glow breathes and the banner pulses.
-  platform::Engine engine;
-  platform::EngineScope scope(engine);
   app::FitScreen(engine, 270, 480);
   app::OpenMatch(engine, {"Quick4", "", 1});
   ASSERT_TRUE(platform::RunUntil(
-      engine, [&engine] { return app::AutoPlayer::DiceAwaited(engine); }, 30));
+      engine, [this] { return app::AutoPlayer::DiceAwaited(engine); }, 30));
   target->BeginFrame();
   EXPECT_TRUE(platform::sdl::SceneRenderer().Draw(engine, target->canvas()));
 }
