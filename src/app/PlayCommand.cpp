@@ -18,6 +18,7 @@
 #include "content/Palette.h"
 #include "content/TransitionOverlay.h"
 #include "match/GameSelection.h"
+#include "match/MatchSave.h"
 #include "platform/Engine.h"
 #include "platform/FrameRest.h"
 #include "platform/KeyboardFocus.h"
@@ -57,7 +58,12 @@ std::string CheckAdUnit(const std::string& text) {
   return {};
 }
 
+// The preferences and the match in progress, from the data folder; both stay in memory
+// without one.
 void ReadPreferences(platform::Engine& engine, const std::string& prefsDir) {
+  engine.saveSlot() = prefsDir.empty()
+                          ? platform::SaveSlot::InMemory()
+                          : platform::SaveSlot::InFolder(prefsDir, MatchSave::kFileName);
   if (prefsDir.empty()) return;
   engine.prefs() = platform::Preferences::Open(
       prefsDir, [&engine](const std::string& line) { engine.log().Write(line); });

@@ -11,13 +11,14 @@
 
 #include "app/Arguments.h"
 #include "app/AutoPlayer.h"
-#include "app/Placement.h"
 #include "app/ScriptReader.h"
 #include "content/Content.h"
 #include "dice/DiceController.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
+#include "match/MatchSave.h"
 #include "match/MatchSnapshot.h"
+#include "motion/Placement.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "services/AdmobAdManager.h"
@@ -133,6 +134,10 @@ ScriptRunner::ScriptRunner(Options options, std::ostream& out, std::ostream& err
   if (!options_.prefsDir.empty())
     engine_->prefs() = platform::Preferences::Open(
         options_.prefsDir, [this](const std::string& l) { engine_->log().Write(l); });
+  // The match in progress is kept beside the preferences, or in the run's own memory.
+  engine_->saveSlot() = options_.prefsDir.empty()
+                            ? platform::SaveSlot::InMemory()
+                            : platform::SaveSlot::InFolder(options_.prefsDir, MatchSave::kFileName);
   content::RegisterContent(*engine_);
 }
 
@@ -294,6 +299,7 @@ void ScriptRunner::PrintState() {
   s["currentTeam"] = Nullable(match.currentTeam);
   s["diceNo"] = match.diceNo;
   s["diceEnabled"] = AutoPlayer::DiceAwaited(e);
+  s["canContinue"] = MatchSave::CanContinue();
 
   // The pieces as the match has them, with how the scene shows them.
   Json pieces = Json::array();

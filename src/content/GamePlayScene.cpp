@@ -117,7 +117,7 @@ void BuildGamePlayScene(SceneManager& s) {
   GameObject& pieces = Place(s, "PieceSet", {}, &board);
   for (std::string_view colour : colours::kDefaultOrder) {
     const auto spots = YardSpots(colour);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < colours::kPiecesPerColour; ++k) {
       const std::string name = std::string(colour) + "Piece" + std::to_string(k + 1);
       GameObject& holder = Place(s, name + "Holder", {}, &pieces);
       GameObject& piece = Place(s, name, spots[static_cast<size_t>(k)], &holder, "Player");

@@ -55,14 +55,17 @@ void BuildHomeScreenScene(SceneManager& s) {
   ScreenButton(s, "SettingsButton", {6.3f, 11.3f}, {1.5f, 1.5f}, "settings",
                "HomeScreen.settingClicked", {});
   ScreenButton(s, "PlayButton", {0, 5.6f}, {10, 2.8f}, "button", "HomeScreen.PlayClicked", "Play");
-  ScreenWords(s, "QuickStartTitle", {0, 2.9f}, "Quick start", 0.9f);
-  ScreenButton(s, "QuickVsComputerButton", {0, 1.1f}, {10, 1.9f}, "button",
+  // Shown by the screen only while a saved match can be continued.
+  GameObject& continueButton = ScreenButton(s, "ContinueButton", {0, 2.9f}, {10, 1.9f}, "button",
+                                            "HomeScreen.ContinueClicked", "Continue");
+  ScreenWords(s, "QuickStartTitle", {0, 0.6f}, "Quick start", 0.9f);
+  ScreenButton(s, "QuickVsComputerButton", {0, -1.2f}, {10, 1.9f}, "button",
                "HomeScreen.ModeSelected", "Quick vs Computer", "true");
-  ScreenButton(s, "QuickLocalButton", {0, -1.3f}, {10, 1.9f}, "button", "HomeScreen.ModeSelected",
+  ScreenButton(s, "QuickLocalButton", {0, -3.6f}, {10, 1.9f}, "button", "HomeScreen.ModeSelected",
                "Quick Local", "false");
-  ScreenButton(s, "RateButton", {-3.8f, -5.6f}, {7, 1.7f}, "button", "HomeScreen.RateUsClicked",
+  ScreenButton(s, "RateButton", {-3.8f, -6.6f}, {7, 1.7f}, "button", "HomeScreen.RateUsClicked",
                "Rate us");
-  ScreenButton(s, "MoreGamesButton", {3.8f, -5.6f}, {7, 1.7f}, "button",
+  ScreenButton(s, "MoreGamesButton", {3.8f, -6.6f}, {7, 1.7f}, "button",
                "HomeScreen.OpenMoreAppLink", "More games", kMoreGamesUrl);
 
   GameObject& selection = MenuPanel(s, "PlayerSelection", {12, 11});
@@ -97,6 +100,7 @@ void BuildHomeScreenScene(SceneManager& s) {
   auto& home = Place(s, "HomeScreen", {}).AddComponent<HomeScreen>();
   home.ExitPopUp = &exitPopUp;
   home.playerSelection = &selection;
+  home.continueButton = &continueButton;
   home.Sfx = sfxToggle.GetComponent<platform::Image>();
   home.Music = musicToggle.GetComponent<platform::Image>();
   home.SfxOn = "sfx_on";
@@ -151,6 +155,7 @@ void RegisterHomeScreenScene(platform::Engine& engine) {
   h.Register("HomeScreen.onNoClick", OnHome<&HomeScreen::onNoClick>());
   h.Register("HomeScreen.SetUpPlayers", OnHome<&HomeScreen::SetUpPlayers>());
   h.Register("HomeScreen.PlayClicked", OnHome<&HomeScreen::PlayClicked>());
+  h.Register("HomeScreen.ContinueClicked", OnHome<&HomeScreen::ContinueClicked>());
   h.Register("HomeScreen.RateUsClicked", OnHome<&HomeScreen::RateUsClicked>());
   // An argument that is not of the entry point's kind calls nothing.
   h.Register("HomeScreen.ModeSelected", OnHome([](HomeScreen& home, const std::string& arg) {

@@ -1,5 +1,5 @@
-// The four colours in their two orders, their one-letter team codes and the eight safe block
-// labels.
+// The four colours in their two orders, their pieces, their one-letter team codes and the
+// eight safe block labels.
 #pragma once
 
 #include <array>
@@ -9,6 +9,9 @@
 namespace colours {
 
 inline constexpr std::array<std::string_view, 4> kDefaultOrder = {"Blue", "Yellow", "Green", "Red"};
+// Every colour has this many pieces.
+inline constexpr int kPiecesPerColour = 4;
+
 // The order in which the colours' start blocks follow one another along the direction of
 // travel: the turn order of the quick game types.
 inline constexpr std::array<std::string_view, 4> kTravelOrder = {"Blue", "Red", "Green", "Yellow"};

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "match/MatchSave.h"
+
 std::string GameSelection::game;
 std::string GameSelection::quickPlayers;
 std::string GameSelection::colorString = "Blue";
@@ -50,6 +52,8 @@ const GameSelection::GameType* GameSelection::FindGameType(std::string_view name
 }
 
 void GameSelection::ApplyGameType(const GameType& type) {
+  // A match chosen in the menus takes the place of one being continued.
+  MatchSave::pending.reset();
   game = type.game;
   isComputer = type.isComputer;
   if (!type.aiColor.empty()) SetAiColor(type.aiColor);

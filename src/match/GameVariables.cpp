@@ -3,12 +3,14 @@
 #include "match/GameVariables.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dice/AIController.h"
 #include "dice/DiceController.h"
 #include "match/BoardIndex.h"
 #include "match/Colours.h"
 #include "match/GameSelection.h"
+#include "match/MatchSave.h"
 #include "motion/PlayerKillController.h"
 #include "motion/PlayerScaleController.h"
 #include "platform/Animator.h"
@@ -169,7 +171,9 @@ void GameVariables::Start() {
   IndexBoard();
   for (GameObject* indicator : indicatorArray) indicator->SetActive(false);
 
-  RotateQuickGame();
+  // A continued match seats the colours it was saved with.
+  const SavedMatch* resumed = MatchSave::pending ? &*MatchSave::pending : nullptr;
+  RotateQuickGame(resumed ? &resumed->seated : nullptr);
   MatchCheck::MatchStarted();
 
   if (!allPlayers->empty()) originalPlayerScale = allPlayers->front()->localScale().xy();
@@ -178,6 +182,12 @@ void GameVariables::Start() {
   UpdateTurnBanners((*teams)[0]);
   if (AdmobAdManager::instance) AdmobAdManager::instance->ShowInterstitialAd();
   engine.scheduler().Invoke(gameObject(), "GameVariables.CallTurnAnimation", 0.2);
+
+  // The first stable point: the first colour's dice is ready, unless a continued match
+  // takes its place.
+  MatchSave::Begin();
+  const std::optional<SavedMatch> saved = std::exchange(MatchSave::pending, std::nullopt);
+  if (!saved || !MatchSave::Resume(*saved)) MatchSave::Save();
 }
 
 void GameVariables::UpdateTurnBanners(std::string_view colour) {
@@ -193,67 +203,51 @@ void GameVariables::UpdateTurnBanners(std::string_view colour) {
 }
 
 void GameVariables::CallTurnAnimation() {
-  if (teams->empty()) return;
-  FireTrigger(Engine::Current().scenes().Find((*teams)[0] + "Player"), "Turn");
+  if (GameController::currentTeam.empty()) return;
+  FireTrigger(Engine::Current().scenes().Find(GameController::currentTeam + "Player"), "Turn");
 }
 
-void GameVariables::RotateQuickGame() {
+GameVariables::Seating GameVariables::SeatingFor(std::string_view game, bool computer,
+                                                 bool firstPair) {
+  if (computer && game == "QuickAI2p") return {2, {"Blue", "Green"}};
+  if (computer && game == "QuickAI3p") return {3, {"Blue", "Red", "Green"}};
+  if (computer && game == "QuickAI") return {4, {"Blue", "Red", "Green", "Yellow"}};
+  if (!computer && game == "Quick2")
+    return firstPair ? Seating{2, {"Blue", "Green"}} : Seating{2, {"Yellow", "Red"}};
+  if (!computer && game == "Quick3") return {3, {"Blue", "Red", "Green"}};
+  if (!computer && game == "Quick4") return {4, {"Blue", "Red", "Green", "Yellow"}};
+  return {4, {"Blue", "Yellow", "Green", "Red"}};
+}
+
+bool GameVariables::DrawsSeating(std::string_view game, bool computer) {
+  return !computer && game == "Quick2";
+}
+
+void GameVariables::RotateQuickGame(const std::vector<std::string>* seats) {
   Engine& engine = Engine::Current();
   auto& scenes = engine.scenes();
   const std::string& game = GameSelection::game;
   const bool computer = GameSelection::isComputer;
 
-  auto hidePieces = [](std::initializer_list<std::string_view> words) {
-    for (GameObject* piece : *allPlayers)
-      for (auto w : words)
-        if (Contains(piece->name(), w)) {
-          piece->SetActive(false);
-          break;
-        }
-  };
-  auto hideSpots = [&scenes](std::initializer_list<std::string_view> names) {
-    for (auto n : names)
-      if (GameObject* spot = scenes.Find(n)) spot->SetActive(false);
-  };
+  const bool draws = DrawsSeating(game, computer);
+  bool firstPair = true;
+  if (draws)
+    firstPair =
+        seats ? *seats == SeatingFor(game, computer, true).teams : engine.random().Range(1, 3) == 1;
+  const Seating seating = SeatingFor(game, computer, firstPair);
+  quickWinCount = seating.quickWinCount;
+  teams = NewListFrom(seating.teams);
 
-  if (computer && game == "QuickAI2p") {
-    quickWinCount = 2;
-    teams = NewList<std::string>({"Blue", "Green"});
-    hidePieces({"Red", "Yellow"});
-    hideSpots({"Dice_Red", "Dice_Yellow"});
-  } else if (computer && game == "QuickAI3p") {
-    quickWinCount = 3;
-    teams = NewList<std::string>({"Blue", "Red", "Green"});
-    for (GameObject* piece : *allPlayers) {
-      engine.log().Write("gameObj.name " + piece->name());
-      if (Contains(piece->name(), "Yellow")) piece->SetActive(false);
-    }
-    hideSpots({"Dice_Yellow"});
-  } else if (computer && game == "QuickAI") {
-    quickWinCount = 4;
-    teams = NewList<std::string>({"Blue", "Red", "Green", "Yellow"});
-  } else if (!computer && game == "Quick2") {
-    quickWinCount = 2;
-    if (engine.random().Range(1, 3) == 1) {
-      teams = NewList<std::string>({"Blue", "Green"});
-      hidePieces({"Yellow", "Red"});
-      hideSpots({"Dice_Yellow", "Dice_Red"});
-      engine.log().Write("First Set");
-    } else {
-      teams = NewList<std::string>({"Yellow", "Red"});
-      hidePieces({"Green", "Blue"});
-      hideSpots({"Dice_Blue", "Dice_Green"});
-      engine.log().Write("Second Set");
-    }
-  } else if (!computer && game == "Quick3") {
-    quickWinCount = 3;
-    teams = NewList<std::string>({"Blue", "Red", "Green"});
-    hidePieces({"Yellow"});
-    hideSpots({"Dice_Yellow"});
-  } else if (!computer && game == "Quick4") {
-    quickWinCount = 4;
-    teams = NewList<std::string>({"Blue", "Red", "Green", "Yellow"});
+  if (computer && game == "QuickAI3p")
+    for (GameObject* piece : *allPlayers) engine.log().Write("gameObj.name " + piece->name());
+  // A colour left out has neither pieces nor a dice spot on the board.
+  for (std::string_view colour : colours::kDefaultOrder) {
+    if (std::find(teams->begin(), teams->end(), colour) != teams->end()) continue;
+    for (GameObject* piece : *allPlayers)
+      if (Contains(piece->name(), colour)) piece->SetActive(false);
+    if (GameObject* spot = scenes.Find("Dice_" + std::string(colour))) spot->SetActive(false);
   }
+  if (draws) engine.log().Write(firstPair ? "First Set" : "Second Set");
 
   if (Instance)
     for (GameObject* banner : Instance->PlayerTurnArr) {

@@ -60,6 +60,17 @@ class GameVariables : public platform::Component {
   // it is logged once and the block carries no entries.
   static void IndexBoard();
 
+  // The colours a game type seats, in turn order, and how many colours end a quick match
+  // (the match ends when one fewer than this have finished).
+  struct Seating {
+    int quickWinCount = 4;
+    std::vector<std::string> teams;
+  };
+  // Local "Quick2" seats one of two pairs, drawn at the match start; `firstPair` picks it.
+  static Seating SeatingFor(std::string_view game, bool computer, bool firstPair);
+  // Whether the match start draws the game type's seating.
+  static bool DrawsSeating(std::string_view game, bool computer);
+
   // --- authored references of the match scene ---
   platform::GameObject* exitPopUp = nullptr;
   platform::GameObject* SettingPanel = nullptr;
@@ -79,7 +90,8 @@ class GameVariables : public platform::Component {
   // The match start.
   void Start() override;
   void OnDestroy() override;
-  // Fires "Turn" on the first colour's named banner (a delayed call of the match start).
+  // Fires "Turn" on the named banner of the colour to play (a delayed call of the match
+  // start, when that is the first colour).
   void CallTurnAnimation();
   // Shows the panel of colour C's banner and sets it pulsing; idles every other banner.
   void UpdateTurnBanners(std::string_view colour);
@@ -100,7 +112,9 @@ class GameVariables : public platform::Component {
   void OpenMoreAppLink(const std::string& url);
 
  private:
-  static void RotateQuickGame();
+  // Seats the colours of the game type (the ones in `seats` when a saved match is resumed,
+  // else drawn where the type draws) and takes the others' pieces and dice spots away.
+  static void RotateQuickGame(const std::vector<std::string>* seats);
   // Records owned by the registry; replaced at every reset.
   static std::vector<std::unique_ptr<Player>> ownedPlayers;
 };

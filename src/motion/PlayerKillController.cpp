@@ -96,14 +96,7 @@ void PlayerKillController::KillEnemy1() {
 
 void PlayerKillController::setKilledPlayer() { KillEnemy1(); }
 
-void PlayerKillController::ExtraRoll() {
-  if (GameSelection::isComputer && GameSelection::aiColor &&
-      std::find(GameSelection::aiColor->begin(), GameSelection::aiColor->end(),
-                GameController::currentTeam) != GameSelection::aiColor->end())
-    AddDelay::Delay("aiTurn");
-  else
-    DiceController::SetEnabled(true);
-}
+void PlayerKillController::ExtraRoll() { GameController::AwaitRoll(); }
 
 void PlayerKillController::killingCompleted() {
   if (currentPlayerObj) currentPlayerObj->SetPlayerBlock(finalBlock);

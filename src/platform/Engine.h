@@ -17,6 +17,7 @@
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
+#include "platform/SaveSlot.h"
 #include "platform/SceneManager.h"
 #include "platform/StoreReview.h"
 #include "platform/System.h"
@@ -53,6 +54,8 @@ class Engine {
   Animators& animators() { return animators_; }
   Audio& audio() { return audio_; }
   Preferences& prefs() { return prefs_; }
+  // Where the match in progress is kept; nowhere unless a run says otherwise.
+  SaveSlot& saveSlot() { return saveSlot_; }
   Input& input() { return input_; }
   Log& log() { return log_; }
   Random& random() { return random_; }
@@ -105,6 +108,7 @@ class Engine {
   Animators animators_;
   Audio audio_;
   Preferences prefs_;
+  SaveSlot saveSlot_;
   Input input_;
   Log log_;
   Random random_;

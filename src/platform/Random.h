@@ -15,6 +15,18 @@ class Random {
   int Range(int min, int maxExclusive);
   uint32_t Next();
 
+  // The generator's whole state, to be put back later with Restore.
+  struct State {
+    uint64_t state = 0;
+    uint64_t inc = 0;  // always odd
+  };
+  State Save() const { return {state_, inc_}; }
+  // Puts back a saved state; the increment is made odd, as the generator needs.
+  void Restore(const State& s) {
+    state_ = s.state;
+    inc_ = s.inc | 1u;
+  }
+
  private:
   uint64_t state_ = 0;
   uint64_t inc_ = 0;

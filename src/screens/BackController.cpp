@@ -3,6 +3,7 @@
 
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
+#include "match/MatchSave.h"
 #include "platform/Engine.h"
 #include "sound/UISoundController.h"
 
@@ -10,6 +11,7 @@ bool BackController::backPressed = false;
 
 void BackController::BackFromGamePlay() {
   platform::Engine& engine = platform::Engine::Current();
+  MatchSave::End();
   GameSelection::InitAllVariables();
   backPressed = true;
   UISoundController::ButtonSound();

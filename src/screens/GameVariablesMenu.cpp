@@ -1,6 +1,7 @@
 // The match's head-up menu: the exit pop-up that pauses the match, the settings panel with the
 // two sound toggles, and the buttons that only log.
 #include "match/GameVariables.h"
+#include "match/MatchSave.h"
 #include "platform/Engine.h"
 #include "screens/TransitionManager.h"
 #include "services/AdmobAdManager.h"
@@ -49,6 +50,7 @@ void GameVariables::onBackClick() {
 
 void GameVariables::onYesClick() {
   UISoundController::ButtonSound();
+  MatchSave::End();
   Engine::Current().time().SetTimeScale(1);
   AdmobAdManager::instance->ShowInterstitialAd();
   TransitionManager::instance->LoadNextScene("HomeScreen");

@@ -2,6 +2,7 @@
 #include "screens/HomeScreen.h"
 
 #include "match/GameSelection.h"
+#include "match/MatchSave.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "screens/TransitionManager.h"
@@ -48,6 +49,7 @@ void HomeScreen::Start() {
   platform::Preferences& prefs = Engine::Current().prefs();
   SetShown(ExitPopUp, false);
   SetShown(playerSelection, false);
+  SetShown(continueButton, MatchSave::Offer().has_value());
 
   if (!prefs.Has(kMusic)) {
     ShowFace(Music, MusicOn);
@@ -140,6 +142,25 @@ void HomeScreen::SetUpPlayers() {
   // request above: the match starts once, and the overlay opens on arrival. This screen is
   // gone afterwards, so nothing may follow.
   engine.scenes().LoadScene("GamePlay");
+}
+
+void HomeScreen::ContinueClicked() {
+  UISoundController::ButtonSound();
+  std::optional<SavedMatch> saved = MatchSave::Offer();
+  if (!saved) {
+    SetShown(continueButton, false);
+    return;
+  }
+  GameSelection::game = saved->game;
+  GameSelection::isComputer = saved->isComputer;
+  GameSelection::SetAiColor(saved->aiColor);
+  MatchSave::pending = std::move(saved);
+  if (TransitionManager* transition = TransitionManager::instance) {
+    transition->showTransition = true;
+    transition->LoadNextScene("GamePlay");
+  } else {
+    Engine::Current().scenes().LoadScene("GamePlay");
+  }
 }
 
 void HomeScreen::PlayClicked() {

@@ -29,11 +29,13 @@ class HomeScreen : public platform::Component {
   std::string SfxOn, SfxOff;      // sprite names of the effects toggle's faces
   std::string MusicOn, MusicOff;  // sprite names of the music toggle's faces
   int32_t noOfPlayer = 0;         // the quick start's colour count
+  // Shown only while a saved match can be continued.
+  platform::GameObject* continueButton = nullptr;
 
   // Keeps the device's screen awake.
   void Awake() override;
-  // Hides the pop-ups and sets the toggles and the music player from the stored switches,
-  // writing absent ones as "On".
+  // Hides the pop-ups, shows Continue when a saved match can be continued, and sets the toggles and
+  // the music player from the stored switches, writing absent ones as "On".
   void Start() override;
   // The back key shows the exit pop-up when hidden and hides it when shown.
   void OnBackKey() override;
@@ -55,6 +57,10 @@ class HomeScreen : public platform::Component {
   // than 2, 3 and 4 write nothing and open it with the options left from before.
   void SetUpPlayers();
 
+  // Click, then the saved match's options and "GamePlay" through the overlay, where the
+  // match start puts the saved match back. Hides Continue when the match can no longer be
+  // continued.
+  void ContinueClicked();
   // Opens "GameSelection" at once, without the overlay.
   void PlayClicked();
   // Runs the store review prompt as a routine of this screen's object.

@@ -13,6 +13,7 @@
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
+#include "match/MatchSave.h"
 #include "motion/PlayerScaleController.h"
 #include "motion/PlayerScript.h"
 #include "platform/Engine.h"
@@ -25,7 +26,7 @@ using platform::GameObject;
 std::string GameController::currentTeam;
 std::string GameController::winningTeam;
 List<Player*> GameController::currentTeamList = NewList<Player*>();
-int GameController::TOTAL_MOVES = 57;
+int GameController::TOTAL_MOVES = kFinishStep;
 List<Player*> GameController::eligiblePlayersList = NewList<Player*>();
 List<GameObject*> GameController::eligiblePlayersBlocksList = NewList<GameObject*>();
 List<std::string> GameController::quickWinners = NewList<std::string>();
@@ -35,7 +36,7 @@ void GameController::InitAllVariables() {
   winningTeam.clear();
   currentTeamList = NewList<Player*>();
   quickWinners = NewList<std::string>();
-  TOTAL_MOVES = 57;
+  TOTAL_MOVES = kFinishStep;
   eligiblePlayersList = NewList<Player*>();
   eligiblePlayersBlocksList = NewList<GameObject*>();
 }
@@ -174,28 +175,31 @@ void GameController::SwitchPlayer(bool forceSwitch) {
     currentTeam = teams[next];
     DiceController::SwapDice(currentTeam);
   }
+  HandTurn();
+}
+
+void GameController::HandTurn() {
   if (GameVariables::Instance) GameVariables::Instance->UpdateTurnBanners(currentTeam);
 
   GameObject* reward = GameVariables::RewardAdBtn;
   auto* button = reward ? reward->GetComponent<platform::Button>() : nullptr;
   auto* image = reward ? reward->GetComponent<platform::Image>() : nullptr;
-  if (GameSelection::IsComputerSeat(currentTeam)) {
-    if (button) button->SetEnabled(false);
-    if (image) {
-      auto c = image->color();
-      c.a = 0.5f;
-      image->SetColor(c);
-    }
-    AddDelay::Delay("aiTurn");
-  } else {
-    if (button) button->SetEnabled(true);
-    if (image) {
-      auto c = image->color();
-      c.a = 1.0f;
-      image->SetColor(c);
-    }
-    DiceController::SetEnabled(true);
+  const bool computer = GameSelection::IsComputerSeat(currentTeam);
+  if (button) button->SetEnabled(!computer);
+  if (image) {
+    auto c = image->color();
+    c.a = computer ? 0.5f : 1.0f;
+    image->SetColor(c);
   }
+  AwaitRoll();
+}
+
+void GameController::AwaitRoll() {
+  if (GameSelection::IsComputerSeat(currentTeam))
+    AddDelay::Delay("aiTurn");
+  else
+    DiceController::SetEnabled(true);
+  MatchSave::Save();
 }
 
 void GameController::CheckWin(Player* currentPlayer) {
@@ -215,10 +219,7 @@ bool GameController::HasFinished(Player* currentPlayer) {
 
 void GameController::RollAgain() {
   DiceController::ResetDice();
-  if (GameSelection::IsComputerSeat(currentTeam))
-    AddDelay::Delay("aiTurn");
-  else
-    DiceController::SetEnabled(true);
+  AwaitRoll();
 }
 
 void GameController::CheckTwoPlayerWin(Player* currentPlayer) {
@@ -240,19 +241,7 @@ void GameController::CheckQuickWin(Player* currentPlayer) {
   engine.log().Write(currentPlayer->GetTeamName() + " Team Wins!!");
   quickWinners->push_back(currentTeam);
   const size_t n = quickWinners->size();
-  GameVariables* gv = GameVariables::Instance;
-  platform::Vec2 at{0, 0};
-  if (gv)
-    for (GameObject* marker : gv->VictoryPosArr)
-      if (marker->name().find(currentTeam) != std::string::npos) {
-        at = marker->position().xy();
-        break;
-      }
-  if (gv && n >= 1 && n - 1 < gv->WinnerArray.size()) {
-    GameObject* winner = gv->WinnerArray[n - 1];
-    winner->SetActive(true);
-    winner->SetPosition({at.x, at.y, 0});
-  }
+  MarkFinisher(n, currentTeam);
   if (GameVariables::quickWinCount == static_cast<int>(n) + 1) {
     winningTeam = currentTeam;
     AddDelay::Delay("victory");
@@ -260,9 +249,7 @@ void GameController::CheckQuickWin(Player* currentPlayer) {
   }
   const std::vector<std::string> old = *GameVariables::teams;
   if (old.empty()) return;
-  for (const std::string& team : old)
-    if (GameObject* spot = engine.scenes().Find("Dice_" + team))
-      if (auto* image = spot->GetComponent<platform::Image>()) image->SetEnabled(true);
+  ShowDiceSpots(old);
   std::vector<std::string> remaining;
   for (const std::string& team : old)
     if (team != currentTeam) remaining.push_back(team);
@@ -273,7 +260,28 @@ void GameController::CheckQuickWin(Player* currentPlayer) {
   SwitchPlayer(true);
 }
 
+void GameController::MarkFinisher(size_t n, const std::string& colour) {
+  GameVariables* gv = GameVariables::Instance;
+  if (!gv || n < 1 || n - 1 >= gv->WinnerArray.size()) return;
+  platform::Vec2 at{0, 0};
+  for (GameObject* marker : gv->VictoryPosArr)
+    if (marker->name().find(colour) != std::string::npos) {
+      at = marker->position().xy();
+      break;
+    }
+  GameObject* winner = gv->WinnerArray[n - 1];
+  winner->SetActive(true);
+  winner->SetPosition({at.x, at.y, 0});
+}
+
+void GameController::ShowDiceSpots(const std::vector<std::string>& colours) {
+  for (const std::string& colour : colours)
+    if (GameObject* spot = platform::Engine::Current().scenes().Find("Dice_" + colour))
+      if (auto* image = spot->GetComponent<platform::Image>()) image->SetEnabled(true);
+}
+
 void GameController::ShowVictory() {
+  MatchSave::End();
   if (GameVariables::Instance && GameVariables::Instance->victoryScreen)
     GameVariables::Instance->victoryScreen->SetActive(true);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "match/Lists.h"
 #include "match/Player.h"
@@ -12,6 +13,9 @@
 
 class GameController {
  public:
+  // The step of the finish, where every path ends; TOTAL_MOVES starts at it.
+  static constexpr int kFinishStep = 57;
+
   static std::string currentTeam;  // empty when none
   static std::string winningTeam;  // empty when none
   static List<Player*> currentTeamList;
@@ -28,6 +32,16 @@ class GameController {
   static void RemoveListeners();
   static void AddEligiblePlayerIndicators(const List<Player*>& eligiblePlayers);
   static void SwitchPlayer(bool forceSwitch);
+  // Gives the turn to the current colour: its banner lit, the reward button live for a
+  // person and dimmed for the computer, then the roll awaited.
+  static void HandTurn();
+  // A stable point: the dice enabled for a person, or the computer's roll requested; the
+  // match is saved here.
+  static void AwaitRoll();
+  // Shows the badge of the n-th finisher (from 1) at the colour's corner.
+  static void MarkFinisher(size_t n, const std::string& colour);
+  // Shows the dice spots of these colours.
+  static void ShowDiceSpots(const std::vector<std::string>& colours);
 
   static void CheckWin(Player* currentPlayer);
   static void CheckTwoPlayerWin(Player* currentPlayer);

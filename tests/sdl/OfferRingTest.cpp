@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Placement.h"
 #include "app/PlayCommand.h"
 #include "dice/DiceController.h"
 #include "match/GameVariables.h"
+#include "motion/Placement.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
@@ -35,8 +35,8 @@ TEST_F(SdlSceneTest, OfferedPiecesRingsShowDarkAndLightOnEveryBackground) {
   // Blue: one piece in the yard, one on its start block, one on a plain block; a six
   // offers all of them.
   auto& blue = *GameVariables::bluePlayers;
-  ASSERT_TRUE(app::PlacePiece(*blue[1], 1));
-  ASSERT_TRUE(app::PlacePiece(*blue[2], 4));
+  ASSERT_TRUE(PlacePiece(*blue[1], 1));
+  ASSERT_TRUE(PlacePiece(*blue[2], 4));
   DiceController::forcedValues.push_back(6);
   auto* dice = engine.scenes().Find("Dice");
   ASSERT_TRUE(dice->GetComponent<platform::TapArea>()->Activate(engine.handlers()));

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
-#include "app/Placement.h"
 #include "content/Content.h"
 #include "dice/DiceController.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
+#include "motion/Placement.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
@@ -38,7 +38,7 @@ class MatchFixture : public ::testing::Test {
     return *(*GameVariables::PlayersOfColour(colour))[static_cast<size_t>(k)];
   }
   void Place(const std::string& colour, int k, int step) {
-    ASSERT_TRUE(app::PlacePiece(Piece(colour, k), step));
+    ASSERT_TRUE(PlacePiece(Piece(colour, k), step));
   }
   int Step(const std::string& colour, int k) {
     Player& p = Piece(colour, k);

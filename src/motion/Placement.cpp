@@ -1,11 +1,9 @@
-// Direct placement of pieces for test positions.
-#include "app/Placement.h"
+// Direct placement of pieces, for test positions and resumed matches.
+#include "motion/Placement.h"
 
 #include "match/BoardIndex.h"
 #include "match/GameVariables.h"
 #include "motion/PlayerScaleController.h"
-
-namespace app {
 
 bool PlacePiece(Player& p, int step) {
   platform::GameObject* entered = step == 0 ? nullptr : BoardIndex::BlockFor(p.GetTeamCode(), step);
@@ -26,5 +24,3 @@ bool PlacePiece(Player& p, int step) {
   if (entered) PlayerScaleController::ManagePlayers(entered);
   return true;
 }
-
-}  // namespace app

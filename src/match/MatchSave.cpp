@@ -1,0 +1,125 @@
+// Saving the match at its stable points, offering it, and putting it back.
+#include "match/MatchSave.h"
+
+#include "dice/DiceController.h"
+#include "match/BoardIndex.h"
+#include "match/GameSelection.h"
+#include "match/GameVariables.h"
+#include "motion/Placement.h"
+#include "platform/Engine.h"
+#include "turn/GameController.h"
+#include "turn/MatchCheck.h"
+
+using platform::Engine;
+using platform::SaveSlot;
+
+std::optional<SavedMatch> MatchSave::pending;
+bool MatchSave::saving = false;
+bool MatchSave::warned = false;
+
+namespace {
+
+void Log(const std::string& line) { Engine::Current().log().Write("Saved match: " + line); }
+
+// Moves the saved match aside, saying why in one line.
+void KeepAside(SaveSlot& slot, const std::string& problem) {
+  std::string keptAs, why;
+  if (slot.KeepAside(keptAs, why))
+    Log(slot.where() + " " + problem + "; moved to " + keptAs);
+  else
+    Log(slot.where() + " " + problem + ", and cannot be moved aside (" + why + ")");
+}
+
+// What the slot holds: a match, or nothing with the reason (empty when the slot is empty).
+std::optional<SavedMatch> ReadSlot(const SaveSlot& slot, SaveSlot::Status& status,
+                                   std::string& why) {
+  std::string text;
+  status = slot.Read(text, why);
+  if (status == SaveSlot::Status::kTooLarge) why = "is too large";
+  if (status != SaveSlot::Status::kRead) return std::nullopt;
+  return SavedMatch::FromJson(text, why);
+}
+
+}  // namespace
+
+void MatchSave::Begin() { saving = true; }
+
+void MatchSave::Save() {
+  SaveSlot& slot = Engine::Current().saveSlot();
+  if (!saving || !slot.keeps()) return;
+  std::string why;
+  if (slot.Write(SavedMatch::Take().ToJson(), why)) {
+    warned = false;
+  } else if (!warned) {
+    Log("cannot save " + slot.where() + " (" + why + ")");
+    warned = true;
+  }
+}
+
+void MatchSave::End() {
+  saving = false;
+  Engine::Current().saveSlot().Remove();
+}
+
+std::optional<SavedMatch> MatchSave::Offer() {
+  SaveSlot& slot = Engine::Current().saveSlot();
+  SaveSlot::Status status;
+  std::string why;
+  std::optional<SavedMatch> saved = ReadSlot(slot, status, why);
+  if (status == SaveSlot::Status::kUnusable)
+    Log("cannot read " + slot.where() + " (" + why + "); not offered");
+  else if (status != SaveSlot::Status::kMissing && !saved)
+    KeepAside(slot, "cannot be continued (" + why + ")");
+  return saved;
+}
+
+bool MatchSave::CanContinue() {
+  SaveSlot::Status status;
+  std::string why;
+  return ReadSlot(Engine::Current().saveSlot(), status, why).has_value();
+}
+
+bool MatchSave::Resume(const SavedMatch& saved) {
+  // Everything is checked against the board before anything moves.
+  for (const SavedMatch::Colour& colour : saved.pieces) {
+    const List<Player*> list = GameVariables::PlayersOfColour(colour.name);
+    bool fits = list->size() == colour.steps.size();
+    for (size_t k = 0; fits && k < colour.steps.size(); ++k)
+      fits = colour.steps[k] == 0 ||
+             BoardIndex::BlockFor((*list)[k]->GetTeamCode(), colour.steps[k]) != nullptr;
+    if (!fits || MatchCheck::seated != saved.seated) {
+      KeepAside(Engine::Current().saveSlot(), "does not fit this board");
+      return false;
+    }
+  }
+  for (const SavedMatch::Colour& colour : saved.pieces) {
+    const List<Player*> list = GameVariables::PlayersOfColour(colour.name);
+    for (size_t k = 0; k < colour.steps.size(); ++k) PlacePiece(*(*list)[k], colour.steps[k]);
+  }
+
+  GameVariables::SetCurrentTeams(saved.teams);
+  GameVariables::sixCounter = NewListFrom(saved.sixCounter);
+  DiceController::diceNo = saved.diceNo;
+  DiceController::maximumSixCounter = saved.maximumSixCounter;
+  GameController::quickWinners = NewListFrom(saved.quickWinners);
+  for (size_t n = 1; n <= saved.quickWinners.size(); ++n)
+    GameController::MarkFinisher(n, saved.quickWinners[n - 1]);
+  if (!saved.quickWinners.empty()) GameController::ShowDiceSpots(saved.seated);
+
+  // The dice goes where the turns have taken it: beside the colour to play, or in the
+  // two-spot classic game, across once for every colour after the first.
+  GameController::currentTeam = saved.currentTeam;
+  if (GameSelection::game != "2Player") {
+    DiceController::SwapDice(saved.currentTeam);
+  } else {
+    const auto& teams = saved.teams;
+    const auto at = std::find(teams.begin(), teams.end(), saved.currentTeam) - teams.begin();
+    if (at % 2 == 1) DiceController::SwapDice(saved.currentTeam);
+  }
+  DiceController::SetEnabled(false);
+  DiceController::ResetDice();
+
+  Engine::Current().random().Restore(saved.random);
+  GameController::HandTurn();
+  return true;
+}

@@ -1,0 +1,42 @@
+// Keeping the match in progress in the engine's save slot: saved at every stable point (a
+// person's dice ready, or a computer seat's roll requested), removed when the match ends or
+// is left, offered by the home screen, and put back by the match start when continued.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "match/SavedMatch.h"
+
+class MatchSave {
+ public:
+  // The file in the data folder, beside the preferences.
+  static constexpr const char* kFileName = "match.json";
+
+  // The saved match that the next match start puts back (set by the home screen's
+  // Continue, consumed by the match start).
+  static std::optional<SavedMatch> pending;
+
+  // The match start: from now on the stable points save the match.
+  static void Begin();
+  // A stable point: replaces the saved match by the match as it stands.
+  static void Save();
+  // The match has ended or is being left: the saved match is removed and nothing more is
+  // saved until the next match start.
+  static void End();
+
+  // The saved match, when there is one that can be continued. A saved match that cannot be
+  // read or is not a reachable position is kept aside (NAME.corrupt) with one log line.
+  static std::optional<SavedMatch> Offer();
+  // Whether Offer would give a match; reads only, changing nothing.
+  static bool CanContinue();
+
+  // Puts the saved match back into the match that has just started under its options and
+  // seats, and hands the turn to its colour. A match that the board cannot hold is kept
+  // aside with one log line and the new match goes on from its start; false then.
+  static bool Resume(const SavedMatch& saved);
+
+ private:
+  static bool saving;
+  static bool warned;
+};

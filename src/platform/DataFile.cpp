@@ -1,0 +1,115 @@
+// The data folder's file steps: folder creation, bounded reads, atomic writes and the
+// rotation of corrupt copies.
+#include "platform/DataFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/WriteAll.h"
+
+namespace platform {
+
+bool DataFile::MakeDirectories(const std::string& dir) {
+  if (dir.empty()) return false;
+  std::string partial;
+  for (size_t i = 0; i <= dir.size(); ++i) {
+    if (i == dir.size() || (dir[i] == '/' && i > 0)) {
+      partial = dir.substr(0, i);
+      if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+  }
+  struct stat st {};
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+DataFile::ReadResult DataFile::Read(const std::string& path, std::string& text, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::kMissing;
+    why = std::strerror(errno);
+    return ReadResult::kUnusable;
+  }
+  ReadResult result = ReadResult::kRead;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    why = std::strerror(errno);
+    result = ReadResult::kUnusable;
+  } else if (!S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+    result = ReadResult::kUnusable;
+  }
+  char chunk[65536];
+  while (result == ReadResult::kRead) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = std::strerror(errno);
+      result = ReadResult::kUnusable;
+    } else {
+      text.append(chunk, static_cast<size_t>(n));
+      if (text.size() > kMaxFileSize) result = ReadResult::kTooLarge;
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
+std::string DataFile::CorruptCopyName(const std::string& path, int age) {
+  std::string name = path + ".corrupt";
+  if (age > 0) name += '.' + std::to_string(age);
+  return name;
+}
+
+bool DataFile::KeepCorruptCopy(const std::string& path, std::string& why) {
+  int taken = 0;  // the copies there now: the names up to the first free one
+  struct stat st {};
+  while (taken < kCorruptCopies && ::stat(CorruptCopyName(path, taken).c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      why = CorruptCopyName(path, taken) + " is not a regular file";
+      return false;
+    }
+    ++taken;
+  }
+  for (int age = std::min(taken, kCorruptCopies - 1); age >= 0; --age) {
+    const std::string from = age == 0 ? path : CorruptCopyName(path, age - 1);
+    if (::rename(from.c_str(), CorruptCopyName(path, age).c_str()) != 0) {
+      why = std::strerror(errno);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool DataFile::WriteAtomically(const std::string& directory, const std::string& path,
+                               std::string_view text, std::string& why) {
+  if (!MakeDirectories(directory)) {
+    why = std::strerror(errno);
+    return false;
+  }
+  // A new file of a name no other save uses, created without following any link there;
+  // the rename is the only step that publishes it, so a reader finds a whole old or a whole
+  // new file, and of two processes saving at once the last whole save wins.
+  std::string tmp = path + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  why.clear();
+  if (!WriteAll(fd, text) || ::fsync(fd) != 0) why = std::strerror(errno);
+  if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+  if (why.empty() && ::rename(tmp.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+  if (!why.empty()) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

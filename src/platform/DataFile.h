@@ -1,0 +1,39 @@
+// The file steps shared by everything the game keeps in its data folder: creating the
+// folder, reading a whole file without blocking on odd files, an atomic whole-file write
+// (fresh temporary file, fsync, rename) and keeping a corrupt file aside.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class DataFile {
+ public:
+  // Far above anything the game stores: a larger file is not read to its end.
+  static constexpr size_t kMaxFileSize = 1 << 20;
+  // How many corrupt copies are kept: NAME.corrupt, the newest, then .corrupt.1 and on.
+  static constexpr int kCorruptCopies = 5;
+
+  enum class ReadResult { kRead, kMissing, kUnusable, kTooLarge };
+
+  // Creates the directory and its parents; true when it exists afterwards.
+  static bool MakeDirectories(const std::string& dir);
+  // Reads the file at `path` into `text` when it is a regular file of at most kMaxFileSize
+  // bytes. Anything else is not read: a FIFO would block and a device might never end.
+  // `why` tells what makes a file that is there unusable.
+  static ReadResult Read(const std::string& path, std::string& text, std::string& why);
+  // Creates `directory` when needed and replaces the file at `path` in it by `text` so
+  // that a reader finds a whole old or a whole new file. False, with `why`, when it cannot.
+  static bool WriteAtomically(const std::string& directory, const std::string& path,
+                              std::string_view text, std::string& why);
+  // The name of the corrupt copy of `path` with `age` newer copies.
+  static std::string CorruptCopyName(const std::string& path, int age);
+  // Moves the corrupt file at `path` to the newest copy's name after moving each earlier
+  // copy one name up; when every name is taken the oldest copy is dropped. Only regular
+  // files are moved: a name held by anything else stops it before anything has moved, and
+  // a move that fails leaves every file under a name of its own.
+  static bool KeepCorruptCopy(const std::string& path, std::string& why);
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+// Reading, replacing, removing and setting aside the one kept document.
+#include "platform/SaveSlot.h"
+
+#include <unistd.h>
+
+#include "platform/DataFile.h"
+
+namespace platform {
+
+SaveSlot SaveSlot::InMemory() {
+  SaveSlot slot;
+  slot.kind_ = Kind::kMemory;
+  return slot;
+}
+
+SaveSlot SaveSlot::InFolder(std::string directory, std::string fileName) {
+  SaveSlot slot;
+  slot.kind_ = Kind::kFolder;
+  slot.path_ = directory + "/" + fileName;
+  slot.directory_ = std::move(directory);
+  return slot;
+}
+
+std::string SaveSlot::where() const {
+  switch (kind_) {
+    case Kind::kFolder:
+      return path_;
+    case Kind::kMemory:
+      return "the run's memory";
+    case Kind::kNowhere:
+      break;
+  }
+  return "nowhere";
+}
+
+SaveSlot::Status SaveSlot::Read(std::string& text, std::string& why) const {
+  text.clear();
+  if (kind_ == Kind::kMemory) {
+    if (!memory_) return Status::kMissing;
+    text = *memory_;
+    return Status::kRead;
+  }
+  if (kind_ == Kind::kNowhere) return Status::kMissing;
+  switch (DataFile::Read(path_, text, why)) {
+    case DataFile::ReadResult::kRead:
+      return Status::kRead;
+    case DataFile::ReadResult::kMissing:
+      return Status::kMissing;
+    case DataFile::ReadResult::kTooLarge:
+      text.clear();
+      return Status::kTooLarge;
+    case DataFile::ReadResult::kUnusable:
+      break;
+  }
+  text.clear();
+  return Status::kUnusable;
+}
+
+bool SaveSlot::Write(std::string_view text, std::string& why) {
+  if (kind_ == Kind::kMemory) memory_ = std::string(text);
+  if (kind_ != Kind::kFolder) return true;
+  return DataFile::WriteAtomically(directory_, path_, text, why);
+}
+
+void SaveSlot::Remove() {
+  memory_.reset();
+  if (kind_ == Kind::kFolder) ::unlink(path_.c_str());
+}
+
+bool SaveSlot::KeepAside(std::string& keptAs, std::string& why) {
+  if (kind_ != Kind::kFolder) {
+    memory_.reset();
+    keptAs = "nowhere (dropped)";
+    return true;
+  }
+  if (!DataFile::KeepCorruptCopy(path_, why)) return false;
+  keptAs = DataFile::CorruptCopyName(path_, 0);
+  return true;
+}
+
+}  // namespace platform
