@@ -35,7 +35,7 @@ std::optional<SavedMatch> ReadSlot(const SaveSlot& slot, SaveSlot::Status& statu
                                    std::string& why) {
   std::string text;
   status = slot.Read(text, why);
-  if (status == SaveSlot::Status::kTooLarge) why = "is too large";
+  if (status == SaveSlot::Status::kTooLarge) why = "too large";
   if (status != SaveSlot::Status::kRead) return std::nullopt;
   return SavedMatch::FromJson(text, why);
 }
