@@ -44,6 +44,11 @@ target_link_libraries(ludo-cli PRIVATE ludo_core)
 # status and grows its memory as needed.
 target_link_options(ludo-cli PRIVATE
   -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+# The link runs emscripten's JavaScript optimiser, which needs acorn: Debian installs it as a
+# node module outside node's own search path.
+set(LUDO_NODE_MODULES "/usr/share/nodejs" CACHE PATH "Folder of Debian's node modules (acorn)")
+set_target_properties(ludo-cli PROPERTIES
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${LUDO_NODE_MODULES}")
 ludo_strict_warnings(ludo-cli)
 
 # --- tests: the native build's transcripts and signature, through node ------------------
