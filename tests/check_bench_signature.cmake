@@ -1,6 +1,7 @@
 # Runs `ludo bench` and compares the signature it prints with the recorded one.
 # Usage: cmake -DLUDO=path/to/ludo -DEXPECTED=bench/signature.txt -P check_bench_signature.cmake
-execute_process(COMMAND "${LUDO}" bench --jobs 0 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+# (with -DLAUNCHER=..., a list such as node and its flags, for an executable run through one).
+execute_process(COMMAND ${LAUNCHER} "${LUDO}" bench --jobs 0 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "ludo bench failed (${rc}): ${err}")
 endif()

@@ -1,5 +1,6 @@
 # Runs one script through `ludo script FILE` and checks that its standard output matches
-# the expected transcript byte for byte. Called by CTest with -DLUDO, -DSCRIPT, -DEXPECTED.
+# the expected transcript byte for byte. Called by CTest with -DLUDO, -DSCRIPT, -DEXPECTED,
+# and -DLAUNCHER (a list, e.g. node and its flags) when the executable is run through one.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var LUDO SCRIPT EXPECTED)
@@ -9,7 +10,7 @@ foreach(var LUDO SCRIPT EXPECTED)
 endforeach()
 
 execute_process(
-  COMMAND "${LUDO}" script "${SCRIPT}"
+  COMMAND ${LAUNCHER} "${LUDO}" script "${SCRIPT}"
   INPUT_FILE /dev/null
   OUTPUT_VARIABLE actual
   ERROR_VARIABLE errors

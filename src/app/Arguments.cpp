@@ -2,8 +2,11 @@
 #include "app/Arguments.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace app {
 
@@ -28,10 +31,15 @@ std::optional<double> ParseDecimal(std::string_view text) {
   const size_t point = text.find('.');
   if (!AllDigits(text.substr(0, point))) return std::nullopt;
   if (point != std::string_view::npos && !AllDigits(text.substr(point + 1))) return std::nullopt;
-  double value = 0;
-  const auto [end, ec] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+  // strtod rather than from_chars, which the web build's standard library lacks for
+  // floating point. The text is digits with at most one '.', read in the "C" locale the
+  // program never leaves; too large a value, or one too small to be told from zero, is refused.
+  const std::string digits(text);
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(digits.c_str(), &end);
+  if (end != digits.c_str() + digits.size() || !std::isfinite(value) ||
+      (errno == ERANGE && value == 0))
     return std::nullopt;
   return value;
 }

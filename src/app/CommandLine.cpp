@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -13,10 +14,6 @@
 #include <utility>
 
 #include "app/Arguments.h"
-#include "app/PlayCommand.h"
-#include "app/ScreenshotCommand.h"
-#include "app/ScriptCommand.h"
-#include "app/SimCommand.h"
 #include "match/GameSelection.h"
 
 namespace app {
@@ -28,11 +25,6 @@ constexpr int kUsageError = 2;
 GlobalOptions& MutableGlobals() {
   static GlobalOptions globals;
   return globals;
-}
-
-std::vector<Subcommand>& RegisteredSubcommands() {
-  static std::vector<Subcommand> commands;
-  return commands;
 }
 
 // CLI11 messages can span lines; usage errors are reported on exactly one.
@@ -79,21 +71,11 @@ int CheckOutputWritten(std::ostream& out, std::ostream& err, int status) {
 
 }  // namespace
 
-std::vector<Subcommand> BuiltinSubcommands() {
-  std::vector<Subcommand> commands;
-  commands.push_back(MakeScriptCommand());
-  commands.push_back(MakeSimCommand());
-  commands.push_back(MakeBenchCommand());
-  commands.push_back(MakePlayCommand());
-  commands.push_back(MakeScreenshotCommand());
-  return commands;
-}
-
-void RegisterSubcommand(Subcommand command) {
-  RegisteredSubcommands().push_back(std::move(command));
-}
-
 const GlobalOptions& Globals() { return MutableGlobals(); }
+
+uint64_t SeedFromClock() {
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 CLI::Option* AddGameTypeOption(CLI::App& command, std::string& type) {
   std::string help = "Game type:";
@@ -130,7 +112,8 @@ CLI::Option* AddSecondsOption(CLI::App& command, const std::string& name, double
   return command.add_option_function<std::string>(name, set, help)->type_name("S");
 }
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& args, const std::vector<Subcommand>& commands,
+                   std::ostream& out, std::ostream& err) {
   MutableGlobals() = GlobalOptions{};
 
   CLI::App parser{"A board game for up to four colours racing their pieces round a shared board.",
@@ -150,9 +133,6 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                   "Folder holding the preferences (default: $XDG_DATA_HOME/ludo)")
       ->type_name("DIR")
       ->check(CLI::Validator(CheckPrefsFolder, "DIR"));
-
-  std::vector<Subcommand> commands = BuiltinSubcommands();
-  for (const Subcommand& command : RegisteredSubcommands()) commands.push_back(command);
 
   std::vector<std::pair<CLI::App*, const Subcommand*>> added;
   for (const Subcommand& command : commands) {
@@ -200,9 +180,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   return 0;
 }
 
-int RunCommandLine(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv, const std::vector<Subcommand>& commands) {
   std::vector<std::string> args(argv, argv + argc);
-  return CheckOutputWritten(std::cout, std::cerr, RunCommandLine(args, std::cout, std::cerr));
+  return CheckOutputWritten(std::cout, std::cerr,
+                            RunCommandLine(args, commands, std::cout, std::cerr));
 }
 
 }  // namespace app

@@ -36,13 +36,6 @@ struct Subcommand {
   std::function<int()> run;
 };
 
-// The commands that ship with the game. Each command lives in its own file under src/app/
-// and is added to the list in CommandLine.cpp.
-std::vector<Subcommand> BuiltinSubcommands();
-
-// Adds a command on top of the built-in ones; must be called before RunCommandLine.
-void RegisterSubcommand(Subcommand command);
-
 // Adds the `--type` option that picks one of the game types, bound to `type`.
 CLI::Option* AddGameTypeOption(CLI::App& command, std::string& type);
 
@@ -58,11 +51,18 @@ CLI::Option* AddSecondsOption(CLI::App& command, const std::string& name, double
 // The global options of the command line being run.
 const GlobalOptions& Globals();
 
-// Parses the arguments and runs the chosen command. Returns the exit status: 0 for
-// success (and for --help / --version), 2 for a usage error, otherwise what the command
-// returned. Usage errors are a single line on `err`. The first form also fails a run (status 1,
-// after a line on standard error) whose standard output could not be written.
-int RunCommandLine(int argc, char** argv);
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// A seed taken from the clock, for a run without --seed.
+uint64_t SeedFromClock();
+
+// Parses the arguments and runs the chosen one of `commands`, which are listed in --help in
+// that order. Each command lives in its own file under src/app/; each executable's main()
+// names the ones it offers (the game's every one, the headless command line for node only
+// those that need no window). Returns the exit status: 0 for success (and for --help /
+// --version), 2 for a usage error, otherwise what the command returned. Usage errors are a
+// single line on `err`. The first form also fails a run (status 1, after a line on standard
+// error) whose standard output could not be written.
+int RunCommandLine(int argc, char** argv, const std::vector<Subcommand>& commands);
+int RunCommandLine(const std::vector<std::string>& args, const std::vector<Subcommand>& commands,
+                   std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -220,10 +220,6 @@ int RunPlay(const PlayArgs& args) {
 
 }  // namespace
 
-uint64_t SeedFromClock() {
-  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
 void OpenScene(platform::Engine& engine, std::string_view name, const std::string& prefsDir,
                uint64_t seed) {
   platform::EngineScope scope(engine);

@@ -42,6 +42,5 @@ void FitScreen(platform::Engine& engine, int width, int height);
 platform::sdl::ArtStyle MatchArtStyle();
 // The scene renderer for the game's scenes: the banner kept to the strip they leave free.
 platform::sdl::SceneRenderer GameRenderer();
-uint64_t SeedFromClock();
 
 }  // namespace app

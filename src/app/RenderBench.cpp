@@ -7,15 +7,18 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AutoPlayer.h"
@@ -262,6 +265,27 @@ int RunRenderBench(uint64_t frames, std::ostream& out, std::ostream& err) {
   j["renderers"] = renderers;
   out << j.dump() << "\n";
   return 0;
+}
+
+Subcommand WithRenderBench(Subcommand bench) {
+  struct Args {
+    bool render = false;
+    uint64_t frames = kRenderBenchFrames;
+  };
+  auto args = std::make_shared<Args>();
+  bench.configure = [args, configure = std::move(bench.configure)](CLI::App& sub) {
+    if (configure) configure(sub);
+    sub.add_flag("--render", args->render,
+                 "Time drawing instead: processor time per frame while a piece walks, for each "
+                 "renderer at 1080x1920 and 2160x3840 off screen, start-up and memory");
+    AddWholeNumberOption(sub, "--frames", args->frames, 1, 100000,
+                         "Frames timed per renderer and size with --render (default 600)");
+  };
+  bench.run = [args, run = std::move(bench.run)]() {
+    if (args->render) return RunRenderBench(args->frames, std::cout, std::cerr);
+    return run();
+  };
+  return bench;
 }
 
 }  // namespace app

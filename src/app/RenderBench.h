@@ -6,7 +6,13 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "app/CommandLine.h"
+
 namespace app {
+
+// `bench` with the options --render (run the drawing benchmark below instead of the matches)
+// and --frames added.
+Subcommand WithRenderBench(Subcommand bench);
 
 // Frames timed per renderer and size unless told otherwise.
 inline constexpr uint64_t kRenderBenchFrames = 600;

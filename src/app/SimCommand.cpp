@@ -1,4 +1,5 @@
-// The simulation and benchmark subcommands (the drawing benchmark is in RenderBench).
+// The simulation and benchmark subcommands (the drawing benchmark, `bench --render`, is added
+// by RenderBench where there is a window to draw in).
 #include "app/SimCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -8,8 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "app/PlayCommand.h"
-#include "app/RenderBench.h"
 #include "app/Simulator.h"
 #include "match/GameSelection.h"
 
@@ -93,8 +92,6 @@ Subcommand MakeSimCommand() {
 Subcommand MakeBenchCommand() {
   struct Args {
     uint64_t jobs = 1;
-    bool render = false;
-    uint64_t frames = kRenderBenchFrames;
   };
   auto args = std::make_shared<Args>();
   Subcommand c;
@@ -103,14 +100,8 @@ Subcommand MakeBenchCommand() {
   c.configure = [args](CLI::App& sub) {
     AddWholeNumberOption(sub, "--jobs", args->jobs, 0, kMaxJobs,
                          "Worker processes (0: one per core)");
-    sub.add_flag("--render", args->render,
-                 "Time drawing instead: processor time per frame while a piece walks, for each "
-                 "renderer at 1080x1920 and 2160x3840 off screen, start-up and memory");
-    AddWholeNumberOption(sub, "--frames", args->frames, 1, 100000,
-                         "Frames timed per renderer and size with --render (default 600)");
   };
   c.run = [args]() {
-    if (args->render) return RunRenderBench(args->frames, std::cout, std::cerr);
     const unsigned jobs = ResolveJobs(args->jobs);
     nlohmann::ordered_json perType = nlohmann::ordered_json::object();
     uint64_t rolls = 0, hash = 0, games = 0;

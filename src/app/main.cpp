@@ -1,4 +1,15 @@
-// Entry point of the `ludo` executable: hands the arguments to the command line.
+// Entry point of the `ludo` executable: every command of the game, the windowed ones and
+// the drawing benchmark (`bench --render`) included.
 #include "app/CommandLine.h"
+#include "app/PlayCommand.h"
+#include "app/RenderBench.h"
+#include "app/ScreenshotCommand.h"
+#include "app/ScriptCommand.h"
+#include "app/SimCommand.h"
 
-int main(int argc, char** argv) { return app::RunCommandLine(argc, argv); }
+int main(int argc, char** argv) {
+  return app::RunCommandLine(argc, argv,
+                             {app::MakeScriptCommand(), app::MakeSimCommand(),
+                              app::WithRenderBench(app::MakeBenchCommand()), app::MakePlayCommand(),
+                              app::MakeScreenshotCommand()});
+}

@@ -65,7 +65,7 @@ void DiceController::RollDice() {
   const bool computerRoll = GameSelection::isComputer && pos != teams.end() && pos != teams.begin();
 
   const auto& pieces = *GameVariables::allPlayerObjects;
-  const bool pieceInYard = std::any_of(pieces.begin(), pieces.end(), [&team](const Player* p) {
+  const bool pieceInYard = std::any_of(pieces.begin(), pieces.end(), [&](const Player* p) {
     return !p->GetPlayerBlock() && p->GetTeamName() == team;
   });
 

@@ -79,11 +79,13 @@ class GameObject {
     T* found = nullptr;
     // Exact type first: it is the common case and costs no walk of the class tree.
     // (Type names are unique within the program, so equal name pointers mean equal types.)
-    for (const auto& c : components_)
-      if (typeid(*c).name() == key) {
+    for (const auto& c : components_) {
+      const Component& component = *c;
+      if (typeid(component).name() == key) {
         found = static_cast<T*>(c.get());
         break;
       }
+    }
     if (!found)
       for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) {
