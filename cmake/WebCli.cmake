@@ -25,6 +25,7 @@ add_library(ludo_core STATIC ${LUDO_CORE_SOURCES})
 target_include_directories(ludo_core PUBLIC "${CMAKE_SOURCE_DIR}/src")
 # Standard headers that emscripten's library lacks (<coroutine>).
 target_include_directories(ludo_core PUBLIC "${CMAKE_SOURCE_DIR}/src/platform/web/compat")
+target_include_directories(ludo_core SYSTEM PUBLIC "${LUDO_WEB_HEADERS}")
 ludo_strict_warnings(ludo_core)
 
 # The command line without what needs the SDL back end (`play`, `screenshot`,
@@ -38,7 +39,6 @@ add_executable(ludo-cli ${LUDO_CLI_SOURCES} ${LUDO_WEB_SOURCES})
 # The pool's fields serve the forking pool; the single-thread one needs none of them.
 set_source_files_properties("${CMAKE_SOURCE_DIR}/src/platform/web/WorkerPool.cpp"
   PROPERTIES COMPILE_OPTIONS -Wno-unused-private-field)
-target_include_directories(ludo-cli SYSTEM PRIVATE "${LUDO_WEB_HEADERS}")
 target_link_libraries(ludo-cli PRIVATE ludo_core)
 # A node program that sees the real file system (scripts, --prefs-dir), ends with main's
 # status and grows its memory as needed.
