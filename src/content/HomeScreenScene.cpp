@@ -56,16 +56,16 @@ void BuildHomeScreenScene(SceneManager& s) {
                "HomeScreen.settingClicked", {});
   ScreenButton(s, "PlayButton", {0, 5.6f}, {10, 2.8f}, "button", "HomeScreen.PlayClicked", "Play");
   // Shown by the screen only while a saved match can be continued.
-  GameObject& continueButton = ScreenButton(s, "ContinueButton", {0, 3.2f}, {10, 1.8f}, "button",
+  GameObject& continueButton = ScreenButton(s, "ContinueButton", {0, 3.0f}, {10, 1.8f}, "button",
                                             "HomeScreen.ContinueClicked", "Continue");
-  ScreenWords(s, "QuickStartTitle", {0, 1.1f}, "Quick start", 0.9f);
-  ScreenButton(s, "QuickVsComputerButton", {0, -0.7f}, {10, 1.9f}, "button",
+  ScreenWords(s, "QuickStartTitle", {0, 0.9f}, "Quick start", 0.9f);
+  ScreenButton(s, "QuickVsComputerButton", {0, -0.9f}, {10, 1.9f}, "button",
                "HomeScreen.ModeSelected", "Quick vs Computer", "true");
-  ScreenButton(s, "QuickLocalButton", {0, -3.1f}, {10, 1.9f}, "button", "HomeScreen.ModeSelected",
+  ScreenButton(s, "QuickLocalButton", {0, -3.3f}, {10, 1.9f}, "button", "HomeScreen.ModeSelected",
                "Quick Local", "false");
-  ScreenButton(s, "RateButton", {-3.8f, -6.1f}, {7, 1.7f}, "button", "HomeScreen.RateUsClicked",
+  ScreenButton(s, "RateButton", {-3.8f, -6.3f}, {7, 1.7f}, "button", "HomeScreen.RateUsClicked",
                "Rate us");
-  ScreenButton(s, "MoreGamesButton", {3.8f, -6.1f}, {7, 1.7f}, "button",
+  ScreenButton(s, "MoreGamesButton", {3.8f, -6.3f}, {7, 1.7f}, "button",
                "HomeScreen.OpenMoreAppLink", "More games", kMoreGamesUrl);
 
   GameObject& selection = MenuPanel(s, "PlayerSelection", {12, 11});
