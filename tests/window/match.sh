@@ -4,8 +4,8 @@
 # Play, vs Computer, Quick 2 colours, the advert closed, a pause by the back button and one by
 # Escape, every turn of the person to the victory panel, Home, then Escape and Yes to quit.
 # What the window shows is checked through the game's log ("Pressed: ...", "Scene: ...",
-# "Paused") and the layout; a screenshot is saved at each step, kept in $LUDO_WINDOW_SHOTS when
-# set. Usage: match.sh LUDO. Needs Xvfb, xdotool and jq; exits 77 (skipped) without them.
+# "Paused") and the layout; a screenshot is saved at each step, kept in $LUDO_WINDOW_SHOTS with
+# the game's log when set. Usage: match.sh LUDO. Needs Xvfb, xdotool and jq; exits 77 (skipped) without them.
 set -uo pipefail
 
 ludo=${1:?usage: match.sh LUDO}
@@ -34,6 +34,8 @@ cleanup() {
   [[ -n $game_pid ]] && kill "$game_pid" 2> /dev/null
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2> /dev/null
   wait 2> /dev/null
+  # The game's log goes with kept screenshots.
+  [[ -n ${LUDO_WINDOW_SHOTS:-} && -f $work/log ]] && cp "$work/log" "$shots/game.log"
   rm -rf "$work"
 }
 trap cleanup EXIT
