@@ -249,7 +249,7 @@ int RunPlay(const PlayArgs& args) {
     if (engine.system().quitRequested() || system.quitRequested()) break;
     window->SetKeepAwake(engine.system().keepAwake());
 
-    // The game's pause stops its clock.
+    // The match's pause stops its clock (time scale 0); the log says when it stops and restarts.
     if (paused != (engine.time().timeScale() == 0)) {
       paused = !paused;
       engine.log().Write(paused ? "Paused" : "Resumed");

@@ -2,7 +2,8 @@
 # A whole quick match against the computer in the real game window, played with pointer clicks
 # and keys at positions read from the layout file that `ludo play --dump-layout` keeps: home,
 # Play, vs Computer, Quick 2 colours, the advert closed, a pause by the back button and one by
-# Escape, every turn of the person to the victory panel, Home, then Escape and Yes to quit.
+# Escape, every turn of the person to the victory panel, Home, a new window size, then Escape
+# and Yes to quit.
 # What the window shows is checked through the game's log ("Pressed: ...", "Scene: ...",
 # "Paused") and the layout; a screenshot is saved at each step, kept in $LUDO_WINDOW_SHOTS with
 # the game's log when set. Usage: match.sh LUDO. Needs Xvfb, xdotool and jq; exits 77 (skipped) without them.
@@ -233,6 +234,16 @@ if grep -qE '^AdvertClose ' <<< "$items"; then
   wait_layout PlayButton
 fi
 shoot home-again
+# A new window size moves everything: the layout follows it before the last presses.
+xdotool windowsize "$window" 520 640
+end=$((SECONDS + step_limit))
+until jq -e '.window.w == 520 and .window.h == 640' "$layout" > /dev/null 2>&1; do
+  ((SECONDS < end)) || fail "the layout never showed the window at 520 x 640"
+  alive
+  sleep 0.05
+done
+wait_layout PlayButton
+shoot home-resized
 key Escape "Pressed: back key"
 wait_layout YesButton
 shoot quit
