@@ -116,12 +116,12 @@ wait_layout() {
   fail "the layout never showed '$pattern' after $presses presses"
 }
 
-# The middle of the item NAME in the last read layout.
+# The middle of the item NAME in the last read layout, into mid_x and mid_y.
+mid_x=
+mid_y=
 middle_of() {
-  local found
-  found=$(awk -v n="$1" '$1 == n { print $3, $4; exit }' <<< "$items")
-  [[ -n $found ]] || fail "no '$1' in the layout"
-  echo "$found"
+  read -r mid_x mid_y < <(awk -v n="$1" '$1 == n { print $3, $4; exit }' <<< "$items")
+  [[ -n $mid_x && -n $mid_y ]] || fail "no '$1' in the layout"
 }
 
 # Counts the log's lines equal to LINE.
@@ -140,9 +140,8 @@ key() {
 press() {
   local before
   before=$(count "Pressed: $1")
-  local x y
-  read -r x y < <(middle_of "$1")
-  xdotool mousemove --window "$window" "$x" "$y" click 1
+  middle_of "$1"
+  xdotool mousemove --window "$window" "$mid_x" "$mid_y" click 1
   presses=$((presses + 1))
   wait_for "Pressed: $1" $((before + 1))
 }
