@@ -1,6 +1,6 @@
 // The window's frame loop: taps, keys and the back key to the game (or a shown advert), frames
-// at about 60 a second while something moves and a rest otherwise, sound, drawing and a log
-// line per scene load; and the scene and match set-ups shared with the screenshot command.
+// at about 60 a second while something moves and a rest otherwise, sound, drawing, log lines per
+// scene load, press and pause; and the scene and match set-ups shared with the screenshot command.
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/LayoutDump.h"
+#include "app/PlaySpeed.h"
 #include "content/Content.h"
 #include "content/GamePlayScene.h"
 #include "content/Palette.h"
@@ -21,6 +23,7 @@
 #include "match/MatchSave.h"
 #include "platform/Engine.h"
 #include "platform/FrameRest.h"
+#include "platform/Input.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/sdl/AdvertRenderer.h"
 #include "platform/sdl/SdlAudio.h"
@@ -39,6 +42,8 @@ struct PlayArgs {
   std::string type;  // empty: the game opens on the home screen
   platform::AdvertSettings adverts;
   bool noAdverts = false;
+  std::string dumpLayout;  // empty: no layout file
+  double speed = 1;
 };
 
 // An ad unit id is plain text. A control character (a tab, a newline, an escape, or one of
@@ -86,6 +91,22 @@ void StartScene(platform::Engine& engine, std::string_view name, uint64_t seed) 
   engine.random().Seed(seed);
   content::RegisterContent(engine);
   engine.scenes().LoadScene(name);
+}
+
+// Writes "Pressed: NAME" for every press that reached something, and counts them.
+struct PressLog {
+  platform::Log& log;
+  uint64_t count = 0;
+  void Pressed(const std::string& name) {
+    log.Write("Pressed: " + name);
+    ++count;
+  }
+};
+
+// The name of what a press at `target` would reach: none for nothing, or for a panel's
+// catch-all that only keeps taps from what lies under it.
+std::string PressedName(const platform::Tappable* target) {
+  return target && !target->handler().empty() ? target->gameObject().name() : std::string();
 }
 
 int RunPlay(const PlayArgs& args) {
@@ -140,6 +161,17 @@ int RunPlay(const PlayArgs& args) {
   else
     OpenMatch(engine, {args.type, prefsDir, seed});
 
+  const PlaySpeed speed(args.speed);
+  if (speed.speed() != 1) {
+    char line[64];
+    std::snprintf(line, sizeof line, "Game clock: %g times real time", speed.speed());
+    engine.log().Write(line);
+  }
+  std::optional<LayoutDump> dump;
+  if (!args.dumpLayout.empty()) dump.emplace(args.dumpLayout);
+  PressLog presses{engine.log()};
+  bool paused = false;
+
   platform::sdl::SceneRenderer renderer = GameRenderer();
   platform::KeyboardFocus focus;
   renderer.SetKeyboardFocus(&focus);
@@ -157,42 +189,60 @@ int RunPlay(const PlayArgs& args) {
   // clock up to now (timed steps due during the rest happen here), then hands the events
   // over, so that what they start begins at the time they came, and draws.
   using platform::FrameRest;
-  std::optional<double> wait = 0;
+  std::optional<double> wait = 0;  // on the engine's clock
+  bool visible = true;
+  bool looping = false;
   auto last = Clock::now();
   for (bool running = true; running;) {
-    if (wait) {
+    const std::optional<double> realWait = speed.RealWait(wait);
+    if (realWait) {
       const double since = std::chrono::duration<double>(Clock::now() - last).count();
-      window->WaitForEvent(std::max(0.0, *wait - since));
+      window->WaitForEvent(std::max(0.0, *realWait - since));
     } else {
       window->WaitForEvent(std::nullopt);
     }
     const auto now = Clock::now();
-    engine.Frame(FrameRest::FrameSeconds(std::chrono::duration<double>(now - last).count(), wait));
+    speed.Advance(
+        engine,
+        FrameRest::FrameSeconds(std::chrono::duration<double>(now - last).count(), realWait), wait,
+        visible, looping);
     last = now;
 
     const std::vector<platform::sdl::WindowEvent> events = window->PollEvents();
     for (const platform::sdl::WindowEvent& e : events) {
       switch (e.kind) {
-        case platform::sdl::WindowEvent::Kind::Tap:
+        case platform::sdl::WindowEvent::Kind::Tap: {
           focus.Hide();
           // A shown interstitial covers the game and takes every tap.
-          if (platform::sdl::AdvertRenderer::TakeTap(engine.adverts(),
-                                                     window->WindowToOutput(e.point),
-                                                     window->outputWidth(), window->outputHeight()))
+          const bool advert = engine.adverts().shownInterstitial() != nullptr;
+          if (platform::sdl::AdvertRenderer::TakeTap(
+                  engine.adverts(), window->WindowToOutput(e.point), window->outputWidth(),
+                  window->outputHeight())) {
+            if (advert && !engine.adverts().shownInterstitial()) presses.Pressed("AdvertClose");
             break;
-          engine.input().Tap(engine.scenes(), engine.handlers(),
-                             window->WindowToWorld(e.point, engine.system().orthographicSize()));
+          }
+          const platform::Vec2 at =
+              window->WindowToWorld(e.point, engine.system().orthographicSize());
+          // Logged first, so that the log shows the press before what it starts.
+          const std::string name = PressedName(platform::Input::TopAt(engine.scenes(), at));
+          if (!name.empty()) presses.Pressed(name);
+          engine.input().Tap(engine.scenes(), engine.handlers(), at);
           break;
+        }
         case platform::sdl::WindowEvent::Kind::Back:
+          presses.Pressed("back key");
           // The back key closes a shown interstitial, as on a phone, and goes no further.
           if (engine.adverts().CloseShown()) break;
           engine.input().PressBack();
           break;
-        case platform::sdl::WindowEvent::Kind::Key:
+        case platform::sdl::WindowEvent::Kind::Key: {
           // Under a shown interstitial only the back key (which closes it) counts.
           if (engine.adverts().shownInterstitial()) break;
+          const std::string name = PressedName(focus.Target(e.key, engine.scenes()));
+          if (!name.empty()) presses.Pressed(name);
           focus.Press(e.key, engine.scenes(), engine.handlers());
           break;
+        }
         case platform::sdl::WindowEvent::Kind::Resized:
           FitScreen(engine, window->outputWidth(), window->outputHeight());
           break;
@@ -205,13 +255,29 @@ int RunPlay(const PlayArgs& args) {
     if (engine.system().quitRequested() || system.quitRequested()) break;
     window->SetKeepAwake(engine.system().keepAwake());
 
+    // The match's pause stops its clock (time scale 0); the log says when it stops and restarts.
+    if (paused != (engine.time().timeScale() == 0)) {
+      paused = !paused;
+      engine.log().Write(paused ? "Paused" : "Resumed");
+    }
+
     // A minimised or hidden window draws nothing; the sound plays on.
-    const bool visible = window->visible();
-    bool looping = false;
+    visible = window->visible();
+    looping = false;
     if (visible) {
       window->BeginFrame();
       looping = renderer.Draw(engine, window->canvas());
       window->Present();
+    }
+    if (dump) {
+      const Layout layout =
+          ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
+                     {window->windowWidth(), window->windowHeight()},
+                     {window->outputWidth(), window->outputHeight()}, presses.count);
+      if (!dump->Update(layout, &error)) {
+        std::cerr << "ludo play: " << error << "\n";
+        return 1;
+      }
     }
     wait = FrameRest::Of(engine, visible, looping, !events.empty()).NextFrameAfter();
   }
@@ -292,6 +358,16 @@ Subcommand MakePlayCommand() {
         ->check(adUnit);
     sub.add_flag("--no-adverts", args->noAdverts,
                  "Turn the advertising network off: no advert ever loads or shows");
+    sub.add_option("--dump-layout", args->dumpLayout,
+                   "For tests: keep FILE up to date with a small JSON record of the window's "
+                   "size and the rectangle, in window coordinates, of each button, offered piece "
+                   "and dice a press can reach now; rewritten (atomically) on every change")
+        ->type_name("FILE");
+    sub.add_option("--speed", args->speed,
+                   "For tests: run the game's clock N times as fast as real time (1 to 100; "
+                   "default 1); the game's own pause still stops it")
+        ->type_name("N")
+        ->check(CLI::Range(PlaySpeed::kSlowest, PlaySpeed::kFastest));
   };
   c.run = [args]() { return RunPlay(*args); };
   return c;

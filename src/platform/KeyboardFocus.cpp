@@ -82,47 +82,51 @@ Tappable* KeyboardFocus::Focused(SceneManager& scenes) const {
 
 void KeyboardFocus::FocusOn(const Tappable& t) { focused_ = t.gameObject().serial(); }
 
-bool KeyboardFocus::Press(Key key, SceneManager& scenes, HandlerRegistry& handlers) {
-  shown_ = true;
+Tappable* KeyboardFocus::Target(Key key, SceneManager& scenes) const {
   switch (key) {
-    case Key::Roll: {
-      Tappable* dice = Dice(scenes);
-      return dice && dice->Activate(handlers);
-    }
-    case Key::Enter: {
-      if (Tappable* focused = Focused(scenes)) return focused->Activate(handlers);
-      if (Tappable* dice = Dice(scenes)) return dice->Activate(handlers);
-      const std::vector<Tappable*> all = Focusable(scenes);
-      if (all.empty()) return false;
-      FocusOn(*all.front());
-      return true;
-    }
+    case Key::Roll:
+      return Dice(scenes);
+    case Key::Enter:
+      if (Tappable* focused = Focused(scenes)) return focused;
+      return Dice(scenes);
     case Key::Next:
-    case Key::Previous: {
-      const std::vector<Tappable*> all = Focusable(scenes);
-      if (all.empty()) return false;
-      const auto n = static_cast<long>(all.size());
-      const Tappable* focused = Focused(scenes);
-      const auto at = std::find(all.begin(), all.end(), focused) - all.begin();
-      const long step = key == Key::Next ? 1 : -1;
-      long next = 0;
-      if (!focused)
-        next = key == Key::Next ? 0 : n - 1;
-      else
-        next = ((at + step) % n + n) % n;
-      FocusOn(*all[static_cast<size_t>(next)]);
-      return true;
-    }
+    case Key::Previous:
+      return nullptr;
     case Key::Choice1:
     case Key::Choice2:
     case Key::Choice3:
     case Key::Choice4: {
       const std::vector<Tappable*> pieces = OfferedPieces(scenes);
       const auto k = static_cast<size_t>(static_cast<int>(key) - static_cast<int>(Key::Choice1));
-      return k < pieces.size() && pieces[k]->Activate(handlers);
+      return k < pieces.size() ? pieces[k] : nullptr;
     }
   }
-  return false;
+  return nullptr;
+}
+
+bool KeyboardFocus::Press(Key key, SceneManager& scenes, HandlerRegistry& handlers) {
+  shown_ = true;
+  if (Tappable* target = Target(key, scenes)) return target->Activate(handlers);
+  if (key == Key::Enter) {
+    const std::vector<Tappable*> all = Focusable(scenes);
+    if (all.empty()) return false;
+    FocusOn(*all.front());
+    return true;
+  }
+  if (key != Key::Next && key != Key::Previous) return false;
+  const std::vector<Tappable*> all = Focusable(scenes);
+  if (all.empty()) return false;
+  const auto n = static_cast<long>(all.size());
+  const Tappable* focused = Focused(scenes);
+  const auto at = std::find(all.begin(), all.end(), focused) - all.begin();
+  const long step = key == Key::Next ? 1 : -1;
+  long next = 0;
+  if (!focused)
+    next = key == Key::Next ? 0 : n - 1;
+  else
+    next = ((at + step) % n + n) % n;
+  FocusOn(*all[static_cast<size_t>(next)]);
+  return true;
 }
 
 }  // namespace platform

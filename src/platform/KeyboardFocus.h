@@ -41,6 +41,9 @@ class KeyboardFocus {
   // What Tab moves over: the offered pieces while there are any, else the buttons.
   static std::vector<Tappable*> Focusable(SceneManager& scenes);
 
+  // The button, piece or dice that a key presses now, or nullptr (Tab, Shift+Tab, a key with
+  // nothing to press).
+  Tappable* Target(Key key, SceneManager& scenes) const;
   // Handles a key; true when it moved the focus or called a handler. Enter with nothing
   // focused and no dice to roll focuses the first in line.
   bool Press(Key key, SceneManager& scenes, HandlerRegistry& handlers);

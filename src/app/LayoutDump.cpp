@@ -1,0 +1,133 @@
+// The layout that `ludo play --dump-layout` writes: gathered from the same lists keyboard play
+// uses, mapped through the window's camera, and written atomically on a change.
+#include "app/LayoutDump.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "platform/Adverts.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/KeyboardFocus.h"
+#include "platform/SceneManager.h"
+#include "platform/sdl/AdvertRenderer.h"
+#include "platform/sdl/Camera.h"
+
+namespace app {
+
+using platform::sdl::PixelRect;
+using platform::sdl::WindowSize;
+
+namespace {
+
+// Window points per output pixel along each axis.
+float PointsPerPixel(int window, int output) {
+  return static_cast<float>(std::max(window, 1)) / static_cast<float>(std::max(output, 1));
+}
+
+// The rectangle between two corners given in window coordinates, its edges rounded to whole
+// points.
+PixelRect Between(float left, float top, float right, float bottom) {
+  const long x0 = std::lround(left);
+  const long y0 = std::lround(top);
+  return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::lround(right) - x0),
+          static_cast<int>(std::lround(bottom) - y0)};
+}
+
+LayoutItem ItemOf(const platform::Tappable& t, const char* kind, float orthographicSize,
+                  WindowSize window, WindowSize output) {
+  const platform::GameObject& o = t.gameObject();
+  const platform::Vec3 scale = o.lossyScale();
+  const platform::Vec2 size{std::fabs(t.size().x * scale.x), std::fabs(t.size().y * scale.y)};
+  return {o.name(), kind, WorldToWindow(o.position().xy(), size, orthographicSize, window, output)};
+}
+
+}  // namespace
+
+PixelRect WorldToWindow(platform::Vec2 centre, platform::Vec2 size, float orthographicSize,
+                        WindowSize window, WindowSize output) {
+  const platform::sdl::Camera camera{orthographicSize, std::max(output.width, 1),
+                                     std::max(output.height, 1)};
+  const platform::Vec2 topLeft = camera.ToPixels({centre.x - size.x / 2, centre.y + size.y / 2});
+  const platform::Vec2 bottomRight =
+      camera.ToPixels({centre.x + size.x / 2, centre.y - size.y / 2});
+  const float kx = PointsPerPixel(window.width, output.width);
+  const float ky = PointsPerPixel(window.height, output.height);
+  return Between(topLeft.x * kx, topLeft.y * ky, bottomRight.x * kx, bottomRight.y * ky);
+}
+
+PixelRect OutputToWindow(const PixelRect& rect, WindowSize window, WindowSize output) {
+  const float kx = PointsPerPixel(window.width, output.width);
+  const float ky = PointsPerPixel(window.height, output.height);
+  return Between(static_cast<float>(rect.x) * kx, static_cast<float>(rect.y) * ky,
+                 static_cast<float>(rect.x + rect.w) * kx,
+                 static_cast<float>(rect.y + rect.h) * ky);
+}
+
+Layout ReadLayout(platform::SceneManager& scenes, const platform::Adverts& adverts,
+                  float orthographicSize, WindowSize window, WindowSize output, uint64_t presses) {
+  Layout layout{window, presses, {}};
+  if (adverts.shownInterstitial()) {
+    const PixelRect close = platform::sdl::AdvertRenderer::CloseButton(output.width, output.height);
+    layout.items.push_back({"AdvertClose", "advert", OutputToWindow(close, window, output)});
+    return layout;
+  }
+  using platform::KeyboardFocus;
+  if (const platform::Tappable* dice = KeyboardFocus::Dice(scenes))
+    layout.items.push_back(ItemOf(*dice, "dice", orthographicSize, window, output));
+  for (const platform::Tappable* piece : KeyboardFocus::OfferedPieces(scenes))
+    layout.items.push_back(ItemOf(*piece, "piece", orthographicSize, window, output));
+  for (const platform::Tappable* button : KeyboardFocus::Buttons(scenes))
+    layout.items.push_back(ItemOf(*button, "button", orthographicSize, window, output));
+  return layout;
+}
+
+std::string LayoutJson(const Layout& layout) {
+  using Json = nlohmann::ordered_json;
+  const auto text = [](const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  };
+  std::string out =
+      "{\n  \"window\": " + text(Json{{"w", layout.window.width}, {"h", layout.window.height}}) +
+      ",\n  \"presses\": " + std::to_string(layout.presses) + ",\n  \"items\": [";
+  for (size_t i = 0; i < layout.items.size(); ++i) {
+    const LayoutItem& item = layout.items[i];
+    out += i ? ",\n    " : "\n    ";
+    out += text(Json{{"name", item.name},
+                     {"kind", item.kind},
+                     {"x", item.rect.x},
+                     {"y", item.rect.y},
+                     {"w", item.rect.w},
+                     {"h", item.rect.h}});
+  }
+  out += layout.items.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return out;
+}
+
+bool LayoutDump::Update(const Layout& layout, std::string* error) {
+  std::string json = LayoutJson(layout);
+  if (any_ && json == written_) return true;
+  const std::string temporary = path_ + ".tmp";
+  std::FILE* f = std::fopen(temporary.c_str(), "wb");
+  bool ok = f != nullptr;
+  if (ok) {
+    ok = std::fwrite(json.data(), 1, json.size(), f) == json.size();
+    ok = std::fclose(f) == 0 && ok;
+  }
+  ok = ok && std::rename(temporary.c_str(), path_.c_str()) == 0;
+  if (!ok) {
+    const int err = errno;
+    std::remove(temporary.c_str());
+    if (error) *error = "cannot write the layout to '" + path_ + "': " + std::strerror(err);
+    return false;
+  }
+  written_ = std::move(json);
+  any_ = true;
+  return true;
+}
+
+}  // namespace app
