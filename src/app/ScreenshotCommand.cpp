@@ -34,6 +34,7 @@ struct Args {
   std::string type = "QuickAI";
   double seconds = 0;
   std::string size = "540x960";
+  bool icon = false;  // the game's icon instead of a scene
 };
 
 // Draws one frame of what the window would show of `engine` and saves it to `out`.
@@ -64,6 +65,17 @@ int TakeScreenshot(const Args& args) {
     return 1;
   }
   target->canvas().SetStyle(MatchArtStyle());
+
+  if (args.icon) {
+    target->BeginFrame();
+    target->canvas().DrawPicture("app_icon", {0, 0, size->width, size->height},
+                                 platform::Color{1, 1, 1, 1}, {});
+    if (!target->SavePng(args.out, &error)) {
+      std::cerr << "ludo screenshot: " << ShortenQuotedInputs(error, {args.out}) << "\n";
+      return 1;
+    }
+    return 0;
+  }
 
   if (!args.script.empty()) {
     // The script runs on a screen of the image's size, so its scenes fit it as they would
@@ -157,6 +169,10 @@ Subcommand MakeScreenshotCommand() {
                          "automatically (default 0)");
     // A script opens its own scenes and keeps its own time.
     for (CLI::Option* other : {scene, type, seconds}) script->excludes(other);
+    CLI::Option* icon = sub.add_flag(
+        "--icon", args->icon,
+        "Draw the game's icon over the whole image instead (the web build's install icons)");
+    for (CLI::Option* other : {script, scene, type, seconds}) icon->excludes(other);
     sub.add_option("--size", args->size, "Image size in pixels (default 540x960)")
         ->type_name("WxH")
         ->check(CLI::Validator(

@@ -280,5 +280,31 @@ TEST(ScreenshotCommandTest, ABadScriptStopsAsLudoScriptDoes) {
   }
 }
 
+// The install icon: the four colours in their quarters round the middle, on the dark menu
+// background at the corners, at any size asked for.
+TEST(ScreenshotCommandTest, IconShowsTheFourColoursOnTheMenuBackground) {
+  const TempFolder files;
+  for (int side : {48, 512}) {
+    const std::string image = files.path() + "/icon.png";
+    const std::string size = std::to_string(side) + "x" + std::to_string(side);
+    const auto run = RunLudo({"screenshot", "--icon", "--size", size, "--out", image});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Picture icon(image);
+    ASSERT_TRUE(icon.ok());
+    EXPECT_EQ(icon.width(), side);
+    const float s = static_cast<float>(side);
+    const Vec2 middle{s / 2, s / 2}, corner{2, 2};
+    const Vec2 quarters[] = {
+        {0.35f * s, s / 2}, {s / 2, 0.65f * s}, {0.65f * s, s / 2}, {s / 2, 0.35f * s}};
+    // Each quarter differs from the others, from the middle's star and from the corner.
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_GT(icon.Distance(quarters[i], corner), 80) << i;
+      for (size_t j = i + 1; j < 4; ++j)
+        EXPECT_GT(icon.Distance(quarters[i], quarters[j]), 120) << i << j;
+    }
+    EXPECT_GT(icon.Distance(middle, corner), 300);
+  }
+}
+
 }  // namespace
 }  // namespace sdl_test

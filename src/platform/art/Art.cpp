@@ -138,6 +138,41 @@ void Board(Painter& p, double w, double h, Rgb c, const ArtStyle& style) {
   p.Fill();
 }
 
+// The game's own icon, for a phone's home screen and the browser: the board's finish area
+// (a triangle of each colour round a white star) on a white tile over the menu's dark
+// background. Everything but the background keeps within the middle 70 %, so that a mask
+// of any shape leaves it whole.
+void AppIcon(Painter& p, double w, double h, Rgb c, const ArtStyle& style) {
+  Background(p, w, h, Tint({0.22, 0.27, 0.36}, c));
+  const double s = std::min(w, h), side = 0.5 * s, rim = 0.05 * s;
+  const double x0 = (w - side) / 2, y0 = (h - side) / 2, x1 = x0 + side, y1 = y0 + side;
+  RoundedRect(p, x0 - rim, y0 - rim + 0.025 * s, side + 2 * rim, side + 2 * rim, 1.6 * rim);
+  Set(p, kBlack, 0.35);
+  p.Fill();
+  RoundedRect(p, x0 - rim, y0 - rim, side + 2 * rim, side + 2 * rim, 1.6 * rim);
+  Set(p, kWhite);
+  p.Fill();
+  const double mx = w / 2, my = h / 2;
+  const double corners[4][4] = {
+      {x0, y0, x0, y1}, {x0, y1, x1, y1}, {x1, y1, x1, y0}, {x1, y0, x0, y0}};
+  for (int i = 0; i < 4; ++i) {
+    p.MoveTo(corners[i][0], corners[i][1]);
+    p.LineTo(corners[i][2], corners[i][3]);
+    p.LineTo(mx, my);
+    p.ClosePath();
+    const Rgb tc = FromColor(style.boardCentre[static_cast<size_t>(i)]);
+    p.SetGradient(
+        Radial(mx, my, 0, mx, my, 0.55 * side, {Stop(0, Mix(tc, kWhite, 0.25)), Stop(1, tc)}));
+    p.FillPreserve();
+    Set(p, kWhite);
+    p.SetLineWidth(std::max(1.0, 0.012 * s));
+    p.Stroke();
+  }
+  Star(p, mx, my, 0.17 * side, 0.07 * side);
+  Set(p, kWhite);
+  p.Fill();
+}
+
 void BoardFrame(Painter& p, double w, double h, Rgb c) {
   // Drawn behind the board, a little larger: a soft shadow and a rim round it.
   const double m = w * (1 - 1 / 1.045) / 2;
@@ -507,6 +542,7 @@ void Picture(Painter& p, std::string_view name, double w, double h, Rgb c, int v
   if (name == "background") return Background(p, w, h, c);
   if (name == "board") return Board(p, w, h, c, style);
   if (name == "board_frame") return BoardFrame(p, w, h, c);
+  if (name == "app_icon") return AppIcon(p, w, h, c, style);
   if (name == "block") return Cell(p, w, h, c, ShapeOf(variant));
   if (name == "safe_block") return SafeCell(p, w, h, c);
   if (name == "yard") return Yard(p, w, h, c, ShapeOf(variant));
