@@ -206,13 +206,15 @@ void BuildGamePlayScene(SceneManager& s) {
   Place(s, "TimedSteps", {}).AddComponent<AddDelay>();
 
   // Head-up menu, the reward button, the pop-up, the settings panel and the victory panel.
+  // The head-up buttons lie under the panels' order, so that an open panel dims them with
+  // the rest of the match.
   GameObject& hud = Place(s, "Hud", {});
   ButtonObject(s, "SettingsButton", {5.8f, 11.5f}, {1.4f, 1.4f}, "settings",
-               "GameVariables.settingClicked", &hud);
+               "GameVariables.settingClicked", &hud, {}, {}, kScreenOrder);
   ButtonObject(s, "BackButton", {-5.8f, 11.5f}, {1.4f, 1.4f}, "back", "GameVariables.onBackClick",
-               &hud);
+               &hud, {}, {}, kScreenOrder);
   ButtonObject(s, "rewardBtn", {0, 11.5f}, {2.4f, 1.2f}, "reward",
-               "GameVariables.RewardAdBtnClicked", &hud, "Reward");
+               "GameVariables.RewardAdBtnClicked", &hud, "Reward", {}, kScreenOrder);
 
   // The panels are modal: while one is shown, nothing under it (the dice, a piece, the
   // head-up buttons) can be tapped, so a paused match cannot be played on.
