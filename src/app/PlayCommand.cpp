@@ -1,6 +1,6 @@
 // The window's frame loop: taps, keys and the back key to the game (or a shown advert), frames
 // at about 60 a second while something moves and a rest otherwise, sound, drawing, log lines per
-// scene load, press and pause; and the scene and match set-ups shared with the screenshot command.
+// scene load, press and pause.
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -10,22 +10,15 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include "app/LayoutDump.h"
 #include "app/PlaySpeed.h"
-#include "content/Content.h"
-#include "content/GamePlayScene.h"
-#include "content/Palette.h"
-#include "content/TransitionOverlay.h"
-#include "match/GameSelection.h"
-#include "match/MatchSave.h"
 #include "platform/Engine.h"
 #include "platform/FrameRest.h"
 #include "platform/Input.h"
 #include "platform/KeyboardFocus.h"
-#include "platform/sdl/AdvertRenderer.h"
+#include "platform/render/AdvertRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlVideo.h"
@@ -61,52 +54,6 @@ std::string CheckAdUnit(const std::string& text) {
     }
   }
   return {};
-}
-
-// The preferences and the match in progress, from the data folder; both stay in memory
-// without one.
-void ReadPreferences(platform::Engine& engine, const std::string& prefsDir) {
-  engine.saveSlot() = prefsDir.empty()
-                          ? platform::SaveSlot::InMemory()
-                          : platform::SaveSlot::InFolder(prefsDir, MatchSave::kFileName);
-  if (prefsDir.empty()) return;
-  engine.prefs() = platform::Preferences::Open(
-      prefsDir, [&engine](const std::string& line) { engine.log().Write(line); });
-}
-
-// Writes "Scene: NAME" to the log at every scene load, reloads of the same scene included,
-// so that a run driven from outside the window can follow the screens. The listener's owner
-// is an empty object kept across loads.
-void LogSceneLoads(platform::Engine& engine) {
-  platform::SceneManager& scenes = engine.scenes();
-  platform::GameObject& owner = scenes.Create("SceneLog");
-  scenes.KeepAcrossLoads(owner);
-  scenes.OnActiveSceneChanged(owner, [&engine](const std::string&, const std::string& next) {
-    engine.log().Write("Scene: " + next);
-  });
-}
-
-// Seeds the random source, registers the content and opens the scene.
-void StartScene(platform::Engine& engine, std::string_view name, uint64_t seed) {
-  engine.random().Seed(seed);
-  content::RegisterContent(engine);
-  engine.scenes().LoadScene(name);
-}
-
-// Writes "Pressed: NAME" for every press that reached something, and counts them.
-struct PressLog {
-  platform::Log& log;
-  uint64_t count = 0;
-  void Pressed(const std::string& name) {
-    log.Write("Pressed: " + name);
-    ++count;
-  }
-};
-
-// The name of what a press at `target` would reach: none for nothing, or for a panel's
-// catch-all that only keeps taps from what lies under it.
-std::string PressedName(const platform::Tappable* target) {
-  return target && !target->handler().empty() ? target->gameObject().name() : std::string();
 }
 
 int RunPlay(const PlayArgs& args) {
@@ -172,7 +119,7 @@ int RunPlay(const PlayArgs& args) {
   PressLog presses{engine.log()};
   bool paused = false;
 
-  platform::sdl::SceneRenderer renderer = GameRenderer();
+  platform::render::SceneRenderer renderer = GameRenderer();
   platform::KeyboardFocus focus;
   renderer.SetKeyboardFocus(&focus);
   // The advertising network's thread wakes the resting loop when it hands work over.
@@ -215,7 +162,7 @@ int RunPlay(const PlayArgs& args) {
           focus.Hide();
           // A shown interstitial covers the game and takes every tap.
           const bool advert = engine.adverts().shownInterstitial() != nullptr;
-          if (platform::sdl::AdvertRenderer::TakeTap(
+          if (platform::render::AdvertRenderer::TakeTap(
                   engine.adverts(), window->WindowToOutput(e.point), window->outputWidth(),
                   window->outputHeight())) {
             if (advert && !engine.adverts().shownInterstitial()) presses.Pressed("AdvertClose");
@@ -285,55 +232,6 @@ int RunPlay(const PlayArgs& args) {
 }
 
 }  // namespace
-
-void OpenScene(platform::Engine& engine, std::string_view name, const std::string& prefsDir,
-               uint64_t seed) {
-  platform::EngineScope scope(engine);
-  ReadPreferences(engine, prefsDir);
-  StartScene(engine, name, seed);
-}
-
-void OpenMatch(platform::Engine& engine, const MatchSetup& setup) {
-  const GameSelection::GameType* options = GameSelection::FindGameType(setup.type);
-  if (!options) throw std::invalid_argument("unknown game type '" + setup.type + "'");
-  platform::EngineScope scope(engine);
-  ReadPreferences(engine, setup.prefsDir);
-  platform::Preferences& prefs = engine.prefs();
-  bool wrote = false;
-  for (const char* key : {"SfxPref", "MusicPref"})
-    if (!prefs.Has(key)) {
-      prefs.Set(key, "On");
-      wrote = true;
-    }
-  if (wrote) prefs.Save();
-
-  GameSelection::SelectGameType(*options);
-  StartScene(engine, content::kGamePlayScene, setup.seed);
-}
-
-void FitScreen(platform::Engine& engine, int width, int height) {
-  width = std::max(width, 1);
-  height = std::max(height, 1);
-  engine.system().SetScreenSize(width, height);
-  // The scene on show fits its camera to the new shape; a scene still to open fits when it
-  // starts.
-  engine.handlers().CallInScene(engine.scenes(), "CameraSizeHandler.Fit");
-}
-
-platform::sdl::ArtStyle MatchArtStyle() {
-  // Each colour's home column reaches the middle from its own side: Blue from the left,
-  // Red from below, Green from the right and Yellow from above.
-  platform::sdl::ArtStyle style;
-  style.boardCentre = {content::TeamColour("Blue"), content::TeamColour("Red"),
-                       content::TeamColour("Green"), content::TeamColour("Yellow")};
-  return style;
-}
-
-platform::sdl::SceneRenderer GameRenderer() {
-  platform::sdl::SceneRenderer renderer;
-  renderer.SetBannerRoomTop(content::kBannerRoomTop);
-  return renderer;
-}
 
 Subcommand MakePlayCommand() {
   auto args = std::make_shared<PlayArgs>();
