@@ -51,10 +51,12 @@ set_target_properties(ludo-cli PROPERTIES
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${LUDO_NODE_MODULES}")
 ludo_strict_warnings(ludo-cli)
 
-include("${CMAKE_SOURCE_DIR}/cmake/WebPage.cmake")
 
 # --- tests: the native build's transcripts and signature, through node ------------------
 enable_testing()
 include("${CMAKE_SOURCE_DIR}/cmake/ScriptTests.cmake")
 ludo_add_script_tests("$<TARGET_FILE:ludo-cli>" "${CMAKE_CROSSCOMPILING_EMULATOR}")
 ludo_add_bench_signature_test("$<TARGET_FILE:ludo-cli>" "${CMAKE_CROSSCOMPILING_EMULATOR}")
+
+# --- the game's page for browsers, and its test in headless Chromium -----------------------
+include("${CMAKE_SOURCE_DIR}/cmake/WebPage.cmake")

@@ -33,3 +33,14 @@ add_custom_command(
   COMMENT "Copying the page web/index.html")
 add_custom_target(ludo-web-page ALL DEPENDS "${CMAKE_BINARY_DIR}/index.html")
 add_dependencies(ludo-web ludo-web-page)
+
+# The page played in headless Chromium as a phone: home, a quick match against the computer
+# by taps, pauses, victory and home again (tests/web/match.mjs). Skipped without chromium or
+# without node_modules (npm ci); LUDO_WEB_SHOTS=DIR keeps its screenshots.
+find_program(LUDO_NODE node)
+if(LUDO_NODE)
+  add_test(NAME web/page-match
+    COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/match.mjs" "${CMAKE_BINARY_DIR}")
+  set_tests_properties(web/page-match PROPERTIES
+    LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
+endif()
