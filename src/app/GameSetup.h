@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/KeyboardFocus.h"
+#include "platform/Math.h"
 #include "platform/art/Art.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/WindowSize.h"
 
 namespace platform {
 class Engine;
-class Log;
-class Tappable;
 }  // namespace platform
 
 namespace app {
@@ -47,15 +48,25 @@ platform::render::SceneRenderer GameRenderer();
 // is an empty object kept across loads.
 void LogSceneLoads(platform::Engine& engine);
 
-// Writes "Pressed: NAME" for every press that reached something, and counts them.
-struct PressLog {
-  platform::Log& log;
-  uint64_t count = 0;
-  void Pressed(const std::string& name);
-};
+// A person's presses handed to the game as a window or a page gets them: taps (which a shown
+// interstitial takes first), the back key and the keys of keyboard play. Writes "Pressed: NAME"
+// to the log for every press that reaches something, before what it starts, and counts them.
+class Presses {
+ public:
+  Presses(platform::Engine& engine, platform::KeyboardFocus& focus)
+      : engine_(engine), focus_(focus) {}
+  // A tap at `point`, in pixels of an output `output` in size.
+  void Tap(platform::Vec2 point, platform::render::WindowSize output);
+  void Back();
+  void Key(platform::Key key);
+  // The presses that reached something so far.
+  uint64_t count() const { return count_; }
 
-// The name of what a press at `target` would reach: none for nothing, or for a panel's
-// catch-all that only keeps taps from what lies under it.
-std::string PressedName(const platform::Tappable* target);
+ private:
+  void Pressed(const std::string& name);
+  platform::Engine& engine_;
+  platform::KeyboardFocus& focus_;
+  uint64_t count_ = 0;
+};
 
 }  // namespace app

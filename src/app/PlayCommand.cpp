@@ -16,9 +16,7 @@
 #include "app/PlaySpeed.h"
 #include "platform/Engine.h"
 #include "platform/FrameRest.h"
-#include "platform/Input.h"
 #include "platform/KeyboardFocus.h"
-#include "platform/render/AdvertRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlVideo.h"
@@ -116,12 +114,12 @@ int RunPlay(const PlayArgs& args) {
   }
   std::optional<LayoutDump> dump;
   if (!args.dumpLayout.empty()) dump.emplace(args.dumpLayout);
-  PressLog presses{engine.log()};
   bool paused = false;
 
   platform::render::SceneRenderer renderer = GameRenderer();
   platform::KeyboardFocus focus;
   renderer.SetKeyboardFocus(&focus);
+  Presses presses(engine, focus);
   // The advertising network's thread wakes the resting loop when it hands work over.
   engine.mainThread().SetWake(&platform::sdl::SdlWindow::Wake);
   struct Unwake {
@@ -158,38 +156,16 @@ int RunPlay(const PlayArgs& args) {
     const std::vector<platform::sdl::WindowEvent> events = window->PollEvents();
     for (const platform::sdl::WindowEvent& e : events) {
       switch (e.kind) {
-        case platform::sdl::WindowEvent::Kind::Tap: {
-          focus.Hide();
-          // A shown interstitial covers the game and takes every tap.
-          const bool advert = engine.adverts().shownInterstitial() != nullptr;
-          if (platform::render::AdvertRenderer::TakeTap(
-                  engine.adverts(), window->WindowToOutput(e.point), window->outputWidth(),
-                  window->outputHeight())) {
-            if (advert && !engine.adverts().shownInterstitial()) presses.Pressed("AdvertClose");
-            break;
-          }
-          const platform::Vec2 at =
-              window->WindowToWorld(e.point, engine.system().orthographicSize());
-          // Logged first, so that the log shows the press before what it starts.
-          const std::string name = PressedName(platform::Input::TopAt(engine.scenes(), at));
-          if (!name.empty()) presses.Pressed(name);
-          engine.input().Tap(engine.scenes(), engine.handlers(), at);
+        case platform::sdl::WindowEvent::Kind::Tap:
+          presses.Tap(window->WindowToOutput(e.point),
+                      {window->outputWidth(), window->outputHeight()});
           break;
-        }
         case platform::sdl::WindowEvent::Kind::Back:
-          presses.Pressed("back key");
-          // The back key closes a shown interstitial, as on a phone, and goes no further.
-          if (engine.adverts().CloseShown()) break;
-          engine.input().PressBack();
+          presses.Back();
           break;
-        case platform::sdl::WindowEvent::Kind::Key: {
-          // Under a shown interstitial only the back key (which closes it) counts.
-          if (engine.adverts().shownInterstitial()) break;
-          const std::string name = PressedName(focus.Target(e.key, engine.scenes()));
-          if (!name.empty()) presses.Pressed(name);
-          focus.Press(e.key, engine.scenes(), engine.handlers());
+        case platform::sdl::WindowEvent::Kind::Key:
+          presses.Key(e.key);
           break;
-        }
         case platform::sdl::WindowEvent::Kind::Resized:
           FitScreen(engine, window->outputWidth(), window->outputHeight());
           break;
@@ -220,7 +196,7 @@ int RunPlay(const PlayArgs& args) {
       const Layout layout =
           ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
                      {window->windowWidth(), window->windowHeight()},
-                     {window->outputWidth(), window->outputHeight()}, presses.count);
+                     {window->outputWidth(), window->outputHeight()}, presses.count());
       if (!dump->Update(layout, &error)) {
         std::cerr << "ludo play: " << error << "\n";
         return 1;

@@ -1,7 +1,8 @@
 // A whole quick match against the computer on the web page in headless Chromium as a phone
 // (390 x 844 at 3 pixels a point, touch), by taps only at the items window.ludoLayout()
 // lists: home, Play, vs Computer, Quick 2 colours, the advert closed, a pause by the back
-// button and one by the back gesture, every turn of the person to the victory panel, Home.
+// button and one by the back gesture, every turn of the person to the victory panel, Home,
+// with the preferences in the browser's storage and no frames asked for once home settles.
 // The page's log ("Scene: ...", "Pressed: ...", "Paused") tells what it did. Screenshots go
 // to $LUDO_WEB_SHOTS when set.
 // Usage: node match.mjs BUILD_WEB_DIR. Exits 77 (skipped) without chromium or node_modules.
@@ -124,6 +125,24 @@ try {
   if (home.items.some((item) => item.name === 'AdvertClose')) await press('AdvertClose');
   await waitLayout(/^PlayButton$/);
   await shoot('home-again');
+
+  // The preferences are kept in the browser's storage; the won match is no longer kept.
+  const stored = await page.evaluate(() => Object.keys(localStorage).sort());
+  if (stored.join() !== '/ludo/prefs.txt')
+    throw new Error(`the page's storage holds ${stored.join(', ') || 'nothing'}`);
+  // Once the home screen has settled, nothing moves: the page asks for no frames.
+  await page.waitForTimeout(2000);
+  const frames = await page.evaluate(
+    () => new Promise((done) => {
+      let asked = 0;
+      const ask = window.requestAnimationFrame;
+      window.requestAnimationFrame = (f) => ++asked && ask.call(window, f);
+      setTimeout(() => {
+        window.requestAnimationFrame = ask;
+        done(asked);
+      }, 1500);
+    }));
+  if (frames !== 0) throw new Error(`the settled home screen asked for ${frames} frames`);
 
   const scenes = phone.lines.filter((line) => line.startsWith('Scene: ')).join(', ');
   const expected = 'Scene: HomeScreen, Scene: GameSelection, Scene: GamePlay, Scene: HomeScreen';

@@ -19,10 +19,7 @@
 #include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/FrameRest.h"
-#include "platform/Input.h"
 #include "platform/KeyboardFocus.h"
-#include "platform/render/AdvertRenderer.h"
-#include "platform/render/Camera.h"
 #include "platform/web/PageBridge.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebCanvas.h"
@@ -50,7 +47,7 @@ struct Page {
   platform::web::WebStorage storage;
   platform::render::SceneRenderer renderer = app::GameRenderer();
   platform::KeyboardFocus focus;
-  app::PressLog presses{engine.log()};
+  app::Presses presses{engine, focus};
   app::PlaySpeed speed{1};
   std::vector<PageEvent> events;
   std::optional<double> wait = 0;  // on the engine's clock
@@ -91,42 +88,18 @@ void Wake() {
 }
 
 void Handle(Page& p, const PageEvent& e) {
-  platform::Engine& engine = p.engine;
   switch (e.kind) {
-    case PageEvent::Kind::Tap: {
-      p.focus.Hide();
-      // A shown interstitial covers the game and takes every tap.
-      const bool advert = engine.adverts().shownInterstitial() != nullptr;
-      if (platform::render::AdvertRenderer::TakeTap(engine.adverts(), e.point, p.output.width,
-                                                    p.output.height)) {
-        if (advert && !engine.adverts().shownInterstitial()) p.presses.Pressed("AdvertClose");
-        break;
-      }
-      const platform::render::Camera camera{engine.system().orthographicSize(), p.output.width,
-                                            p.output.height};
-      const platform::Vec2 at = camera.ToWorld(e.point);
-      // Logged first, so that the log shows the press before what it starts.
-      const std::string name = app::PressedName(platform::Input::TopAt(engine.scenes(), at));
-      if (!name.empty()) p.presses.Pressed(name);
-      engine.input().Tap(engine.scenes(), engine.handlers(), at);
+    case PageEvent::Kind::Tap:
+      p.presses.Tap(e.point, p.output);
       break;
-    }
     case PageEvent::Kind::Back:
-      p.presses.Pressed("back key");
-      // The back key closes a shown interstitial, as on a phone, and goes no further.
-      if (engine.adverts().CloseShown()) break;
-      engine.input().PressBack();
+      p.presses.Back();
       break;
-    case PageEvent::Kind::Key: {
-      // Under a shown interstitial only the back key (which closes it) counts.
-      if (engine.adverts().shownInterstitial()) break;
-      const std::string name = app::PressedName(p.focus.Target(e.key, engine.scenes()));
-      if (!name.empty()) p.presses.Pressed(name);
-      p.focus.Press(e.key, engine.scenes(), engine.handlers());
+    case PageEvent::Kind::Key:
+      p.presses.Key(e.key);
       break;
-    }
     case PageEvent::Kind::Resized:
-      app::FitScreen(engine, p.output.width, p.output.height);
+      app::FitScreen(p.engine, p.output.width, p.output.height);
       break;
   }
 }
@@ -201,12 +174,18 @@ EMSCRIPTEN_KEEPALIVE void ludo_page_visibility(int visible) {
   if (page->visible) Wake();
 }
 
+EMSCRIPTEN_KEEPALIVE void ludo_page_fonts_loaded() {
+  // Every turn draws: the pictures are drawn again with the new font.
+  page->canvas.ForgetPictures();
+  Wake();
+}
+
 // For tests: what a tap can reach now, in CSS pixels, as `ludo play --dump-layout` writes it.
 EMSCRIPTEN_KEEPALIVE const char* ludo_page_layout() {
   Page& p = *page;
   p.layout = app::LayoutJson(app::ReadLayout(p.engine.scenes(), p.engine.adverts(),
                                              p.engine.system().orthographicSize(), p.window,
-                                             p.output, p.presses.count));
+                                             p.output, p.presses.count()));
   return p.layout.c_str();
 }
 }

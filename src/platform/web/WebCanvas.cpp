@@ -25,16 +25,16 @@ int Byte(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f
 
 }  // namespace
 
-WebCanvas::~WebCanvas() { Clear(); }
+WebCanvas::~WebCanvas() { ForgetPictures(); }
 
-void WebCanvas::Clear() {
+void WebCanvas::ForgetPictures() {
   for (auto& [key, picture] : pictures_) ludo_picture_free(picture.id);
   pictures_.clear();
 }
 
 void WebCanvas::SetStyle(const art::ArtStyle& style) {
   style_ = style;
-  Clear();
+  ForgetPictures();
 }
 
 void WebCanvas::BeginFrame(int width, int height) {

@@ -22,6 +22,8 @@ class WebCanvas : public render::Canvas {
   WebCanvas& operator=(const WebCanvas&) = delete;
 
   void SetStyle(const art::ArtStyle& style);
+  // Lets go of every picture, to be drawn again when next shown (a font has arrived).
+  void ForgetPictures();
   // Call before drawing a frame on an output of `width` x `height` pixels: lets go of
   // pictures that have not been drawn for a while.
   void BeginFrame(int width, int height);
@@ -39,7 +41,6 @@ class WebCanvas : public render::Canvas {
     int id = 0;
     uint64_t lastUsed = 0;
   };
-  void Clear();
 
   art::ArtStyle style_;
   int width_ = 1;

@@ -91,7 +91,8 @@ mergeInto(LibraryManager.library, {
     // Touch ends resume sound too: some browsers allow it only there.
     document.addEventListener('touchend', LudoPage.unlockAudio, { passive: true });
     document.addEventListener('keydown', function (e) {
-      LudoPage.unlockAudio();
+      // Escape is not a gesture that may start sound.
+      if (e.code !== 'Escape') LudoPage.unlockAudio();
       var keys = { Space: 0, Enter: 1, NumpadEnter: 1, Digit1: 4, Digit2: 5, Digit3: 6,
                    Digit4: 7, Numpad1: 4, Numpad2: 5, Numpad3: 6, Numpad4: 7 };
       var key = e.code === 'Tab' ? (e.shiftKey ? 3 : 2) : keys[e.code];
@@ -118,6 +119,11 @@ mergeInto(LibraryManager.library, {
       }
       _ludo_page_visibility(document.hidden ? 0 : 1);
     });
+    // A font that arrives after the first frames (the page's own face) redraws the pictures
+    // with text in them.
+    if (document.fonts) {
+      document.fonts.addEventListener('loadingdone', function () { _ludo_page_fonts_loaded(); });
+    }
     // For tests: what a tap can reach now, as `ludo play --dump-layout` writes it.
     window.ludoLayout = function () {
       return JSON.parse(UTF8ToString(_ludo_page_layout()));
@@ -403,11 +409,18 @@ mergeInto(LibraryManager.library, {
     var url = UTF8ToString(ptr);
     if (url.indexOf('https://') === 0) window.open(url, '_blank', 'noopener');
   },
-  // The game asked to quit: the page steps back past its own history entry.
+  // The game asked to quit: the page goes back to where it was opened from, past its own
+  // history entry; opened on its own, it says the game has ended and a tap starts it again.
   ludo_page_quit__deps: ['$LudoPage'],
   ludo_page_quit: function () {
     LudoPage.leaving = true;
-    history.back();
+    if (LudoPage.audio) LudoPage.audio.suspend();
+    var note = document.createElement('div');
+    note.id = 'ended';
+    note.textContent = 'The game has ended. Tap to play again.';
+    note.addEventListener('click', function () { window.location.reload(); });
+    document.body.appendChild(note);
+    history.go(-2);
   },
   ludo_keep_awake__deps: ['$LudoPage'],
   ludo_keep_awake: function (on) {
