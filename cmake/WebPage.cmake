@@ -9,7 +9,8 @@ set(LUDO_PAGE_LIBRARY "${CMAKE_SOURCE_DIR}/src/platform/web/ludo-page.js")
 add_executable(ludo-web ${LUDO_PAGE_SOURCES}
   "${CMAKE_SOURCE_DIR}/src/app/GameSetup.cpp"
   "${CMAKE_SOURCE_DIR}/src/app/LayoutDump.cpp"
-  "${CMAKE_SOURCE_DIR}/src/app/PlaySpeed.cpp")
+  "${CMAKE_SOURCE_DIR}/src/app/PlaySpeed.cpp"
+  "${CMAKE_SOURCE_DIR}/src/app/Presses.cpp")
 target_link_libraries(ludo-web PRIVATE ludo_core)
 # A browser program whose runtime stays after main has set the page up, growing its memory
 # as needed, with ludo-page.js for everything it asks of the browser.

@@ -1,6 +1,6 @@
 // The set-up the window and the browser page share: the first scene or match opened with the
 // preferences read, the screen's size handed to the engine, the scene renderer and its art
-// style, and the log lines per scene load and press.
+// style, and the log line per scene load.
 #include "app/GameSetup.h"
 
 #include <algorithm>
@@ -13,9 +13,6 @@
 #include "match/GameSelection.h"
 #include "match/MatchSave.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/render/AdvertRenderer.h"
-#include "platform/render/Camera.h"
 
 namespace app {
 
@@ -39,12 +36,6 @@ void StartScene(platform::Engine& engine, std::string_view name, uint64_t seed) 
   engine.scenes().LoadScene(name);
 }
 
-// The name of what a press at `target` would reach: none for nothing, or for a panel's
-// catch-all that only keeps taps from what lies under it.
-std::string PressedName(const platform::Tappable* target) {
-  return target && !target->handler().empty() ? target->gameObject().name() : std::string();
-}
-
 }  // namespace
 
 // Writes "Scene: NAME" to the log at every scene load, reloads of the same scene included,
@@ -57,44 +48,6 @@ void LogSceneLoads(platform::Engine& engine) {
   scenes.OnActiveSceneChanged(owner, [&engine](const std::string&, const std::string& next) {
     engine.log().Write("Scene: " + next);
   });
-}
-
-void Presses::Pressed(const std::string& name) {
-  engine_.log().Write("Pressed: " + name);
-  ++count_;
-}
-
-void Presses::Tap(platform::Vec2 point, platform::render::WindowSize output) {
-  focus_.Hide();
-  // A shown interstitial covers the game and takes every tap.
-  const bool advert = engine_.adverts().shownInterstitial() != nullptr;
-  if (platform::render::AdvertRenderer::TakeTap(engine_.adverts(), point, output.width,
-                                                output.height)) {
-    if (advert && !engine_.adverts().shownInterstitial()) Pressed("AdvertClose");
-    return;
-  }
-  const platform::render::Camera camera{engine_.system().orthographicSize(),
-                                        std::max(output.width, 1), std::max(output.height, 1)};
-  const platform::Vec2 at = camera.ToWorld(point);
-  // Logged first, so that the log shows the press before what it starts.
-  const std::string name = PressedName(platform::Input::TopAt(engine_.scenes(), at));
-  if (!name.empty()) Pressed(name);
-  engine_.input().Tap(engine_.scenes(), engine_.handlers(), at);
-}
-
-void Presses::Back() {
-  Pressed("back key");
-  // The back key closes a shown interstitial, as on a phone, and goes no further.
-  if (engine_.adverts().CloseShown()) return;
-  engine_.input().PressBack();
-}
-
-void Presses::Key(platform::Key key) {
-  // Under a shown interstitial only the back key (which closes it) counts.
-  if (engine_.adverts().shownInterstitial()) return;
-  const std::string name = PressedName(focus_.Target(key, engine_.scenes()));
-  if (!name.empty()) Pressed(name);
-  focus_.Press(key, engine_.scenes(), engine_.handlers());
 }
 
 void OpenScene(platform::Engine& engine, std::string_view name, const std::string& prefsDir,

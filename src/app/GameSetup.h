@@ -1,17 +1,14 @@
 // The set-up every front end of the game shares (the window of `ludo play`, `ludo screenshot`,
 // the rendering tests and the browser page): opening the first scene or a match, fitting the
-// screen, the scene renderer with its art style, and the log lines that follow scenes and presses.
+// screen, the scene renderer with its art style, and the log line that follows scene loads.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "platform/KeyboardFocus.h"
-#include "platform/Math.h"
 #include "platform/art/Art.h"
 #include "platform/render/SceneRenderer.h"
-#include "platform/render/WindowSize.h"
 
 namespace platform {
 class Engine;
@@ -47,26 +44,5 @@ platform::render::SceneRenderer GameRenderer();
 // so that a run driven from outside the window can follow the screens. The listener's owner
 // is an empty object kept across loads.
 void LogSceneLoads(platform::Engine& engine);
-
-// A person's presses handed to the game as a window or a page gets them: taps (which a shown
-// interstitial takes first), the back key and the keys of keyboard play. Writes "Pressed: NAME"
-// to the log for every press that reaches something, before what it starts, and counts them.
-class Presses {
- public:
-  Presses(platform::Engine& engine, platform::KeyboardFocus& focus)
-      : engine_(engine), focus_(focus) {}
-  // A tap at `point`, in pixels of an output `output` in size.
-  void Tap(platform::Vec2 point, platform::render::WindowSize output);
-  void Back();
-  void Key(platform::Key key);
-  // The presses that reached something so far.
-  uint64_t count() const { return count_; }
-
- private:
-  void Pressed(const std::string& name);
-  platform::Engine& engine_;
-  platform::KeyboardFocus& focus_;
-  uint64_t count_ = 0;
-};
 
 }  // namespace app

@@ -14,6 +14,7 @@
 
 #include "app/LayoutDump.h"
 #include "app/PlaySpeed.h"
+#include "app/Presses.h"
 #include "platform/Engine.h"
 #include "platform/FrameRest.h"
 #include "platform/KeyboardFocus.h"

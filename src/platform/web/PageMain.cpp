@@ -16,6 +16,7 @@
 #include "app/GameSetup.h"
 #include "app/LayoutDump.h"
 #include "app/PlaySpeed.h"
+#include "app/Presses.h"
 #include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/FrameRest.h"
