@@ -28,8 +28,8 @@ int WebAudio::ClipId(const AudioClip& clip) {
   return id;
 }
 
-void WebAudio::Start(const Request& r) {
-  if (r.clip->samples.empty() || r.clip->sampleRate <= 0) return;
+bool WebAudio::Start(const Request& r) {
+  if (r.clip->samples.empty() || r.clip->sampleRate <= 0) return true;
   const int clip = ClipId(*r.clip);
   if (!r.oneShot) {
     // Playing the player's own clip again starts it over.
@@ -40,7 +40,9 @@ void WebAudio::Start(const Request& r) {
     });
   }
   const int id = ludo_audio_play(clip, !r.oneShot && r.source->loop(), VolumeOf(*r.source));
-  if (id != 0) voices_.push_back({id, r.source, r.object, r.clip});
+  if (id == 0) return false;
+  voices_.push_back({id, r.source, r.object, r.clip});
+  return true;
 }
 
 void WebAudio::StopVoicesOf(const AudioSource& source) {
@@ -52,12 +54,16 @@ void WebAudio::StopVoicesOf(const AudioSource& source) {
 }
 
 void WebAudio::Started(const AudioSource& source, const AudioClip& clip, bool oneShot) {
+  // The player's own clip asked for again replaces one still waiting.
+  if (!oneShot)
+    std::erase_if(waiting_, [&source](const Request& r) { return r.source == &source; });
   pending_.push_back({&source, source.gameObject().ref(), &clip, oneShot});
 }
 
 void WebAudio::Stopped(const AudioSource& source) {
   // A stop also cancels what the player asked for earlier in the frame.
   std::erase_if(pending_, [&source](const Request& r) { return r.source == &source; });
+  std::erase_if(waiting_, [&source](const Request& r) { return r.source == &source; });
   StopVoicesOf(source);
 }
 
@@ -69,9 +75,12 @@ void WebAudio::Changed(const AudioSource& source) {
 void WebAudio::Forget(const AudioSource& source) { Stopped(source); }
 
 void WebAudio::Pump(const SceneManager& scenes) {
+  // The player is alive while its object is: it can be asked for its settings.
+  std::erase_if(waiting_,
+                [this, &scenes](const Request& r) { return !scenes.Alive(r.object) || Start(r); });
   for (const Request& r : std::exchange(pending_, {})) {
-    // The player is alive while its object is: it can be asked for its settings.
-    if (scenes.Alive(r.object)) Start(r);
+    if (scenes.Alive(r.object) && !Start(r) && !r.oneShot && r.source->loop())
+      waiting_.push_back(r);
   }
   std::erase_if(voices_, [&scenes](const Voice& v) {
     if (ludo_audio_playing(v.id) && scenes.Alive(v.object)) return false;

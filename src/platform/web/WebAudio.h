@@ -1,7 +1,8 @@
 // The audio back end of the page: WebAudio voices for the players' sounds, fed with the
 // game's own clips. One-shots overlap, a player's own clip loops when the player loops, and
 // stopping a player silences its voices. Sound starts once the page has been touched (the
-// browser's rule; ludo-page.js makes the context then).
+// browser's rule; ludo-page.js makes the context then): a loop asked for before that (the
+// music) starts then, a one-shot is dropped.
 #pragma once
 
 #include <map>
@@ -47,12 +48,14 @@ class WebAudio : public AudioBackend {
     bool oneShot;
   };
   int ClipId(const AudioClip& clip);
-  void Start(const Request& r);
+  // Whether the request sounds now, or never will; false when the page cannot sound yet.
+  bool Start(const Request& r);
   void StopVoicesOf(const AudioSource& source);
 
   std::map<const AudioClip*, int> clips_;
   std::vector<Voice> voices_;
   std::vector<Request> pending_;
+  std::vector<Request> waiting_;  // loops asked for before the page could sound
 };
 
 }  // namespace platform::web
