@@ -15,7 +15,8 @@ const kTypes = {
 
 // The chromium executable: LUDO_CHROMIUM, or the first of these names on PATH.
 export function findChromium() {
-  if (process.env.LUDO_CHROMIUM) return process.env.LUDO_CHROMIUM;
+  const chosen = process.env.LUDO_CHROMIUM;
+  if (chosen) return existsSync(chosen) ? chosen : null;
   for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
     const found = spawnSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' });
     if (found.status === 0 && found.stdout.trim()) return found.stdout.trim();
