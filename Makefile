@@ -5,7 +5,7 @@
 NPROC := $(shell nproc 2>/dev/null || echo 2)
 FORMAT_DIRS := $(wildcard src tests bench)
 
-.PHONY: all build run test asan-test web format format-check bench clean deps
+.PHONY: all build run test asan-test web serve-web format format-check bench clean deps
 
 all: build
 
@@ -19,10 +19,19 @@ build: deps
 run: build
 	./build/ludo play
 
-# The headless command line built for node (build-web/ludo-cli.js).
+# The web build: the headless command line for node (build-web/ludo-cli.js) and the game's
+# page for browsers (build-web/index.html, ludo.js, ludo.wasm).
 web: deps
 	cmake --preset web
 	cmake --build --preset web -j $(NPROC)
+
+# Serves the page on the loopback for a browser on this computer. WEB_BIND=0.0.0.0 serves it
+# to the network too, for a phone on the same network (see the README).
+WEB_BIND ?= 127.0.0.1
+WEB_PORT ?= 8080
+serve-web: web
+	@echo "serve-web: open http://$(if $(filter 0.0.0.0,$(WEB_BIND)),<this computer's address>,$(WEB_BIND)):$(WEB_PORT)/ (Ctrl+C stops)"
+	python3 -m http.server --bind $(WEB_BIND) --directory build-web $(WEB_PORT)
 
 # The native tests, then the script tests and bench signature through the node build (built
 # after the native one, not beside it). Long soak tests (label `soak`) are left out; run

@@ -1,6 +1,7 @@
 # The web build: the game's headless command line (`script`, `sim` and `bench`) compiled by
 # emscripten into build-web/ludo-cli.js for node, with the script tests and the bench
-# signature check run through it. Included from CMakeLists.txt under that toolchain.
+# signature check run through it, and the game's page for browsers (cmake/WebPage.cmake).
+# Included from CMakeLists.txt under that toolchain.
 
 # The header-only libraries. Their CMake packages are not found from emscripten's sysroot,
 # and the host's include folder must not be searched (its C library headers would hide
@@ -34,8 +35,7 @@ ludo_strict_warnings(ludo_core)
 file(GLOB LUDO_CLI_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/app/*.cpp")
 list(FILTER LUDO_CLI_SOURCES EXCLUDE REGEX
   "/(main|PlayCommand|ScreenshotCommand|RenderBench|WorkerPool)\\.cpp$")
-file(GLOB LUDO_WEB_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp")
-add_executable(ludo-cli ${LUDO_CLI_SOURCES} ${LUDO_WEB_SOURCES})
+add_executable(ludo-cli ${LUDO_CLI_SOURCES} "${CMAKE_SOURCE_DIR}/src/platform/web/WorkerPool.cpp")
 # The pool's fields serve the forking pool; the single-thread one needs none of them.
 set_source_files_properties("${CMAKE_SOURCE_DIR}/src/platform/web/WorkerPool.cpp"
   PROPERTIES COMPILE_OPTIONS -Wno-unused-private-field)
@@ -51,8 +51,12 @@ set_target_properties(ludo-cli PROPERTIES
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${LUDO_NODE_MODULES}")
 ludo_strict_warnings(ludo-cli)
 
+
 # --- tests: the native build's transcripts and signature, through node ------------------
 enable_testing()
 include("${CMAKE_SOURCE_DIR}/cmake/ScriptTests.cmake")
 ludo_add_script_tests("$<TARGET_FILE:ludo-cli>" "${CMAKE_CROSSCOMPILING_EMULATOR}")
 ludo_add_bench_signature_test("$<TARGET_FILE:ludo-cli>" "${CMAKE_CROSSCOMPILING_EMULATOR}")
+
+# --- the game's page for browsers, and its test in headless Chromium -----------------------
+include("${CMAKE_SOURCE_DIR}/cmake/WebPage.cmake")

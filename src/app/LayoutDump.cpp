@@ -14,13 +14,13 @@
 #include "platform/Input.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/SceneManager.h"
-#include "platform/sdl/AdvertRenderer.h"
-#include "platform/sdl/Camera.h"
+#include "platform/render/AdvertRenderer.h"
+#include "platform/render/Camera.h"
 
 namespace app {
 
-using platform::sdl::PixelRect;
-using platform::sdl::WindowSize;
+using platform::render::PixelRect;
+using platform::render::WindowSize;
 
 namespace {
 
@@ -50,8 +50,8 @@ LayoutItem ItemOf(const platform::Tappable& t, const char* kind, float orthograp
 
 PixelRect WorldToWindow(platform::Vec2 centre, platform::Vec2 size, float orthographicSize,
                         WindowSize window, WindowSize output) {
-  const platform::sdl::Camera camera{orthographicSize, std::max(output.width, 1),
-                                     std::max(output.height, 1)};
+  const platform::render::Camera camera{orthographicSize, std::max(output.width, 1),
+                                        std::max(output.height, 1)};
   const platform::Vec2 topLeft = camera.ToPixels({centre.x - size.x / 2, centre.y + size.y / 2});
   const platform::Vec2 bottomRight =
       camera.ToPixels({centre.x + size.x / 2, centre.y - size.y / 2});
@@ -72,7 +72,8 @@ Layout ReadLayout(platform::SceneManager& scenes, const platform::Adverts& adver
                   float orthographicSize, WindowSize window, WindowSize output, uint64_t presses) {
   Layout layout{window, presses, {}};
   if (adverts.shownInterstitial()) {
-    const PixelRect close = platform::sdl::AdvertRenderer::CloseButton(output.width, output.height);
+    const PixelRect close =
+        platform::render::AdvertRenderer::CloseButton(output.width, output.height);
     layout.items.push_back({"AdvertClose", "advert", OutputToWindow(close, window, output)});
     return layout;
   }

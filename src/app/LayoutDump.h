@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "platform/sdl/Canvas.h"
-#include "platform/sdl/SdlWindow.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/WindowSize.h"
 
 namespace platform {
 class Adverts;
@@ -23,12 +23,12 @@ namespace app {
 struct LayoutItem {
   std::string name;
   std::string kind;
-  platform::sdl::PixelRect rect;
+  platform::render::PixelRect rect;
   friend bool operator==(const LayoutItem&, const LayoutItem&) = default;
 };
 
 struct Layout {
-  platform::sdl::WindowSize window{0, 0};
+  platform::render::WindowSize window{0, 0};
   // Presses handled so far, so that a reader can tell a layout from after its last press.
   uint64_t presses = 0;
   // The dice first, then the offered pieces in the order the keys 1 to 4 choose them, then the
@@ -41,18 +41,19 @@ struct Layout {
 // A rectangle of the world (centre and size in world units) in window coordinates, for a
 // camera showing 2 * orthographicSize units from the output's bottom to its top, centred on
 // the origin, and an output of `output` pixels behind a window of `window` points.
-platform::sdl::PixelRect WorldToWindow(platform::Vec2 centre, platform::Vec2 size,
-                                       float orthographicSize, platform::sdl::WindowSize window,
-                                       platform::sdl::WindowSize output);
+platform::render::PixelRect WorldToWindow(platform::Vec2 centre, platform::Vec2 size,
+                                          float orthographicSize,
+                                          platform::render::WindowSize window,
+                                          platform::render::WindowSize output);
 // A rectangle of output pixels in window coordinates.
-platform::sdl::PixelRect OutputToWindow(const platform::sdl::PixelRect& rect,
-                                        platform::sdl::WindowSize window,
-                                        platform::sdl::WindowSize output);
+platform::render::PixelRect OutputToWindow(const platform::render::PixelRect& rect,
+                                           platform::render::WindowSize window,
+                                           platform::render::WindowSize output);
 
 // What a press can reach in the loaded scenes now, or the shown interstitial's close button.
 Layout ReadLayout(platform::SceneManager& scenes, const platform::Adverts& adverts,
-                  float orthographicSize, platform::sdl::WindowSize window,
-                  platform::sdl::WindowSize output, uint64_t presses);
+                  float orthographicSize, platform::render::WindowSize window,
+                  platform::render::WindowSize output, uint64_t presses);
 
 // The layout as JSON: {"window": {"w", "h"}, "presses", "items": [{"name", "kind", "x", "y",
 // "w", "h"}]}, one item to a line.

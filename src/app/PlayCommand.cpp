@@ -1,6 +1,6 @@
 // The window's frame loop: taps, keys and the back key to the game (or a shown advert), frames
 // at about 60 a second while something moves and a rest otherwise, sound, drawing, log lines per
-// scene load, press and pause; and the scene and match set-ups shared with the screenshot command.
+// scene load, press and pause.
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -10,22 +10,14 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include "app/LayoutDump.h"
 #include "app/PlaySpeed.h"
-#include "content/Content.h"
-#include "content/GamePlayScene.h"
-#include "content/Palette.h"
-#include "content/TransitionOverlay.h"
-#include "match/GameSelection.h"
-#include "match/MatchSave.h"
+#include "app/Presses.h"
 #include "platform/Engine.h"
 #include "platform/FrameRest.h"
-#include "platform/Input.h"
 #include "platform/KeyboardFocus.h"
-#include "platform/sdl/AdvertRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlVideo.h"
@@ -61,52 +53,6 @@ std::string CheckAdUnit(const std::string& text) {
     }
   }
   return {};
-}
-
-// The preferences and the match in progress, from the data folder; both stay in memory
-// without one.
-void ReadPreferences(platform::Engine& engine, const std::string& prefsDir) {
-  engine.saveSlot() = prefsDir.empty()
-                          ? platform::SaveSlot::InMemory()
-                          : platform::SaveSlot::InFolder(prefsDir, MatchSave::kFileName);
-  if (prefsDir.empty()) return;
-  engine.prefs() = platform::Preferences::Open(
-      prefsDir, [&engine](const std::string& line) { engine.log().Write(line); });
-}
-
-// Writes "Scene: NAME" to the log at every scene load, reloads of the same scene included,
-// so that a run driven from outside the window can follow the screens. The listener's owner
-// is an empty object kept across loads.
-void LogSceneLoads(platform::Engine& engine) {
-  platform::SceneManager& scenes = engine.scenes();
-  platform::GameObject& owner = scenes.Create("SceneLog");
-  scenes.KeepAcrossLoads(owner);
-  scenes.OnActiveSceneChanged(owner, [&engine](const std::string&, const std::string& next) {
-    engine.log().Write("Scene: " + next);
-  });
-}
-
-// Seeds the random source, registers the content and opens the scene.
-void StartScene(platform::Engine& engine, std::string_view name, uint64_t seed) {
-  engine.random().Seed(seed);
-  content::RegisterContent(engine);
-  engine.scenes().LoadScene(name);
-}
-
-// Writes "Pressed: NAME" for every press that reached something, and counts them.
-struct PressLog {
-  platform::Log& log;
-  uint64_t count = 0;
-  void Pressed(const std::string& name) {
-    log.Write("Pressed: " + name);
-    ++count;
-  }
-};
-
-// The name of what a press at `target` would reach: none for nothing, or for a panel's
-// catch-all that only keeps taps from what lies under it.
-std::string PressedName(const platform::Tappable* target) {
-  return target && !target->handler().empty() ? target->gameObject().name() : std::string();
 }
 
 int RunPlay(const PlayArgs& args) {
@@ -169,12 +115,12 @@ int RunPlay(const PlayArgs& args) {
   }
   std::optional<LayoutDump> dump;
   if (!args.dumpLayout.empty()) dump.emplace(args.dumpLayout);
-  PressLog presses{engine.log()};
   bool paused = false;
 
-  platform::sdl::SceneRenderer renderer = GameRenderer();
+  platform::render::SceneRenderer renderer = GameRenderer();
   platform::KeyboardFocus focus;
   renderer.SetKeyboardFocus(&focus);
+  Presses presses(engine, focus);
   // The advertising network's thread wakes the resting loop when it hands work over.
   engine.mainThread().SetWake(&platform::sdl::SdlWindow::Wake);
   struct Unwake {
@@ -211,38 +157,16 @@ int RunPlay(const PlayArgs& args) {
     const std::vector<platform::sdl::WindowEvent> events = window->PollEvents();
     for (const platform::sdl::WindowEvent& e : events) {
       switch (e.kind) {
-        case platform::sdl::WindowEvent::Kind::Tap: {
-          focus.Hide();
-          // A shown interstitial covers the game and takes every tap.
-          const bool advert = engine.adverts().shownInterstitial() != nullptr;
-          if (platform::sdl::AdvertRenderer::TakeTap(
-                  engine.adverts(), window->WindowToOutput(e.point), window->outputWidth(),
-                  window->outputHeight())) {
-            if (advert && !engine.adverts().shownInterstitial()) presses.Pressed("AdvertClose");
-            break;
-          }
-          const platform::Vec2 at =
-              window->WindowToWorld(e.point, engine.system().orthographicSize());
-          // Logged first, so that the log shows the press before what it starts.
-          const std::string name = PressedName(platform::Input::TopAt(engine.scenes(), at));
-          if (!name.empty()) presses.Pressed(name);
-          engine.input().Tap(engine.scenes(), engine.handlers(), at);
+        case platform::sdl::WindowEvent::Kind::Tap:
+          presses.Tap(window->WindowToOutput(e.point),
+                      {window->outputWidth(), window->outputHeight()});
           break;
-        }
         case platform::sdl::WindowEvent::Kind::Back:
-          presses.Pressed("back key");
-          // The back key closes a shown interstitial, as on a phone, and goes no further.
-          if (engine.adverts().CloseShown()) break;
-          engine.input().PressBack();
+          presses.Back();
           break;
-        case platform::sdl::WindowEvent::Kind::Key: {
-          // Under a shown interstitial only the back key (which closes it) counts.
-          if (engine.adverts().shownInterstitial()) break;
-          const std::string name = PressedName(focus.Target(e.key, engine.scenes()));
-          if (!name.empty()) presses.Pressed(name);
-          focus.Press(e.key, engine.scenes(), engine.handlers());
+        case platform::sdl::WindowEvent::Kind::Key:
+          presses.Key(e.key);
           break;
-        }
         case platform::sdl::WindowEvent::Kind::Resized:
           FitScreen(engine, window->outputWidth(), window->outputHeight());
           break;
@@ -273,7 +197,7 @@ int RunPlay(const PlayArgs& args) {
       const Layout layout =
           ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
                      {window->windowWidth(), window->windowHeight()},
-                     {window->outputWidth(), window->outputHeight()}, presses.count);
+                     {window->outputWidth(), window->outputHeight()}, presses.count());
       if (!dump->Update(layout, &error)) {
         std::cerr << "ludo play: " << error << "\n";
         return 1;
@@ -285,55 +209,6 @@ int RunPlay(const PlayArgs& args) {
 }
 
 }  // namespace
-
-void OpenScene(platform::Engine& engine, std::string_view name, const std::string& prefsDir,
-               uint64_t seed) {
-  platform::EngineScope scope(engine);
-  ReadPreferences(engine, prefsDir);
-  StartScene(engine, name, seed);
-}
-
-void OpenMatch(platform::Engine& engine, const MatchSetup& setup) {
-  const GameSelection::GameType* options = GameSelection::FindGameType(setup.type);
-  if (!options) throw std::invalid_argument("unknown game type '" + setup.type + "'");
-  platform::EngineScope scope(engine);
-  ReadPreferences(engine, setup.prefsDir);
-  platform::Preferences& prefs = engine.prefs();
-  bool wrote = false;
-  for (const char* key : {"SfxPref", "MusicPref"})
-    if (!prefs.Has(key)) {
-      prefs.Set(key, "On");
-      wrote = true;
-    }
-  if (wrote) prefs.Save();
-
-  GameSelection::SelectGameType(*options);
-  StartScene(engine, content::kGamePlayScene, setup.seed);
-}
-
-void FitScreen(platform::Engine& engine, int width, int height) {
-  width = std::max(width, 1);
-  height = std::max(height, 1);
-  engine.system().SetScreenSize(width, height);
-  // The scene on show fits its camera to the new shape; a scene still to open fits when it
-  // starts.
-  engine.handlers().CallInScene(engine.scenes(), "CameraSizeHandler.Fit");
-}
-
-platform::sdl::ArtStyle MatchArtStyle() {
-  // Each colour's home column reaches the middle from its own side: Blue from the left,
-  // Red from below, Green from the right and Yellow from above.
-  platform::sdl::ArtStyle style;
-  style.boardCentre = {content::TeamColour("Blue"), content::TeamColour("Red"),
-                       content::TeamColour("Green"), content::TeamColour("Yellow")};
-  return style;
-}
-
-platform::sdl::SceneRenderer GameRenderer() {
-  platform::sdl::SceneRenderer renderer;
-  renderer.SetBannerRoomTop(content::kBannerRoomTop);
-  return renderer;
-}
 
 Subcommand MakePlayCommand() {
   auto args = std::make_shared<PlayArgs>();

@@ -1,46 +1,13 @@
 // `ludo play`: the game in a resizable window, from the home screen or straight into a
-// match, played with the mouse or touch. Also the set-up that `ludo screenshot` and the
-// rendering tests share with it.
+// match, played with the mouse or touch. Its set-up, shared with `ludo screenshot`, the
+// rendering tests and the browser page, is in GameSetup.h.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "app/CommandLine.h"
-#include "platform/sdl/Art.h"
-#include "platform/sdl/SceneRenderer.h"
-
-namespace platform {
-class Engine;
-}
+#include "app/GameSetup.h"
 
 namespace app {
 
 Subcommand MakePlayCommand();
-
-struct MatchSetup {
-  std::string type = "QuickAI";  // one of GameSelection::GameTypes()
-  std::string prefsDir;          // empty: a store in memory only
-  uint64_t seed = 1;
-};
-
-// Does what starting the game does before its first scene and opens scene `name` as it is
-// authored: reads the preferences from `prefsDir` (empty: the store in memory), seeds the
-// random source and registers the content. Writes nothing: the home screen writes its own
-// first-launch preferences.
-void OpenScene(platform::Engine& engine, std::string_view name, const std::string& prefsDir,
-               uint64_t seed);
-// Does what the menus do before a match and opens "GamePlay": reads the preferences
-// (writing "SfxPref" and "MusicPref" as "On" when absent, as the home screen does), seeds
-// the random source, writes the match options of the game type and registers the content.
-// Throws std::invalid_argument for an unknown game type.
-void OpenMatch(platform::Engine& engine, const MatchSetup& setup);
-// Tells the engine the screen's size in pixels; the scene's camera fit follows it.
-void FitScreen(platform::Engine& engine, int width, int height);
-// The board's finish-area colours from the game's palette.
-platform::sdl::ArtStyle MatchArtStyle();
-// The scene renderer for the game's scenes: the banner kept to the strip they leave free.
-platform::sdl::SceneRenderer GameRenderer();
 
 }  // namespace app

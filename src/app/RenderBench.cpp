@@ -24,7 +24,7 @@
 #include "app/AutoPlayer.h"
 #include "app/PlayCommand.h"
 #include "platform/Engine.h"
-#include "platform/sdl/SceneRenderer.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -87,7 +87,7 @@ double Milliseconds(double seconds) { return std::round(seconds * 1e6) / 1e3; }
 // One frame as the window's loop runs it: the game's frame, then the window's events, then
 // the drawing, waited for to its end.
 void DrawFrame(platform::Engine& engine, platform::sdl::SdlWindow& window,
-               const platform::sdl::SceneRenderer& renderer) {
+               const platform::render::SceneRenderer& renderer) {
   engine.Frame(platform::kFrameSeconds);
   for (const platform::sdl::WindowEvent& e : window.PollEvents())
     if (e.kind == platform::sdl::WindowEvent::Kind::Resized)
@@ -136,7 +136,7 @@ Timing TimeFrames(const std::string& rendererName, Size size, uint64_t frames) {
   }
   t.renderer = window->rendererName();
   window->canvas().SetStyle(MatchArtStyle());
-  const platform::sdl::SceneRenderer renderer = GameRenderer();
+  const platform::render::SceneRenderer renderer = GameRenderer();
 
   platform::Engine engine;
   platform::EngineScope scope(engine);

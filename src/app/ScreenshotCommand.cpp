@@ -16,8 +16,8 @@
 #include "app/ScriptRunner.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/Offscreen.h"
-#include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlVideo.h"
 
 namespace app {

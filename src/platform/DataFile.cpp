@@ -1,5 +1,5 @@
 // The data folder's file steps: folder creation, bounded reads, atomic writes and the
-// rotation of corrupt copies.
+// rotation of corrupt copies, on the file system or in an installed store.
 #include "platform/DataFile.h"
 
 #include <fcntl.h>
@@ -9,13 +9,24 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/WriteAll.h"
 
 namespace platform {
 
+namespace {
+
+DataStore* store = nullptr;
+
+}  // namespace
+
+void DataFile::UseStore(DataStore* s) { store = s; }
+
 bool DataFile::MakeDirectories(const std::string& dir) {
   if (dir.empty()) return false;
+  // A store has no folders: every path is a name of its own.
+  if (store) return true;
   std::string partial;
   for (size_t i = 0; i <= dir.size(); ++i) {
     if (i == dir.size() || (dir[i] == '/' && i > 0)) {
@@ -28,6 +39,12 @@ bool DataFile::MakeDirectories(const std::string& dir) {
 }
 
 DataFile::ReadResult DataFile::Read(const std::string& path, std::string& text, std::string& why) {
+  if (store) {
+    std::optional<std::string> value = store->Get(path);
+    if (!value) return ReadResult::kMissing;
+    text = std::move(*value);
+    return text.size() > kMaxFileSize ? ReadResult::kTooLarge : ReadResult::kRead;
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return ReadResult::kMissing;
@@ -67,6 +84,19 @@ std::string DataFile::CorruptCopyName(const std::string& path, int age) {
 }
 
 bool DataFile::KeepCorruptCopy(const std::string& path, std::string& why) {
+  if (store) {
+    // The same rotation, each move a copy of the whole value and a removal.
+    int taken = 0;
+    while (taken < kCorruptCopies && store->Get(CorruptCopyName(path, taken))) ++taken;
+    for (int age = std::min(taken, kCorruptCopies - 1); age >= 0; --age) {
+      const std::string from = age == 0 ? path : CorruptCopyName(path, age - 1);
+      std::optional<std::string> value = store->Get(from);
+      if (!value) continue;
+      if (!store->Put(CorruptCopyName(path, age), *value, why)) return false;
+      store->Remove(from);
+    }
+    return true;
+  }
   int taken = 0;  // the copies there now: the names up to the first free one
   struct stat st {};
   while (taken < kCorruptCopies && ::stat(CorruptCopyName(path, taken).c_str(), &st) == 0) {
@@ -88,6 +118,7 @@ bool DataFile::KeepCorruptCopy(const std::string& path, std::string& why) {
 
 bool DataFile::WriteAtomically(const std::string& directory, const std::string& path,
                                std::string_view text, std::string& why) {
+  if (store) return store->Put(path, text, why);
   if (!MakeDirectories(directory)) {
     why = std::strerror(errno);
     return false;
@@ -110,6 +141,13 @@ bool DataFile::WriteAtomically(const std::string& directory, const std::string& 
     return false;
   }
   return true;
+}
+
+void DataFile::Remove(const std::string& path) {
+  if (store)
+    store->Remove(path);
+  else
+    ::unlink(path.c_str());
 }
 
 }  // namespace platform

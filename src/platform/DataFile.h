@@ -1,12 +1,26 @@
 // The file steps shared by everything the game keeps in its data folder: creating the
 // folder, reading a whole file without blocking on odd files, an atomic whole-file write
-// (fresh temporary file, fsync, rename) and keeping a corrupt file aside.
+// (fresh temporary file, fsync, rename) and keeping a corrupt file aside. A store installed
+// in their place (a browser's storage) keeps the same files as whole values by path.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// Whole values kept by path where there is no file system to keep them in. Each call takes or
+// gives a whole value, so that a reader finds the whole old or the whole new one.
+class DataStore {
+ public:
+  virtual ~DataStore() = default;
+  // The value at `path`, or none when there is none.
+  virtual std::optional<std::string> Get(const std::string& path) = 0;
+  // Replaces the value at `path`; false, with `why`, when the store refuses it (full, say).
+  virtual bool Put(const std::string& path, std::string_view text, std::string& why) = 0;
+  virtual void Remove(const std::string& path) = 0;
+};
 
 class DataFile {
  public:
@@ -16,6 +30,10 @@ class DataFile {
   static constexpr int kCorruptCopies = 5;
 
   enum class ReadResult { kRead, kMissing, kUnusable, kTooLarge };
+
+  // Keeps every file of the steps below in `store` instead of the file system (nullptr: the
+  // file system again). The store must outlive its use.
+  static void UseStore(DataStore* store);
 
   // Creates the directory and its parents; true when it exists afterwards.
   static bool MakeDirectories(const std::string& dir);
@@ -34,6 +52,8 @@ class DataFile {
   // files are moved: a name held by anything else stops it before anything has moved, and
   // a move that fails leaves every file under a name of its own.
   static bool KeepCorruptCopy(const std::string& path, std::string& why);
+  // Removes the file at `path` if there is one.
+  static void Remove(const std::string& path);
 };
 
 }  // namespace platform

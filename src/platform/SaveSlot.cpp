@@ -1,8 +1,6 @@
 // Reading, replacing, removing and setting aside the one kept document.
 #include "platform/SaveSlot.h"
 
-#include <unistd.h>
-
 #include "platform/DataFile.h"
 
 namespace platform {
@@ -64,7 +62,7 @@ bool SaveSlot::Write(std::string_view text, std::string& why) {
 
 void SaveSlot::Remove() {
   memory_.reset();
-  if (kind_ == Kind::kFolder) ::unlink(path_.c_str());
+  if (kind_ == Kind::kFolder) DataFile::Remove(path_);
 }
 
 bool SaveSlot::KeepAside(std::string& keptAs, std::string& why) {

@@ -13,7 +13,7 @@
 
 #include "app/LayoutDump.h"
 #include "platform/KeyboardFocus.h"
-#include "platform/sdl/AdvertRenderer.h"
+#include "platform/render/AdvertRenderer.h"
 #include "support/LudoProcess.h"
 #include "support/MatchFixture.h"
 
@@ -21,8 +21,8 @@ namespace {
 
 using app::Layout;
 using app::LayoutItem;
-using platform::sdl::PixelRect;
-using platform::sdl::WindowSize;
+using platform::render::PixelRect;
+using platform::render::WindowSize;
 
 std::string Read(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -129,8 +129,8 @@ TEST(LayoutDumpTest, AShownInterstitialListsOnlyItsCloseButton) {
   EXPECT_EQ(layout.items[0].name, "AdvertClose");
   EXPECT_EQ(layout.items[0].kind, "advert");
   EXPECT_EQ(layout.items[0].rect,
-            app::OutputToWindow(platform::sdl::AdvertRenderer::CloseButton(900, 1600), {450, 800},
-                                {900, 1600}));
+            app::OutputToWindow(platform::render::AdvertRenderer::CloseButton(900, 1600),
+                                {450, 800}, {900, 1600}));
   network.CloseShown();
 }
 

@@ -8,17 +8,17 @@
 #include "content/TransitionOverlay.h"
 #include "platform/Adverts.h"
 #include "platform/Engine.h"
-#include "platform/sdl/AdvertRenderer.h"
+#include "platform/render/AdvertRenderer.h"
 #include "screens/CameraSizeHandler.h"
 
 namespace {
 
 using platform::Vec2;
-using platform::sdl::AdvertRenderer;
-using platform::sdl::PixelRect;
+using platform::render::AdvertRenderer;
+using platform::render::PixelRect;
 
 // The camera the scenes' 16 x 25 frame gets on a screen of this size.
-platform::sdl::Camera SceneCamera(int width, int height) {
+platform::render::Camera SceneCamera(int width, int height) {
   return {CameraSizeHandler::OrthographicSizeFor(width, height, {16, 25}), width, height};
 }
 
@@ -41,7 +41,7 @@ TEST(AdvertRendererTest, BannerStaysInTheStripUnderTheScenesContent) {
   adverts.SetBannerRoomTop(content::kBannerRoomTop);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-    const platform::sdl::Camera camera = SceneCamera(c.width, c.height);
+    const platform::render::Camera camera = SceneCamera(c.width, c.height);
     const PixelRect strip = adverts.BannerRect(
         platform::Adverts::AnchoredAdaptiveBannerSize(c.width, c.height), camera);
     EXPECT_EQ(strip, (PixelRect{0, c.height - c.bannerHeight, c.width, c.bannerHeight}));

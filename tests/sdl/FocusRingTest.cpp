@@ -13,9 +13,9 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/KeyboardFocus.h"
-#include "platform/sdl/Camera.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/Offscreen.h"
-#include "platform/sdl/SceneRenderer.h"
 #include "sdl/SdlSceneTest.h"
 
 namespace {
@@ -41,10 +41,10 @@ TEST_F(SdlSceneTest, TheFocusRingShowsRoundTheFocusedButtonUntilHidden) {
   auto target = platform::sdl::OffscreenTarget::Create(kWidth, kHeight, &error);
   ASSERT_TRUE(target) << error;
   target->canvas().SetStyle(app::MatchArtStyle());
-  platform::sdl::SceneRenderer renderer;
+  platform::render::SceneRenderer renderer;
   renderer.SetKeyboardFocus(&focus);
-  const platform::sdl::Camera camera =
-      platform::sdl::SceneRenderer::CameraFor(engine, target->canvas());
+  const platform::render::Camera camera =
+      platform::render::SceneRenderer::CameraFor(engine, target->canvas());
   // Straight up from the button's top edge, through the ring's bands.
   const platform::Vec2 top = camera.ToPixels(
       {play->gameObject().position().x, play->gameObject().position().y + play->size().y / 2});

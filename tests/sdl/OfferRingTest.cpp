@@ -16,9 +16,9 @@
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
-#include "platform/sdl/Camera.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/Offscreen.h"
-#include "platform/sdl/SceneRenderer.h"
 #include "sdl/SdlSceneTest.h"
 
 namespace {
@@ -50,9 +50,9 @@ TEST_F(SdlSceneTest, OfferedPiecesRingsShowDarkAndLightOnEveryBackground) {
   ASSERT_TRUE(target) << error;
   target->canvas().SetStyle(app::MatchArtStyle());
   target->BeginFrame();
-  platform::sdl::SceneRenderer().Draw(engine, target->canvas());
-  const platform::sdl::Camera camera =
-      platform::sdl::SceneRenderer::CameraFor(engine, target->canvas());
+  platform::render::SceneRenderer().Draw(engine, target->canvas());
+  const platform::render::Camera camera =
+      platform::render::SceneRenderer::CameraFor(engine, target->canvas());
 
   for (int k : {0, 1, 2}) {
     SCOPED_TRACE("Blue piece " + std::to_string(k));

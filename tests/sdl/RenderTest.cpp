@@ -16,10 +16,10 @@
 #include "content/TransitionOverlay.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
-#include "platform/sdl/AdvertRenderer.h"
-#include "platform/sdl/Camera.h"
+#include "platform/render/AdvertRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/Offscreen.h"
-#include "platform/sdl/SceneRenderer.h"
 #include "screens/TransitionManager.h"
 #include "sdl/SdlSceneTest.h"
 #include "services/AdmobAdManager.h"
@@ -50,9 +50,9 @@ TEST_F(SdlSceneTest, MatchSceneShowsBoardYardsAndPieces) {
   ASSERT_TRUE(target) << error;
   target->canvas().SetStyle(app::MatchArtStyle());
   target->BeginFrame();
-  platform::sdl::SceneRenderer().Draw(engine, target->canvas());
-  const platform::sdl::Camera camera =
-      platform::sdl::SceneRenderer::CameraFor(engine, target->canvas());
+  platform::render::SceneRenderer().Draw(engine, target->canvas());
+  const platform::render::Camera camera =
+      platform::render::SceneRenderer::CameraFor(engine, target->canvas());
   auto at = [&](Vec2 world) {
     const Vec2 p = camera.ToPixels(world);
     return target->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
@@ -96,7 +96,7 @@ TEST_F(SdlSceneTest, TransitionOverlayCoversTheWholeScreenOnlyWhenClosed) {
     SCOPED_TRACE(state);
     TransitionManager::instance->animator->Play(state);
     target->BeginFrame();
-    platform::sdl::SceneRenderer().Draw(engine, target->canvas());
+    platform::render::SceneRenderer().Draw(engine, target->canvas());
     // A corner of the background and the middle of the board.
     for (const auto& [x, y] : {std::pair{2, 2}, std::pair{kWidth / 2, kHeight / 2}}) {
       const Rgba8 p = target->PixelAt(x, y);
@@ -115,7 +115,7 @@ TEST_F(SdlSceneTest, InterstitialCoversEverythingAndTheBannerLiesAlongTheBottom)
   auto target = platform::sdl::OffscreenTarget::Create(kWidth, kHeight, &error);
   ASSERT_TRUE(target) << error;
   target->canvas().SetStyle(app::MatchArtStyle());
-  const platform::sdl::SceneRenderer renderer = app::GameRenderer();
+  const platform::render::SceneRenderer renderer = app::GameRenderer();
 
   TransitionManager::instance->animator->Play("Closed");
   AdmobAdManager::instance->ShowInterstitialAd();
@@ -124,8 +124,8 @@ TEST_F(SdlSceneTest, InterstitialCoversEverythingAndTheBannerLiesAlongTheBottom)
   const Rgba8 overlay{26, 31, 51, 255};
   const Rgba8 card = target->PixelAt(kWidth / 2, kHeight * 3 / 4);
   EXPECT_GT(Distance(card, overlay), 300) << card;
-  const platform::sdl::PixelRect close =
-      platform::sdl::AdvertRenderer::CloseButton(kWidth, kHeight);
+  const platform::render::PixelRect close =
+      platform::render::AdvertRenderer::CloseButton(kWidth, kHeight);
   // Inside the close button's dark disc, between the arms of its X.
   const Rgba8 disc = target->PixelAt(close.x + close.w / 2, close.y + close.h / 5);
   EXPECT_GT(Distance(card, disc), 300) << disc;
@@ -134,8 +134,8 @@ TEST_F(SdlSceneTest, InterstitialCoversEverythingAndTheBannerLiesAlongTheBottom)
   TransitionManager::instance->animator->Play("Open");
   target->BeginFrame();
   renderer.Draw(engine, target->canvas());
-  const platform::sdl::Camera camera =
-      platform::sdl::SceneRenderer::CameraFor(engine, target->canvas());
+  const platform::render::Camera camera =
+      platform::render::SceneRenderer::CameraFor(engine, target->canvas());
   const int roomTop = static_cast<int>(camera.ToPixels({0, content::kBannerRoomTop}).y);
   const Rgba8 strip = target->PixelAt(4, kHeight - 2);
   const Rgba8 above = target->PixelAt(4, roomTop);
@@ -151,11 +151,11 @@ TEST_F(SdlSceneTest, OfTwoShownPanelsTheLaterOneIsDrawnWholeOverTheOther) {
   std::string error;
   auto target = platform::sdl::OffscreenTarget::Create(kWidth, kHeight, &error);
   ASSERT_TRUE(target) << error;
-  const platform::sdl::Camera camera =
-      platform::sdl::SceneRenderer::CameraFor(engine, target->canvas());
+  const platform::render::Camera camera =
+      platform::render::SceneRenderer::CameraFor(engine, target->canvas());
   auto draw = [&] {
     target->BeginFrame();
-    platform::sdl::SceneRenderer().Draw(engine, target->canvas());
+    platform::render::SceneRenderer().Draw(engine, target->canvas());
   };
   auto at = [&](Vec2 world) {
     const Vec2 p = camera.ToPixels(world);
@@ -188,7 +188,7 @@ TEST_F(SdlSceneTest, DrawingTellsWhetherThePictureChangesWithTheClock) {
     platform::EngineScope emptyScope(empty);
     app::FitScreen(empty, 270, 480);
     target->BeginFrame();
-    EXPECT_FALSE(platform::sdl::SceneRenderer().Draw(empty, target->canvas()));
+    EXPECT_FALSE(platform::render::SceneRenderer().Draw(empty, target->canvas()));
   }
 
   // A person's turn waiting for the dice: the glow breathes and the banner pulses.
@@ -197,5 +197,5 @@ TEST_F(SdlSceneTest, DrawingTellsWhetherThePictureChangesWithTheClock) {
   ASSERT_TRUE(platform::RunUntil(
       engine, [this] { return app::AutoPlayer::DiceAwaited(engine); }, 30));
   target->BeginFrame();
-  EXPECT_TRUE(platform::sdl::SceneRenderer().Draw(engine, target->canvas()));
+  EXPECT_TRUE(platform::render::SceneRenderer().Draw(engine, target->canvas()));
 }

@@ -30,7 +30,7 @@
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "platform/sdl/Camera.h"
+#include "platform/render/Camera.h"
 #include "support/LudoProcess.h"
 
 namespace sdl_test {
@@ -75,7 +75,7 @@ std::ostream& operator<<(std::ostream& out, const Rect& r) {
   return out << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
 }
 
-Rect OnScreen(const platform::sdl::Camera& camera, Vec2 centre, Vec2 size) {
+Rect OnScreen(const platform::render::Camera& camera, Vec2 centre, Vec2 size) {
   const Vec2 a = camera.ToPixels({centre.x - size.x / 2, centre.y + size.y / 2});
   const Vec2 b = camera.ToPixels({centre.x + size.x / 2, centre.y - size.y / 2});
   return {a.x, a.y, b.x, b.y};
@@ -131,7 +131,7 @@ Vec2 WorldSizeOf(const GameObject& o) {
 // colour distance, across the banner's width, between the strip of the panel left on its far
 // side from the board by the banner (at the largest size of its pulse, 6 % up) and the
 // background just past the panel's edge.
-int PanelContrast(const Picture& picture, const platform::sdl::Camera& camera,
+int PanelContrast(const Picture& picture, const platform::render::Camera& camera,
                   platform::SceneManager& scenes, const std::string& colour) {
   const GameObject* panel = scenes.Find(colour + "TurnPanel");
   const GameObject* banner = scenes.Find(colour + "Player");
@@ -193,7 +193,8 @@ TEST_P(ScreenshotTest, ShowsEverythingUnclippedAndLightsTheTurn) {
 
   platform::EngineScope scope(engine);
   platform::SceneManager& scenes = engine.scenes();
-  const platform::sdl::Camera camera{engine.system().orthographicSize(), size.width, size.height};
+  const platform::render::Camera camera{engine.system().orthographicSize(), size.width,
+                                        size.height};
   // Nothing may reach under the banner along the bottom.
   const float floor = camera.ToPixels({0, content::kBannerRoomTop}).y;
   auto inFrame = [&](const Rect& r) {

@@ -5,20 +5,20 @@
 
 #include <ostream>
 
-#include "platform/sdl/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/sdl/SdlWindow.h"
 
-namespace platform::sdl {
+namespace platform::render {
 void PrintTo(const WindowSize& size, std::ostream* out) {
   *out << size.width << "x" << size.height;
 }
-}  // namespace platform::sdl
+}  // namespace platform::render
 
 namespace sdl_test {
 namespace {
 
+using platform::render::WindowSize;
 using platform::sdl::SdlWindow;
-using platform::sdl::WindowSize;
 
 struct Fit {
   WindowSize usable;
@@ -73,7 +73,7 @@ TEST(SdlWindowPointsTest, APointIsFoundOnTheOutputAtAnyDensity) {
     EXPECT_FLOAT_EQ(got.x, c.pixel.x);
     EXPECT_FLOAT_EQ(got.y, c.pixel.y);
     // The window's middle is the world's origin whatever the density.
-    const platform::sdl::Camera camera{12.5f, c.output.width, c.output.height};
+    const platform::render::Camera camera{12.5f, c.output.width, c.output.height};
     const platform::Vec2 middle = camera.ToWorld(SdlWindow::PointsToPixels(
         {c.window.width / 2.0f, c.window.height / 2.0f}, c.window, c.output));
     EXPECT_NEAR(middle.x, 0, 1e-4);

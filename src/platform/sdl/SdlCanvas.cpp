@@ -136,7 +136,8 @@ size_t SdlCanvas::cachedTextures() const { return impl_->pictures.size() + impl_
 int SdlCanvas::width() const { return impl_->width; }
 int SdlCanvas::height() const { return impl_->height; }
 
-void SdlCanvas::DrawPicture(std::string_view name, PixelRect at, Color color, PictureLook look) {
+void SdlCanvas::DrawPicture(std::string_view name, render::PixelRect at, Color color,
+                            render::PictureLook look) {
   Impl& m = *impl_;
   if (at.w <= 0 || at.h <= 0 || at.w > kMaxSide || at.h > kMaxSide || color.a <= 0) return;
   char key[96];
@@ -216,7 +217,7 @@ void SdlCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Col
   SDL_RenderCopy(m.renderer, e.texture, nullptr, &dst);
 }
 
-void SdlCanvas::FillRect(PixelRect at, Color color) {
+void SdlCanvas::FillRect(render::PixelRect at, Color color) {
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(impl_->renderer, Byte(color.r), Byte(color.g), Byte(color.b),
                          Byte(color.a));
@@ -224,7 +225,7 @@ void SdlCanvas::FillRect(PixelRect at, Color color) {
   SDL_RenderFillRect(impl_->renderer, &r);
 }
 
-void SdlCanvas::Clip(std::optional<PixelRect> clip) {
+void SdlCanvas::Clip(std::optional<render::PixelRect> clip) {
   if (!clip) {
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     return;

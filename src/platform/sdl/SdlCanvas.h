@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/Canvas.h"
 #include "platform/sdl/Art.h"
-#include "platform/sdl/Canvas.h"
 
 struct SDL_Renderer;
 
 namespace platform::sdl {
 
-class SdlCanvas : public Canvas {
+class SdlCanvas : public render::Canvas {
  public:
   // Draws with `renderer`, which must outlive the canvas.
   explicit SdlCanvas(SDL_Renderer* renderer);
@@ -35,10 +35,11 @@ class SdlCanvas : public Canvas {
 
   int width() const override;
   int height() const override;
-  void DrawPicture(std::string_view name, PixelRect at, Color color, PictureLook look) override;
+  void DrawPicture(std::string_view name, render::PixelRect at, Color color,
+                   render::PictureLook look) override;
   void DrawText(std::string_view text, Vec2 centre, float heightPx, Color color) override;
-  void FillRect(PixelRect at, Color color) override;
-  void Clip(std::optional<PixelRect> clip) override;
+  void FillRect(render::PixelRect at, Color color) override;
+  void Clip(std::optional<render::PixelRect> clip) override;
 
  private:
   struct Impl;

@@ -13,7 +13,7 @@
 #include <unistd.h>
 #endif
 
-#include "platform/sdl/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace platform::sdl {
 
@@ -131,7 +131,7 @@ struct SdlWindow::Impl {
   }
 };
 
-Vec2 SdlWindow::PointsToPixels(Vec2 point, WindowSize window, WindowSize output) {
+Vec2 SdlWindow::PointsToPixels(Vec2 point, render::WindowSize window, render::WindowSize output) {
   return {
       point.x * static_cast<float>(output.width) / static_cast<float>(std::max(window.width, 1)),
       point.y * static_cast<float>(output.height) / static_cast<float>(std::max(window.height, 1))};
@@ -140,9 +140,9 @@ Vec2 SdlWindow::PointsToPixels(Vec2 point, WindowSize window, WindowSize output)
 SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
 SdlWindow::~SdlWindow() = default;
 
-WindowSize SdlWindow::FitDisplay(WindowSize usable) {
+render::WindowSize SdlWindow::FitDisplay(render::WindowSize usable) {
   // Below this a fitted window would be hard to play in, if the display has the room.
-  constexpr WindowSize kSmallestFit{270, 480};
+  constexpr render::WindowSize kSmallestFit{270, 480};
   constexpr double kShareOfHeight = 0.85;
   // A display that cannot tell its area gets the smallest fit.
   if (usable.width <= 0 || usable.height <= 0) return kSmallestFit;
@@ -175,7 +175,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  WindowSize size{options.width, options.height};
+  render::WindowSize size{options.width, options.height};
   if (size.width <= 0 || size.height <= 0) {
     // The first display's usable area, centred in it.
     SDL_Rect usable{0, 0, 0, 0};
@@ -242,7 +242,7 @@ Vec2 SdlWindow::WindowToOutput(Vec2 point) const { return impl_->ToOutput(point)
 Vec2 SdlWindow::WindowToWorld(Vec2 point, float orthographicSize) const {
   int ow = 1, oh = 1;
   SDL_GetRendererOutputSize(impl_->renderer, &ow, &oh);
-  const Camera camera{orthographicSize, ow, oh};
+  const render::Camera camera{orthographicSize, ow, oh};
   return camera.ToWorld(impl_->ToOutput(point));
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/KeyboardFocus.h"
 #include "platform/Math.h"
+#include "platform/render/WindowSize.h"
 #include "platform/sdl/SdlCanvas.h"
 
 namespace platform::sdl {
@@ -34,23 +35,17 @@ struct WindowEvent {
   platform::Key key{};  // a key of keyboard play
 };
 
-struct WindowSize {
-  int width;
-  int height;
-  bool operator==(const WindowSize&) const = default;
-};
-
 class SdlWindow {
  public:
   // The smallest window a player can still play in, in window coordinates.
-  static constexpr WindowSize kMinimumSize{240, 240};
+  static constexpr render::WindowSize kMinimumSize{240, 240};
   // A 9:16 window about 85 % of the display's usable height (the screen less its task bars),
   // narrower where the display is, never below 270 x 480 nor beyond the usable area; 270 x 480
   // for a display that cannot tell its area (0 x 0).
-  static WindowSize FitDisplay(WindowSize usable);
+  static render::WindowSize FitDisplay(render::WindowSize usable);
   // A point in window coordinates (points) on an output of more or fewer pixels: scaled by
   // the output's pixels per point along each axis.
-  static Vec2 PointsToPixels(Vec2 point, WindowSize window, WindowSize output);
+  static Vec2 PointsToPixels(Vec2 point, render::WindowSize window, render::WindowSize output);
   // Opens the window (video must have started); nullptr and a message when it cannot.
   static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string* error);
   ~SdlWindow();

@@ -1,7 +1,7 @@
 // The scene walk: collects the shown images and texts, sorts them into drawing order (each
 // panel's contents together with their panel) and hands each to the canvas at its pixel
 // rectangle; the adverts come last.
-#include "platform/sdl/SceneRenderer.h"
+#include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@
 #include "platform/Input.h"
 #include "platform/KeyboardFocus.h"
 
-namespace platform::sdl {
+namespace platform::render {
 
 namespace {
 
@@ -286,4 +286,4 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
   return live;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::render

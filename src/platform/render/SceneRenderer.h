@@ -5,16 +5,16 @@
 #pragma once
 
 #include "platform/Math.h"
-#include "platform/sdl/AdvertRenderer.h"
-#include "platform/sdl/Camera.h"
-#include "platform/sdl/Canvas.h"
+#include "platform/render/AdvertRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
 
 namespace platform {
 class Engine;
 class KeyboardFocus;
 }  // namespace platform
 
-namespace platform::sdl {
+namespace platform::render {
 
 class SceneRenderer {
  public:
@@ -38,4 +38,4 @@ class SceneRenderer {
   const KeyboardFocus* focus_ = nullptr;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::render

@@ -4,7 +4,7 @@
 
 #include "platform/Math.h"
 
-namespace platform::sdl {
+namespace platform::render {
 
 struct Camera {
   float orthographicSize = 5;
@@ -22,4 +22,4 @@ struct Camera {
   }
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::render

@@ -1,10 +1,10 @@
 // The test creatives' layout and drawing, and the card's own tap handling.
-#include "platform/sdl/AdvertRenderer.h"
+#include "platform/render/AdvertRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform::sdl {
+namespace platform::render {
 
 namespace {
 
@@ -83,4 +83,4 @@ void AdvertRenderer::Draw(const Adverts& network, const Camera& camera, Canvas& 
   if (network.shownInterstitial()) DrawInterstitial(canvas);
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::render

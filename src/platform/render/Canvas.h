@@ -8,7 +8,7 @@
 
 #include "platform/Math.h"
 
-namespace platform::sdl {
+namespace platform::render {
 
 // A rectangle in output pixels, x to the right and y down from the top-left corner.
 struct PixelRect {
@@ -41,4 +41,4 @@ class Canvas {
   virtual void Clip(std::optional<PixelRect> clip) = 0;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::render

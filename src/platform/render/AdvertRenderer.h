@@ -7,10 +7,10 @@
 
 #include "platform/Adverts.h"
 #include "platform/Math.h"
-#include "platform/sdl/Camera.h"
-#include "platform/sdl/Canvas.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
 
-namespace platform::sdl {
+namespace platform::render {
 
 class AdvertRenderer {
  public:
@@ -34,4 +34,4 @@ class AdvertRenderer {
   std::optional<float> bannerRoomTop_;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::render

@@ -1,0 +1,47 @@
+# The game's page for browsers: build-web/index.html (web/index.html as it is), ludo.js and
+# ludo.wasm, made from the same game sources as every other build with the back ends of
+# src/platform/web/ and their JavaScript side, src/platform/web/ludo-page.js.
+# Included from cmake/WebCli.cmake, after the core library and the node settings.
+
+file(GLOB LUDO_PAGE_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp")
+list(FILTER LUDO_PAGE_SOURCES EXCLUDE REGEX "/WorkerPool\\.cpp$")
+set(LUDO_PAGE_LIBRARY "${CMAKE_SOURCE_DIR}/src/platform/web/ludo-page.js")
+add_executable(ludo-web ${LUDO_PAGE_SOURCES}
+  "${CMAKE_SOURCE_DIR}/src/app/GameSetup.cpp"
+  "${CMAKE_SOURCE_DIR}/src/app/LayoutDump.cpp"
+  "${CMAKE_SOURCE_DIR}/src/app/PlaySpeed.cpp"
+  "${CMAKE_SOURCE_DIR}/src/app/Presses.cpp")
+target_link_libraries(ludo-web PRIVATE ludo_core)
+# A browser program whose runtime stays after main has set the page up, growing its memory
+# as needed, with ludo-page.js for everything it asks of the browser.
+target_link_options(ludo-web PRIVATE
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
+  "--js-library=${LUDO_PAGE_LIBRARY}")
+set_target_properties(ludo-web PROPERTIES
+  OUTPUT_NAME ludo
+  SUFFIX ".js"
+  LINK_DEPENDS "${LUDO_PAGE_LIBRARY}"
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${LUDO_NODE_MODULES}")
+ludo_strict_warnings(ludo-web)
+
+# The page itself, copied next to its script whenever it changes.
+add_custom_command(
+  OUTPUT "${CMAKE_BINARY_DIR}/index.html"
+  COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${CMAKE_SOURCE_DIR}/web/index.html"
+          "${CMAKE_BINARY_DIR}/index.html"
+  DEPENDS "${CMAKE_SOURCE_DIR}/web/index.html"
+  COMMENT "Copying the page web/index.html")
+add_custom_target(ludo-web-page ALL DEPENDS "${CMAKE_BINARY_DIR}/index.html")
+add_dependencies(ludo-web ludo-web-page)
+
+# The page played in headless Chromium as a phone: home, a quick match against the computer
+# by taps, pauses, victory and home again (tests/web/match.mjs). Skipped without chromium or
+# without node_modules (npm ci); LUDO_WEB_SHOTS=DIR keeps its screenshots.
+find_program(LUDO_NODE node)
+if(LUDO_NODE)
+  add_test(NAME web/page-match
+    COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/match.mjs" "${CMAKE_BINARY_DIR}")
+  set_tests_properties(web/page-match PROPERTIES
+    LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
+endif()

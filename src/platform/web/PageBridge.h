@@ -1,0 +1,62 @@
+// The JavaScript functions of ludo-page.js the page's C++ calls: the screen canvas, the
+// painter's Canvas 2D context, WebAudio voices, localStorage and the page itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+
+void ludo_page_start();
+double ludo_page_number(const char* name, double fallback);
+int ludo_page_shown();
+void ludo_page_schedule(double seconds, int nextFrame);
+void ludo_page_quit();
+void ludo_keep_awake(int on);
+void ludo_open_url(const char* url);
+
+void ludo_screen_begin();
+void ludo_screen_clip(int on, int x, int y, int w, int h);
+void ludo_screen_fill_rect(int x, int y, int w, int h, double r, double g, double b, double a);
+void ludo_screen_picture(int id, int x, int y, int w, int h, double alpha, double angle);
+void ludo_screen_text(const char* text, size_t len, double x, double y, double size, double r,
+                      double g, double b, double a);
+
+int ludo_picture_begin(int w, int h);
+void ludo_picture_free(int id);
+
+void ludo_paint_save();
+void ludo_paint_restore();
+void ludo_paint_translate(double x, double y);
+void ludo_paint_scale(double x, double y);
+void ludo_paint_move_to(double x, double y);
+void ludo_paint_line_to(double x, double y);
+void ludo_paint_curve_to(double x1, double y1, double x2, double y2, double x, double y);
+void ludo_paint_arc(double cx, double cy, double r, double a0, double a1);
+void ludo_paint_rect(double x, double y, double w, double h);
+void ludo_paint_close_path();
+void ludo_paint_colour(double r, double g, double b, double a);
+void ludo_paint_gradient_begin(int radial, double x0, double y0, double r0, double x1, double y1,
+                               double r1);
+void ludo_paint_gradient_stop(double offset, double r, double g, double b, double a);
+void ludo_paint_gradient_end();
+void ludo_paint_fill(int keep);
+void ludo_paint_stroke(int keep);
+void ludo_paint_line_width(double width);
+void ludo_paint_line_cap(int round);
+void ludo_paint_line_join(int round);
+void ludo_paint_dash(const double* dashes, int count, double offset);
+void ludo_paint_font(const char* family, size_t len, int bold, double size);
+void ludo_paint_measure(const char* text, size_t len, double* out);
+void ludo_paint_text(const char* text, size_t len, double x, double y);
+
+void ludo_audio_clip(int id, const int16_t* samples, size_t count, int rate);
+int ludo_audio_play(int id, int loop, double volume);
+void ludo_audio_stop(int voice);
+void ludo_audio_volume(int voice, double volume);
+int ludo_audio_playing(int voice);
+
+char* ludo_storage_get(const char* key);
+int ludo_storage_put(const char* key, const char* value, size_t len);
+void ludo_storage_remove(const char* key);
+}

@@ -1,0 +1,230 @@
+// The game in a browser page: the engine with the page's back ends (canvas, WebAudio,
+// localStorage, links), the home screen opened with a seed from the clock, and a frame loop
+// driven by the page's events. It asks for the display's frames only while something moves,
+// rests on a timer until the engine's next deadline otherwise, and does nothing while the
+// page is hidden.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "app/LayoutDump.h"
+#include "app/PlaySpeed.h"
+#include "app/Presses.h"
+#include "platform/DataFile.h"
+#include "platform/Engine.h"
+#include "platform/FrameRest.h"
+#include "platform/KeyboardFocus.h"
+#include "platform/web/PageBridge.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebCanvas.h"
+#include "platform/web/WebStorage.h"
+#include "platform/web/WebSystem.h"
+
+namespace {
+
+using platform::FrameRest;
+
+// What the page hands over between two turns of the loop.
+struct PageEvent {
+  enum class Kind { Tap, Back, Key, Resized };
+  Kind kind;
+  platform::Vec2 point{};  // output pixels of a tap
+  platform::Key key{};
+};
+
+struct Page {
+  platform::Engine engine;
+  platform::EngineScope scope{engine};
+  platform::web::WebCanvas canvas;
+  platform::web::WebAudio audio;
+  platform::web::WebSystem system;
+  platform::web::WebStorage storage;
+  platform::render::SceneRenderer renderer = app::GameRenderer();
+  platform::KeyboardFocus focus;
+  app::Presses presses{engine, focus};
+  app::PlaySpeed speed{1};
+  std::vector<PageEvent> events;
+  std::optional<double> wait = 0;  // on the engine's clock
+  bool started = false;
+  bool visible = true;
+  bool looping = false;
+  bool paused = false;
+  bool quit = false;
+  double last = 0;  // seconds, when the last turn began
+  platform::render::WindowSize output{1, 1};
+  platform::render::WindowSize window{1, 1};  // CSS pixels
+  std::string layout;
+};
+
+Page* page = nullptr;
+
+double Now() { return emscripten_get_now() / 1000.0; }
+
+// Asks for the next turn: the display's next frame while frames come at the full rate, a
+// timer for a longer rest, none while the page is hidden or the engine waits for an event.
+void Schedule() {
+  Page& p = *page;
+  const std::optional<double> realWait = p.speed.RealWait(p.wait);
+  if (p.quit || !p.visible || !realWait) {
+    ludo_page_schedule(-1, 0);
+    return;
+  }
+  if (*realWait <= FrameRest::kFullRatePeriod) {
+    ludo_page_schedule(0, 1);
+    return;
+  }
+  ludo_page_schedule(std::max(0.0, *realWait - (Now() - p.last)), 0);
+}
+
+// An event came: its turn runs at the display's next frame.
+void Wake() {
+  if (!page->quit && page->visible) ludo_page_schedule(0, 1);
+}
+
+void Handle(Page& p, const PageEvent& e) {
+  switch (e.kind) {
+    case PageEvent::Kind::Tap:
+      p.presses.Tap(e.point, p.output);
+      break;
+    case PageEvent::Kind::Back:
+      p.presses.Back();
+      break;
+    case PageEvent::Kind::Key:
+      p.presses.Key(e.key);
+      break;
+    case PageEvent::Kind::Resized:
+      app::FitScreen(p.engine, p.output.width, p.output.height);
+      break;
+  }
+}
+
+// One turn of the loop, as the window's: the game's clock brought up to now, the events
+// handed over, sound, drawing, and the rest until the next turn planned.
+void Turn() {
+  Page& p = *page;
+  platform::Engine& engine = p.engine;
+  const double now = Now();
+  p.speed.Advance(engine, FrameRest::FrameSeconds(now - p.last, p.speed.RealWait(p.wait)), p.wait,
+                  p.visible, p.looping);
+  p.last = now;
+
+  const std::vector<PageEvent> events = std::exchange(p.events, {});
+  for (const PageEvent& e : events) Handle(p, e);
+  p.audio.Pump(engine.scenes());
+  if (engine.system().quitRequested()) {
+    p.quit = true;
+    ludo_page_quit();
+  }
+  ludo_keep_awake(engine.system().keepAwake());
+
+  // The match's pause stops its clock (time scale 0); the log says when it stops and restarts.
+  if (p.paused != (engine.time().timeScale() == 0)) {
+    p.paused = !p.paused;
+    engine.log().Write(p.paused ? "Paused" : "Resumed");
+  }
+
+  p.visible = ludo_page_shown() != 0;
+  p.looping = false;
+  if (p.visible) {
+    p.canvas.BeginFrame(p.output.width, p.output.height);
+    p.looping = p.renderer.Draw(engine, p.canvas);
+  }
+  p.wait = FrameRest::Of(engine, p.visible, p.looping, !events.empty()).NextFrameAfter();
+  Schedule();
+}
+
+}  // namespace
+
+// --- called by ludo-page.js ---------------------------------------------------------------------
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void ludo_page_turn() { Turn(); }
+
+EMSCRIPTEN_KEEPALIVE void ludo_page_tap(double x, double y) {
+  page->events.push_back(
+      {PageEvent::Kind::Tap, {static_cast<float>(x), static_cast<float>(y)}, {}});
+  Wake();
+}
+
+// A key of keyboard play (the order of platform::Key), or -1 for the back key.
+EMSCRIPTEN_KEEPALIVE void ludo_page_key(int key) {
+  if (key < 0)
+    page->events.push_back({PageEvent::Kind::Back, {}, {}});
+  else if (key <= static_cast<int>(platform::Key::Choice4))
+    page->events.push_back({PageEvent::Kind::Key, {}, static_cast<platform::Key>(key)});
+  Wake();
+}
+
+EMSCRIPTEN_KEEPALIVE void ludo_page_resized(int width, int height, int cssWidth, int cssHeight) {
+  page->output = {std::max(width, 1), std::max(height, 1)};
+  page->window = {std::max(cssWidth, 1), std::max(cssHeight, 1)};
+  if (!page->started) return;
+  page->events.push_back({PageEvent::Kind::Resized, {}, {}});
+  Wake();
+}
+
+EMSCRIPTEN_KEEPALIVE void ludo_page_visibility(int visible) {
+  page->visible = visible != 0;
+  if (page->visible) Wake();
+}
+
+EMSCRIPTEN_KEEPALIVE void ludo_page_fonts_loaded() {
+  // Every turn draws: the pictures are drawn again with the new font.
+  page->canvas.ForgetPictures();
+  Wake();
+}
+
+// For tests: what a tap can reach now, in CSS pixels, as `ludo play --dump-layout` writes it.
+EMSCRIPTEN_KEEPALIVE const char* ludo_page_layout() {
+  Page& p = *page;
+  p.layout = app::LayoutJson(app::ReadLayout(p.engine.scenes(), p.engine.adverts(),
+                                             p.engine.system().orthographicSize(), p.window,
+                                             p.output, p.presses.count()));
+  return p.layout.c_str();
+}
+}
+
+int main() {
+  page = new Page;  // lives as long as the page
+  Page& p = *page;
+  platform::Engine& engine = p.engine;
+  engine.log().SetCapture(false);
+  engine.log().SetEcho(true);
+  // For tests: ?adverts=0 turns the advertising network off, ?speed=N runs the game's clock N
+  // times as fast, ?seed=N fixes the random source.
+  engine.adverts().SetEnabled(ludo_page_number("adverts", 1) != 0);
+  p.speed = app::PlaySpeed(
+      std::clamp(ludo_page_number("speed", 1), app::PlaySpeed::kSlowest, app::PlaySpeed::kFastest));
+  const auto clockSeed =
+      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  const double seedParam = ludo_page_number("seed", -1);
+  const uint64_t seed = seedParam >= 0 ? static_cast<uint64_t>(seedParam) : clockSeed;
+
+  platform::DataFile::UseStore(&p.storage);
+  engine.audio().SetBackend(&p.audio);
+  engine.system().SetBackend(&p.system);
+  p.canvas.SetStyle(app::MatchArtStyle());
+  p.renderer.SetKeyboardFocus(&p.focus);
+
+  ludo_page_start();
+  p.visible = ludo_page_shown() != 0;
+  app::FitScreen(engine, p.output.width, p.output.height);
+  app::LogSceneLoads(engine);
+  app::OpenScene(engine, "HomeScreen", platform::web::WebStorage::kFolder, seed);
+  if (p.speed.speed() != 1) {
+    char line[64];
+    std::snprintf(line, sizeof line, "Game clock: %g times real time", p.speed.speed());
+    engine.log().Write(line);
+  }
+  p.started = true;
+  p.last = Now();
+  Turn();
+  return 0;
+}

@@ -1,0 +1,99 @@
+// Pictures kept as offscreen canvases by what they show and their pixel size, and the
+// canvas calls that put them, text and rectangles on the page's canvas.
+#include "platform/web/WebCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/web/PageBridge.h"
+#include "platform/web/WebPainter.h"
+
+namespace platform::web {
+
+namespace {
+
+// Pictures not drawn for this many frames are let go.
+constexpr uint64_t kKeepFrames = 180;
+constexpr int kMaxSide = 4096;
+// Where DejaVu Sans puts its baseline below the middle of its line, in font sizes: the line
+// is 1.164 sizes tall, 0.928 of them above the baseline. Text is centred on its line as the
+// window's text is.
+constexpr double kBaselineBelowMiddle = 0.928 - 1.164 / 2;
+
+int Byte(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+WebCanvas::~WebCanvas() { ForgetPictures(); }
+
+void WebCanvas::ForgetPictures() {
+  for (auto& [key, picture] : pictures_) ludo_picture_free(picture.id);
+  pictures_.clear();
+}
+
+void WebCanvas::SetStyle(const art::ArtStyle& style) {
+  style_ = style;
+  ForgetPictures();
+}
+
+void WebCanvas::BeginFrame(int width, int height) {
+  ++frame_;
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  ludo_screen_begin();
+  if (frame_ % 60 != 0) return;
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (it->second.lastUsed + kKeepFrames < frame_) {
+      ludo_picture_free(it->second.id);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void WebCanvas::DrawPicture(std::string_view name, render::PixelRect at, Color color,
+                            render::PictureLook look) {
+  if (at.w <= 0 || at.h <= 0 || at.w > kMaxSide || at.h > kMaxSide || color.a <= 0) return;
+  char key[96];
+  std::snprintf(key, sizeof key, "|%dx%d|%02x%02x%02x|%d", at.w, at.h, Byte(color.r), Byte(color.g),
+                Byte(color.b), look.variant);
+  std::string fullKey(name);
+  fullKey += key;
+  Picture& picture = pictures_[fullKey];
+  if (picture.id == 0) {
+    picture.id = ludo_picture_begin(at.w, at.h);
+    WebPainter painter;
+    art::DrawPicture(painter, name, at.w, at.h, {color.r, color.g, color.b, 1}, look.variant,
+                     style_);
+  }
+  picture.lastUsed = frame_;
+  ludo_screen_picture(picture.id, at.x, at.y, at.w, at.h, Byte(color.a) / 255.0, look.angle);
+}
+
+void WebCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Color color) {
+  const int size = std::clamp(static_cast<int>(std::lround(heightPx)), 4, 512);
+  const double baseline = centre.y + kBaselineBelowMiddle * size;
+  // Light text gets a soft shadow so that it reads on light colours too.
+  if (0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.6f) {
+    const int off = std::max(1, size / 14);
+    ludo_screen_text(text.data(), text.size(), centre.x + off / 2, baseline + off, size, 0, 0, 0,
+                     color.a * 0.45);
+  }
+  ludo_screen_text(text.data(), text.size(), centre.x, baseline, size, color.r, color.g, color.b,
+                   color.a);
+}
+
+void WebCanvas::FillRect(render::PixelRect at, Color color) {
+  ludo_screen_fill_rect(at.x, at.y, at.w, at.h, color.r, color.g, color.b, color.a);
+}
+
+void WebCanvas::Clip(std::optional<render::PixelRect> clip) {
+  if (clip)
+    ludo_screen_clip(1, clip->x, clip->y, clip->w, clip->h);
+  else
+    ludo_screen_clip(0, 0, 0, 0, 0);
+}
+
+}  // namespace platform::web

@@ -1,0 +1,439 @@
+// The browser side of the page, linked into ludo.js as an emscripten library: the Canvas 2D
+// calls behind the painter and the screen canvas, WebAudio voices, localStorage, and the
+// page's events (pointer, keys, the back gesture, resizes, visibility) handed to C++.
+mergeInto(LibraryManager.library, {
+  $LudoPage: {
+    screen: null,        // the page's <canvas>
+    ctx: null,           // its 2D context
+    clipped: false,      // a clip is set on ctx (inside a save)
+    paint: null,         // the 2D context pictures are being drawn into
+    pictures: {},        // picture id -> offscreen canvas
+    nextPicture: 1,
+    gradient: null,      // the gradient being built
+    audio: null,         // the AudioContext, made on the first touch or key
+    clips: {},           // clip id -> AudioBuffer (or the raw samples until there is a context)
+    voices: {},          // voice id -> {source, gain, ended}
+    nextVoice: 1,
+    timer: 0,            // the pending setTimeout of the frame loop
+    frameRequest: 0,     // the pending requestAnimationFrame
+    wakeLock: null,
+    leaving: false,
+
+    colour: function (r, g, b, a) {
+      return 'rgba(' + (r * 255) + ',' + (g * 255) + ',' + (b * 255) + ',' + a + ')';
+    },
+    text: function (ptr, len) {
+      return UTF8ToString(ptr, len);
+    },
+    // The font for text: the page's bundled face first, then the desktop's own.
+    font: function (bold, size, family) {
+      var families = 'LudoSans, "DejaVu Sans", sans-serif';
+      if (family && family !== 'DejaVu Sans') families = 'LudoSans, "' + family + '", sans-serif';
+      return (bold ? 'bold ' : '') + size + 'px ' + families;
+    },
+    // Output pixels of the screen canvas for a point in CSS pixels of the page.
+    toOutput: function (clientX, clientY) {
+      var s = LudoPage.screen;
+      var box = s.getBoundingClientRect();
+      var kx = s.width / Math.max(1, box.width);
+      var ky = s.height / Math.max(1, box.height);
+      return [(clientX - box.left) * kx, (clientY - box.top) * ky];
+    },
+    // Sizes the canvas to the viewport at the device's pixel density and tells the game.
+    fit: function () {
+      var s = LudoPage.screen;
+      var dpr = window.devicePixelRatio || 1;
+      var w = Math.max(1, window.innerWidth);
+      var h = Math.max(1, window.innerHeight);
+      s.style.width = w + 'px';
+      s.style.height = h + 'px';
+      var pw = Math.max(1, Math.round(w * dpr));
+      var ph = Math.max(1, Math.round(h * dpr));
+      if (s.width !== pw || s.height !== ph) {
+        s.width = pw;
+        s.height = ph;
+        LudoPage.clipped = false;
+      }
+      _ludo_page_resized(pw, ph, w, h);
+    },
+    // iOS and others start sound only from a touch: the context is made, or resumed, there.
+    unlockAudio: function () {
+      var Ctx = window.AudioContext || window.webkitAudioContext;
+      if (!Ctx) return;
+      if (!LudoPage.audio) LudoPage.audio = new Ctx();
+      if (LudoPage.audio.state === 'suspended' && !document.hidden) LudoPage.audio.resume();
+    },
+    buffer: function (id) {
+      var clip = LudoPage.clips[id];
+      if (!clip || !LudoPage.audio) return null;
+      if (clip instanceof AudioBuffer) return clip;
+      var buffer = LudoPage.audio.createBuffer(1, clip.samples.length, clip.rate);
+      buffer.getChannelData(0).set(clip.samples);
+      LudoPage.clips[id] = buffer;
+      return buffer;
+    },
+  },
+
+  // --- the screen canvas -------------------------------------------------------------------
+  ludo_page_start__deps: ['$LudoPage'],
+  ludo_page_start: function () {
+    var s = document.getElementById('game');
+    LudoPage.screen = s;
+    LudoPage.ctx = s.getContext('2d', { alpha: false });
+    s.addEventListener('pointerdown', function (e) {
+      if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      e.preventDefault();
+      LudoPage.unlockAudio();
+      var p = LudoPage.toOutput(e.clientX, e.clientY);
+      _ludo_page_tap(p[0], p[1]);
+    });
+    s.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // Touch ends resume sound too: some browsers allow it only there.
+    document.addEventListener('touchend', LudoPage.unlockAudio, { passive: true });
+    document.addEventListener('keydown', function (e) {
+      // Escape is not a gesture that may start sound.
+      if (e.code !== 'Escape') LudoPage.unlockAudio();
+      var keys = { Space: 0, Enter: 1, NumpadEnter: 1, Digit1: 4, Digit2: 5, Digit3: 6,
+                   Digit4: 7, Numpad1: 4, Numpad2: 5, Numpad3: 6, Numpad4: 7 };
+      var key = e.code === 'Tab' ? (e.shiftKey ? 3 : 2) : keys[e.code];
+      if (e.code === 'Escape') key = -1;
+      if (key === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
+      e.preventDefault();
+      _ludo_page_key(key);
+    });
+    // The phone's back gesture: a history entry of the page's own is kept on top, and going
+    // back from it is the back key.
+    history.pushState({ ludo: true }, '');
+    window.addEventListener('popstate', function () {
+      if (LudoPage.leaving) return;
+      history.pushState({ ludo: true }, '');
+      _ludo_page_key(-1);
+    });
+    window.addEventListener('resize', LudoPage.fit);
+    window.addEventListener('orientationchange', LudoPage.fit);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', LudoPage.fit);
+    document.addEventListener('visibilitychange', function () {
+      if (LudoPage.audio) {
+        if (document.hidden) LudoPage.audio.suspend();
+        else if (LudoPage.audio.state === 'suspended') LudoPage.audio.resume();
+      }
+      _ludo_page_visibility(document.hidden ? 0 : 1);
+    });
+    // A font that arrives after the first frames (the page's own face) redraws the pictures
+    // with text in them.
+    if (document.fonts) {
+      document.fonts.addEventListener('loadingdone', function () { _ludo_page_fonts_loaded(); });
+    }
+    // For tests: what a tap can reach now, as `ludo play --dump-layout` writes it.
+    window.ludoLayout = function () {
+      return JSON.parse(UTF8ToString(_ludo_page_layout()));
+    };
+    LudoPage.fit();
+  },
+
+  // A number from the page's address (?speed=50), or `fallback` when it has none.
+  ludo_page_number: function (namePtr, fallback) {
+    var value = new URLSearchParams(window.location.search).get(UTF8ToString(namePtr));
+    var n = value === null || value === '' ? NaN : Number(value);
+    return isFinite(n) ? n : fallback;
+  },
+
+  ludo_page_shown: function () {
+    return document.hidden ? 0 : 1;
+  },
+
+  // The next turn of the frame loop: at the display's next frame (seconds 0), after a rest
+  // (setTimeout), or none (seconds < 0) until an event asks for one. Any pending one is dropped.
+  ludo_page_schedule__deps: ['$LudoPage'],
+  ludo_page_schedule: function (seconds, nextFrame) {
+    if (LudoPage.timer) clearTimeout(LudoPage.timer);
+    if (LudoPage.frameRequest) cancelAnimationFrame(LudoPage.frameRequest);
+    LudoPage.timer = 0;
+    LudoPage.frameRequest = 0;
+    if (seconds < 0) return;
+    if (nextFrame) {
+      LudoPage.frameRequest = requestAnimationFrame(function () {
+        LudoPage.frameRequest = 0;
+        _ludo_page_turn();
+      });
+    } else {
+      LudoPage.timer = setTimeout(function () {
+        LudoPage.timer = 0;
+        _ludo_page_turn();
+      }, seconds * 1000);
+    }
+  },
+
+  ludo_screen_begin__deps: ['$LudoPage'],
+  ludo_screen_begin: function () {
+    var c = LudoPage.ctx;
+    if (LudoPage.clipped) c.restore();
+    LudoPage.clipped = false;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+  },
+
+  ludo_screen_clip__deps: ['$LudoPage'],
+  ludo_screen_clip: function (on, x, y, w, h) {
+    var c = LudoPage.ctx;
+    if (LudoPage.clipped) c.restore();
+    LudoPage.clipped = !!on;
+    if (!on) return;
+    c.save();
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
+  },
+
+  ludo_screen_fill_rect__deps: ['$LudoPage'],
+  ludo_screen_fill_rect: function (x, y, w, h, r, g, b, a) {
+    var c = LudoPage.ctx;
+    c.globalAlpha = 1;
+    c.fillStyle = LudoPage.colour(r, g, b, a);
+    c.fillRect(x, y, w, h);
+  },
+
+  // A cached picture at (x, y), turned `angle` degrees clockwise about its centre.
+  ludo_screen_picture__deps: ['$LudoPage'],
+  ludo_screen_picture: function (id, x, y, w, h, alpha, angle) {
+    var c = LudoPage.ctx;
+    var picture = LudoPage.pictures[id];
+    if (!picture) return;
+    c.globalAlpha = alpha;
+    if (angle === 0) {
+      c.drawImage(picture, x, y);
+    } else {
+      c.save();
+      c.translate(x + w / 2, y + h / 2);
+      c.rotate(angle * Math.PI / 180);
+      c.drawImage(picture, -w / 2, -h / 2);
+      c.restore();
+    }
+    c.globalAlpha = 1;
+  },
+
+  // A line of text of font size `size` whose baseline is at y, centred on x.
+  ludo_screen_text__deps: ['$LudoPage'],
+  ludo_screen_text: function (ptr, len, x, y, size, r, g, b, a) {
+    var c = LudoPage.ctx;
+    c.globalAlpha = 1;
+    c.font = LudoPage.font(true, size);
+    c.textAlign = 'center';
+    c.textBaseline = 'alphabetic';
+    c.fillStyle = LudoPage.colour(r, g, b, a);
+    c.fillText(LudoPage.text(ptr, len), x, y);
+  },
+
+  // --- pictures: drawn once into offscreen canvases through the painter -----------------------
+  ludo_picture_begin__deps: ['$LudoPage'],
+  ludo_picture_begin: function (w, h) {
+    var canvas = document.createElement('canvas');
+    canvas.width = w;
+    canvas.height = h;
+    var id = LudoPage.nextPicture++;
+    LudoPage.pictures[id] = canvas;
+    var p = canvas.getContext('2d');
+    p.textAlign = 'left';
+    p.textBaseline = 'alphabetic';
+    p.beginPath();
+    LudoPage.paint = p;
+    return id;
+  },
+  ludo_picture_free__deps: ['$LudoPage'],
+  ludo_picture_free: function (id) {
+    delete LudoPage.pictures[id];
+  },
+
+  ludo_paint_save__deps: ['$LudoPage'],
+  ludo_paint_save: function () { LudoPage.paint.save(); },
+  ludo_paint_restore__deps: ['$LudoPage'],
+  ludo_paint_restore: function () { LudoPage.paint.restore(); },
+  ludo_paint_translate__deps: ['$LudoPage'],
+  ludo_paint_translate: function (x, y) { LudoPage.paint.translate(x, y); },
+  ludo_paint_scale__deps: ['$LudoPage'],
+  ludo_paint_scale: function (x, y) { LudoPage.paint.scale(x, y); },
+  ludo_paint_move_to__deps: ['$LudoPage'],
+  ludo_paint_move_to: function (x, y) { LudoPage.paint.moveTo(x, y); },
+  ludo_paint_line_to__deps: ['$LudoPage'],
+  ludo_paint_line_to: function (x, y) { LudoPage.paint.lineTo(x, y); },
+  ludo_paint_curve_to__deps: ['$LudoPage'],
+  ludo_paint_curve_to: function (x1, y1, x2, y2, x, y) {
+    LudoPage.paint.bezierCurveTo(x1, y1, x2, y2, x, y);
+  },
+  ludo_paint_arc__deps: ['$LudoPage'],
+  ludo_paint_arc: function (cx, cy, r, a0, a1) { LudoPage.paint.arc(cx, cy, r, a0, a1, false); },
+  ludo_paint_rect__deps: ['$LudoPage'],
+  ludo_paint_rect: function (x, y, w, h) { LudoPage.paint.rect(x, y, w, h); },
+  ludo_paint_close_path__deps: ['$LudoPage'],
+  ludo_paint_close_path: function () { LudoPage.paint.closePath(); },
+
+  ludo_paint_colour__deps: ['$LudoPage'],
+  ludo_paint_colour: function (r, g, b, a) {
+    var style = LudoPage.colour(r, g, b, a);
+    LudoPage.paint.fillStyle = style;
+    LudoPage.paint.strokeStyle = style;
+  },
+  ludo_paint_gradient_begin__deps: ['$LudoPage'],
+  ludo_paint_gradient_begin: function (radial, x0, y0, r0, x1, y1, r1) {
+    var p = LudoPage.paint;
+    LudoPage.gradient = radial ? p.createRadialGradient(x0, y0, r0, x1, y1, r1)
+                               : p.createLinearGradient(x0, y0, x1, y1);
+  },
+  ludo_paint_gradient_stop__deps: ['$LudoPage'],
+  ludo_paint_gradient_stop: function (offset, r, g, b, a) {
+    LudoPage.gradient.addColorStop(Math.min(1, Math.max(0, offset)),
+                                   LudoPage.colour(r, g, b, a));
+  },
+  ludo_paint_gradient_end__deps: ['$LudoPage'],
+  ludo_paint_gradient_end: function () {
+    LudoPage.paint.fillStyle = LudoPage.gradient;
+    LudoPage.paint.strokeStyle = LudoPage.gradient;
+    LudoPage.gradient = null;
+  },
+
+  ludo_paint_fill__deps: ['$LudoPage'],
+  ludo_paint_fill: function (keep) {
+    LudoPage.paint.fill('nonzero');
+    if (!keep) LudoPage.paint.beginPath();
+  },
+  ludo_paint_stroke__deps: ['$LudoPage'],
+  ludo_paint_stroke: function (keep) {
+    LudoPage.paint.stroke();
+    if (!keep) LudoPage.paint.beginPath();
+  },
+  ludo_paint_line_width__deps: ['$LudoPage'],
+  ludo_paint_line_width: function (w) { LudoPage.paint.lineWidth = w; },
+  ludo_paint_line_cap__deps: ['$LudoPage'],
+  ludo_paint_line_cap: function (round) { LudoPage.paint.lineCap = round ? 'round' : 'butt'; },
+  ludo_paint_line_join__deps: ['$LudoPage'],
+  ludo_paint_line_join: function (round) { LudoPage.paint.lineJoin = round ? 'round' : 'miter'; },
+  ludo_paint_dash__deps: ['$LudoPage'],
+  ludo_paint_dash: function (ptr, count, offset) {
+    var dashes = [];
+    for (var i = 0; i < count; i++) dashes.push(HEAPF64[(ptr >> 3) + i]);
+    LudoPage.paint.setLineDash(dashes);
+    LudoPage.paint.lineDashOffset = offset;
+  },
+  ludo_paint_font__deps: ['$LudoPage'],
+  ludo_paint_font: function (ptr, len, bold, size) {
+    LudoPage.paint.font = LudoPage.font(bold, size, LudoPage.text(ptr, len));
+  },
+  // The ink box of a line of text, as four doubles at `out`: left, top, width, height.
+  ludo_paint_measure__deps: ['$LudoPage'],
+  ludo_paint_measure: function (ptr, len, out) {
+    var m = LudoPage.paint.measureText(LudoPage.text(ptr, len));
+    var left = m.actualBoundingBoxLeft, ascent = m.actualBoundingBoxAscent;
+    HEAPF64[(out >> 3) + 0] = -left;
+    HEAPF64[(out >> 3) + 1] = -ascent;
+    HEAPF64[(out >> 3) + 2] = left + m.actualBoundingBoxRight;
+    HEAPF64[(out >> 3) + 3] = ascent + m.actualBoundingBoxDescent;
+  },
+  ludo_paint_text__deps: ['$LudoPage'],
+  ludo_paint_text: function (ptr, len, x, y) {
+    LudoPage.paint.fillText(LudoPage.text(ptr, len), x, y);
+  },
+
+  // --- sound ----------------------------------------------------------------------------------
+  // Registers a mono 16-bit clip; it becomes an AudioBuffer once there is a context.
+  ludo_audio_clip__deps: ['$LudoPage'],
+  ludo_audio_clip: function (id, ptr, count, rate) {
+    var samples = new Float32Array(count);
+    for (var i = 0; i < count; i++) samples[i] = HEAP16[(ptr >> 1) + i] / 32768;
+    LudoPage.clips[id] = { samples: samples, rate: rate };
+  },
+  // Starts a clip at `volume`; returns the voice's id, 0 when nothing can sound yet.
+  ludo_audio_play__deps: ['$LudoPage'],
+  ludo_audio_play: function (id, loop, volume) {
+    var buffer = LudoPage.buffer(id);
+    if (!buffer) return 0;
+    var a = LudoPage.audio;
+    var source = a.createBufferSource();
+    source.buffer = buffer;
+    source.loop = !!loop;
+    var gain = a.createGain();
+    gain.gain.value = volume;
+    source.connect(gain);
+    gain.connect(a.destination);
+    var voice = { source: source, gain: gain, ended: false };
+    source.onended = function () { voice.ended = true; };
+    source.start();
+    var vid = LudoPage.nextVoice++;
+    LudoPage.voices[vid] = voice;
+    return vid;
+  },
+  ludo_audio_stop__deps: ['$LudoPage'],
+  ludo_audio_stop: function (vid) {
+    var voice = LudoPage.voices[vid];
+    if (!voice) return;
+    try { voice.source.stop(); } catch (e) { /* already stopped */ }
+    voice.source.disconnect();
+    voice.gain.disconnect();
+    delete LudoPage.voices[vid];
+  },
+  ludo_audio_volume__deps: ['$LudoPage'],
+  ludo_audio_volume: function (vid, volume) {
+    var voice = LudoPage.voices[vid];
+    if (voice) voice.gain.gain.value = volume;
+  },
+  ludo_audio_playing__deps: ['$LudoPage'],
+  ludo_audio_playing: function (vid) {
+    var voice = LudoPage.voices[vid];
+    return voice && !voice.ended ? 1 : 0;
+  },
+
+  // --- storage and the system ----------------------------------------------------------------
+  // The value under `key`, as a string allocated for C++ to free, or 0 when there is none.
+  ludo_storage_get: function (keyPtr) {
+    var value = null;
+    try { value = window.localStorage.getItem(UTF8ToString(keyPtr)); } catch (e) { value = null; }
+    if (value === null) return 0;
+    var size = lengthBytesUTF8(value) + 1;
+    var ptr = _malloc(size);
+    stringToUTF8(value, ptr, size);
+    return ptr;
+  },
+  // Sets the whole value in one step; 0 when the storage refuses it (full, or turned off).
+  ludo_storage_put: function (keyPtr, valuePtr, len) {
+    try {
+      window.localStorage.setItem(UTF8ToString(keyPtr), UTF8ToString(valuePtr, len));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+  ludo_storage_remove: function (keyPtr) {
+    try { window.localStorage.removeItem(UTF8ToString(keyPtr)); } catch (e) { /* none */ }
+  },
+
+  ludo_open_url: function (ptr) {
+    var url = UTF8ToString(ptr);
+    if (url.indexOf('https://') === 0) window.open(url, '_blank', 'noopener');
+  },
+  // The game asked to quit: the page goes back to where it was opened from, past its own
+  // history entry; opened on its own, it says the game has ended and a tap starts it again.
+  ludo_page_quit__deps: ['$LudoPage'],
+  ludo_page_quit: function () {
+    LudoPage.leaving = true;
+    if (LudoPage.audio) LudoPage.audio.suspend();
+    var note = document.createElement('div');
+    note.id = 'ended';
+    note.textContent = 'The game has ended. Tap to play again.';
+    note.addEventListener('click', function () { window.location.reload(); });
+    document.body.appendChild(note);
+    history.go(-2);
+  },
+  ludo_keep_awake__deps: ['$LudoPage'],
+  ludo_keep_awake: function (on) {
+    if (!navigator.wakeLock) return;
+    if (on && !LudoPage.wakeLock && !document.hidden) {
+      LudoPage.wakeLock = 'asking';
+      navigator.wakeLock.request('screen').then(function (lock) {
+        LudoPage.wakeLock = lock;
+        lock.addEventListener('release', function () { LudoPage.wakeLock = null; });
+      }, function () { LudoPage.wakeLock = null; });
+    } else if (!on && LudoPage.wakeLock && LudoPage.wakeLock !== 'asking') {
+      LudoPage.wakeLock.release();
+      LudoPage.wakeLock = null;
+    }
+  },
+});

@@ -1,0 +1,125 @@
+// The browser test's helpers: build-web/ served on the loopback, headless Chromium from PATH
+// (or LUDO_CHROMIUM) as a phone, the page's log lines, its layout and taps at its items.
+import { spawnSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.json': 'application/json',
+};
+
+// The chromium executable: LUDO_CHROMIUM, or the first of these names on PATH.
+export function findChromium() {
+  const chosen = process.env.LUDO_CHROMIUM;
+  if (chosen) return existsSync(chosen) ? chosen : null;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    const found = spawnSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' });
+    if (found.status === 0 && found.stdout.trim()) return found.stdout.trim();
+  }
+  return null;
+}
+
+// Serves `root` on 127.0.0.1 at a free port; resolves to {url, close}.
+export function serve(root) {
+  const server = createServer((req, res) => {
+    const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
+    const file = join(root, path === '/' ? 'index.html' : path);
+    if (!file.startsWith(root) || !existsSync(file)) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream' });
+    res.end(readFileSync(file));
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        close: () => new Promise((done) => server.close(done)),
+      });
+    });
+  });
+}
+
+// Headless Chromium with a phone's page open on `url`. The page's log lines collect in
+// `lines`; `waitFor(text)` resolves when a line containing it has come.
+export async function openPhone(chromium, executablePath, url) {
+  const profile = mkdtempSync(join(tmpdir(), 'ludo-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath,
+    args,
+    headless: true,
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3,
+    hasTouch: true,
+    isMobile: true,
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  const lines = [];
+  const waiters = [];
+  page.on('console', (message) => {
+    const text = message.text();
+    lines.push(text);
+    for (const w of waiters.splice(0)) {
+      if (text.includes(w.text)) w.resolve(text);
+      else waiters.push(w);
+    }
+  });
+  page.on('pageerror', (error) => lines.push('page error: ' + error.message));
+  const waitFor = (text, timeout = 20000) => {
+    const from = lines.findIndex((l, i) => i >= waitFor.from && l.includes(text));
+    if (from >= 0) {
+      waitFor.from = from + 1;
+      return Promise.resolve(lines[from]);
+    }
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error(`no log line with "${text}" in ${timeout} ms;
+last lines:\n  ${lines.slice(-15).join('\n  ')}`)), timeout);
+      waiters.push({ text, resolve: (line) => {
+        clearTimeout(timer);
+        waitFor.from = lines.length;
+        resolve(line);
+      } });
+    });
+  };
+  waitFor.from = 0;
+  await page.goto(url);
+  const close = async () => {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return { page, lines, waitFor, close };
+}
+
+// The page's layout: {window, presses, items: [{name, kind, x, y, w, h}]}.
+export function layout(page) {
+  return page.evaluate(() => window.ludoLayout());
+}
+
+// Taps the middle of the first layout item matching `test` (a name or a predicate); waits
+// for it to appear first. Returns the item.
+export async function tapItem(page, test, timeout = 20000) {
+  const match = typeof test === 'function' ? test : (item) => item.name === test;
+  const end = Date.now() + timeout;
+  for (;;) {
+    const items = (await layout(page)).items;
+    const item = items.find(match);
+    if (item) {
+      await page.touchscreen.tap(item.x + item.w / 2, item.y + item.h / 2);
+      return item;
+    }
+    if (Date.now() > end)
+      throw new Error(`nothing to tap matches ${test}; the layout has ${
+        items.map((i) => i.name).join(', ')}`);
+    await page.waitForTimeout(50);
+  }
+}
