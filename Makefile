@@ -20,10 +20,17 @@ run: build
 	./build/ludo play
 
 # The web build: the headless command line for node (build-web/ludo-cli.js) and the game's
-# page for browsers (build-web/index.html, ludo.js, ludo.wasm).
-web: deps
+# page for browsers (build-web/index.html, ludo.js, ludo.wasm), with its install icons
+# (drawn by the desktop build), font subset, manifest and offline service worker.
+web: build
 	cmake --preset web
 	cmake --build --preset web -j $(NPROC)
+	./scripts/web-assets build/ludo build-web
+
+# The browser test's driver (playwright-core, which uses the system's Chromium).
+node_modules: package.json package-lock.json
+	npm ci --no-audit --no-fund
+	touch node_modules
 
 # Serves the page on the loopback for a browser on this computer. WEB_BIND=0.0.0.0 serves it
 # to the network too, for a phone on the same network (see the README).
@@ -36,7 +43,7 @@ serve-web: web
 # The native tests, then the script tests and bench signature through the node build (built
 # after the native one, not beside it). Long soak tests (label `soak`) are left out; run
 # them with ctest -L soak.
-test: build
+test: build node_modules
 	$(MAKE) --no-print-directory web
 	ctest --preset release --output-on-failure -j $(NPROC) -LE soak
 	ctest --preset web --output-on-failure -j $(NPROC) -LE soak
