@@ -250,7 +250,10 @@ void SceneManager::UpdateEach() {
 }
 
 void SceneManager::BackKeyAll() {
-  for (size_t i = 0; i < backKeyListeners_.size(); ++i) {
+  // One press reaches the listeners there when it came: a scene that the press itself loads
+  // (the back key going back a screen) sees its first back key at the next press.
+  const size_t listening = backKeyListeners_.size();
+  for (size_t i = 0; i < listening; ++i) {
     Component* c = backKeyListeners_[i];
     GameObject& o = *c->owner_;
     if (o.destroyed_ || !c->started_ || !o.activeInHierarchy()) continue;

@@ -92,6 +92,9 @@ TEST(NavigationTest, EverySceneChangeGoesWhereAndHowItShould) {
     // there once the overlay has closed (0.3 s).
     EXPECT_EQ(states[1]["scene"], row.way == Way::AtOnce ? row.to : row.from);
     EXPECT_EQ(states[2]["scene"], row.to);
+    // The screen arrived at opens with no pop-up: the back key that left a screen does not
+    // also reach the next one.
+    EXPECT_FALSE(states[2]["exitPopUpShown"]);
     // Arriving in a match starts a new one: no victory panel from the last.
     if (row.to == "GamePlay") {
       EXPECT_EQ(states[1]["victoryShown"], row.way == Way::Overlay && row.from == "GamePlay");
