@@ -111,13 +111,11 @@ void Background(Painter& p, double w, double h, Rgb c) {
   Cover(p, w, h);
 }
 
-void Board(Painter& p, double w, double h, Rgb c, const ArtStyle& style) {
-  const double cw = w / 15, ch = h / 15;
-  p.Rectangle(0, 0, w, h);
-  Set(p, c);
-  p.Fill();
-  // The finish area: a triangle of each colour pointing at the middle.
-  const double x0 = 6 * cw, x1 = 9 * cw, y0 = 6 * ch, y1 = 9 * ch, mx = 7.5 * cw, my = 7.5 * ch;
+// The finish area in the rectangle (x0, y0) to (x1, y1): a triangle of each colour pointing
+// at the middle, white edges `edge` wide and a white star. `unit` is a third of its width.
+void FinishArea(Painter& p, double x0, double y0, double x1, double y1, double unit, double edge,
+                const ArtStyle& style) {
+  const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
   const double corners[4][4] = {
       {x0, y0, x0, y1}, {x0, y1, x1, y1}, {x1, y1, x1, y0}, {x1, y0, x0, y0}};
   for (int i = 0; i < 4; ++i) {
@@ -127,15 +125,23 @@ void Board(Painter& p, double w, double h, Rgb c, const ArtStyle& style) {
     p.ClosePath();
     const Rgb tc = FromColor(style.boardCentre[static_cast<size_t>(i)]);
     p.SetGradient(
-        Radial(mx, my, 0, mx, my, 1.6 * cw, {Stop(0, Mix(tc, kWhite, 0.25)), Stop(1, tc)}));
+        Radial(mx, my, 0, mx, my, 1.6 * unit, {Stop(0, Mix(tc, kWhite, 0.25)), Stop(1, tc)}));
     p.FillPreserve();
     Set(p, kWhite, 0.9);
-    p.SetLineWidth(std::max(1.0, 0.05 * cw));
+    p.SetLineWidth(edge);
     p.Stroke();
   }
-  Star(p, mx, my, 0.42 * cw, 0.18 * cw);
+  Star(p, mx, my, 0.42 * unit, 0.18 * unit);
   Set(p, kWhite, 0.95);
   p.Fill();
+}
+
+void Board(Painter& p, double w, double h, Rgb c, const ArtStyle& style) {
+  const double cw = w / 15, ch = h / 15;
+  p.Rectangle(0, 0, w, h);
+  Set(p, c);
+  p.Fill();
+  FinishArea(p, 6 * cw, 6 * ch, 9 * cw, 9 * ch, cw, std::max(1.0, 0.05 * cw), style);
 }
 
 // The game's own icon, for a phone's home screen and the browser: the board's finish area
@@ -152,25 +158,7 @@ void AppIcon(Painter& p, double w, double h, Rgb c, const ArtStyle& style) {
   RoundedRect(p, x0 - rim, y0 - rim, side + 2 * rim, side + 2 * rim, 1.6 * rim);
   Set(p, kWhite);
   p.Fill();
-  const double mx = w / 2, my = h / 2;
-  const double corners[4][4] = {
-      {x0, y0, x0, y1}, {x0, y1, x1, y1}, {x1, y1, x1, y0}, {x1, y0, x0, y0}};
-  for (int i = 0; i < 4; ++i) {
-    p.MoveTo(corners[i][0], corners[i][1]);
-    p.LineTo(corners[i][2], corners[i][3]);
-    p.LineTo(mx, my);
-    p.ClosePath();
-    const Rgb tc = FromColor(style.boardCentre[static_cast<size_t>(i)]);
-    p.SetGradient(
-        Radial(mx, my, 0, mx, my, 0.55 * side, {Stop(0, Mix(tc, kWhite, 0.25)), Stop(1, tc)}));
-    p.FillPreserve();
-    Set(p, kWhite);
-    p.SetLineWidth(std::max(1.0, 0.012 * s));
-    p.Stroke();
-  }
-  Star(p, mx, my, 0.17 * side, 0.07 * side);
-  Set(p, kWhite);
-  p.Fill();
+  FinishArea(p, x0, y0, x1, y1, side / 3, std::max(1.0, 0.012 * s), style);
 }
 
 void BoardFrame(Painter& p, double w, double h, Rgb c) {
