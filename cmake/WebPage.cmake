@@ -10,7 +10,11 @@ add_executable(ludo-web ${LUDO_PAGE_SOURCES}
   "${CMAKE_SOURCE_DIR}/src/app/GameSetup.cpp"
   "${CMAKE_SOURCE_DIR}/src/app/LayoutDump.cpp"
   "${CMAKE_SOURCE_DIR}/src/app/PlaySpeed.cpp"
-  "${CMAKE_SOURCE_DIR}/src/app/Presses.cpp")
+  "${CMAKE_SOURCE_DIR}/src/app/Presses.cpp"
+  "${CMAKE_SOURCE_DIR}/src/app/Arguments.cpp"
+  "${CMAKE_SOURCE_DIR}/src/app/AutoPlayer.cpp"
+  "${CMAKE_SOURCE_DIR}/src/app/ScriptReader.cpp"
+  "${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp")
 target_link_libraries(ludo-web PRIVATE ludo_core)
 # A browser program whose runtime stays after main has set the page up, growing its memory
 # as needed, with ludo-page.js for everything it asks of the browser.
@@ -37,11 +41,19 @@ add_dependencies(ludo-web ludo-web-page)
 
 # The page played in headless Chromium as a phone: home, a quick match against the computer
 # by taps, pauses, victory and home again (tests/web/match.mjs). Skipped without chromium or
-# without node_modules (npm ci); LUDO_WEB_SHOTS=DIR keeps its screenshots.
+# without node_modules (npm ci); LUDO_WEB_SHOTS=DIR keeps its screenshots. The other browser
+# tests below are skipped alike.
 find_program(LUDO_NODE node)
 if(LUDO_NODE)
   add_test(NAME web/page-match
     COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/match.mjs" "${CMAKE_BINARY_DIR}")
   set_tests_properties(web/page-match PROPERTIES
+    LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
+
+  # The page's still of tests/web/shot.script against the native build's screenshot of it.
+  add_test(NAME web/page-shot
+    COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/shot.mjs" "${CMAKE_BINARY_DIR}"
+            "${CMAKE_SOURCE_DIR}/build/ludo")
+  set_tests_properties(web/page-shot PROPERTIES
     LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()
