@@ -50,6 +50,13 @@ if(LUDO_NODE)
   set_tests_properties(web/page-match PROPERTIES
     LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
 
+  # A reload keeps the preferences, the waiting page asks for no display frames, and the
+  # offline worker starts the game with the network off (needs make web's sw.js).
+  add_test(NAME web/page-revisit
+    COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/revisit.mjs" "${CMAKE_BINARY_DIR}")
+  set_tests_properties(web/page-revisit PROPERTIES
+    LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
+
   # The page's still of tests/web/shot.script against the native build's screenshot of it.
   add_test(NAME web/page-shot
     COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/shot.mjs" "${CMAKE_BINARY_DIR}"

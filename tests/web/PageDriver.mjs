@@ -11,6 +11,9 @@ const kTypes = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.woff2': 'font/woff2',
 };
 
 // The chromium executable: LUDO_CHROMIUM, or the first of these names on PATH.
@@ -41,15 +44,21 @@ export function serve(root) {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => server.close(done)),
+        // Stops listening and drops the browser's kept-alive connections too.
+        close: () => new Promise((done) => {
+          server.close(done);
+          server.closeAllConnections?.();
+        }),
       });
     });
   });
 }
 
 // Headless Chromium with a phone's page open on `url`. The page's log lines collect in
-// `lines`; `waitFor(text)` resolves when a line containing it has come.
-export async function openPhone(chromium, executablePath, url) {
+// `lines`; `waitFor(text)` resolves when a line containing it has come. `init`, a function,
+// runs in the page before its own scripts at every load. Gives {page, context, lines,
+// waitFor, close}.
+export async function openPhone(chromium, executablePath, url, { init } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'ludo-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
@@ -92,12 +101,13 @@ last lines:\n  ${lines.slice(-15).join('\n  ')}`)), timeout);
     });
   };
   waitFor.from = 0;
+  if (init) await context.addInitScript(init);
   await page.goto(url);
   const close = async () => {
     await context.close();
     rmSync(profile, { recursive: true, force: true });
   };
-  return { page, lines, waitFor, close };
+  return { page, context, lines, waitFor, close };
 }
 
 // The page's layout: {window, presses, items: [{name, kind, x, y, w, h}]}.
