@@ -27,8 +27,10 @@ export function findChromium() {
   return null;
 }
 
-// Serves `root` on 127.0.0.1 at a free port; resolves to {url, close}.
+// Serves `root` on 127.0.0.1 at a free port; resolves to {url, close, served}, `served`
+// listing each file sent as {path, file}.
 export function serve(root) {
+  const served = [];
   const server = createServer((req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
     const file = join(root, path === '/' ? 'index.html' : path);
@@ -37,6 +39,7 @@ export function serve(root) {
       res.end();
       return;
     }
+    served.push({ path, file });
     res.writeHead(200, { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream' });
     res.end(readFileSync(file));
   });
@@ -44,6 +47,7 @@ export function serve(root) {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
+        served,
         // Stops listening and drops the browser's kept-alive connections too.
         close: () => new Promise((done) => {
           server.close(done);
