@@ -28,12 +28,13 @@ export function findChromium() {
 }
 
 // Serves `root` on 127.0.0.1 at a free port; resolves to {url, close, served}, `served`
-// listing each file sent as {path, file}.
-export function serve(root) {
+// listing each file sent as {path, file}. `files` maps an address's path to another file of
+// `root` to send for it ({'/ludo.js': 'ludo-script.js'}).
+export function serve(root, files = {}) {
   const served = [];
   const server = createServer((req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
-    const file = join(root, path === '/' ? 'index.html' : path);
+    const file = join(root, files[path] || (path === '/' ? 'index.html' : path));
     if (!file.startsWith(root) || !existsSync(file)) {
       res.writeHead(404);
       res.end();

@@ -1,5 +1,5 @@
-// The page draws a match as the desktop build does: tests/web/shot.script run on the page
-// (?script=TEXT, at the phone's 1170 x 2532 pixels) and by `ludo screenshot --script` at the
+// The page draws a match as the desktop build does: tests/web/shot.script run on the page's
+// test build (?script=TEXT, at the phone's 1170 x 2532 pixels) and by `ludo screenshot --script` at the
 // same size; the canvas's pixels and the native PNG differ by under 2/255 on average.
 // Usage: node shot.mjs BUILD_WEB_DIR LUDO. Exits 77 (skipped) without chromium, node_modules
 // or the native build's LUDO. The two images go to $LUDO_WEB_SHOTS when set.
@@ -24,8 +24,8 @@ if (missing) {
   console.log(`shot: ${missing}; skipped`);
   process.exit(77);
 }
-if (!existsSync(join(buildDir, 'index.html')) || !existsSync(join(buildDir, 'ludo.wasm'))) {
-  console.log(`shot: no page in ${buildDir}; build the web preset first`);
+if (!existsSync(join(buildDir, 'index.html')) || !existsSync(join(buildDir, 'ludo-script.wasm'))) {
+  console.log(`shot: no test page in ${buildDir}; build the web preset first`);
   process.exit(1);
 }
 const { chromium } = await import(pathToFileURL(driver).href);
@@ -41,7 +41,8 @@ if (made.status !== 0) {
   process.exit(1);
 }
 
-const server = await serve(buildDir);
+// The page as players get it, with the test build of its script (ludo-script.js) for ludo.js.
+const server = await serve(buildDir, { '/ludo.js': 'ludo-script.js' });
 const script = encodeURIComponent(readFileSync(scriptFile, 'utf8'));
 const phone = await openPhone(chromium, executable, `${server.url}?script=${script}`);
 const page = phone.page;

@@ -2,18 +2,13 @@
 // localStorage, links), the home screen opened with a seed from the clock, and a frame loop
 // driven by the page's events. It asks for the display's frames only while something moves,
 // rests on a timer until the engine's next deadline otherwise, and does nothing while the
-// page is hidden. For tests, ?script=TEXT runs a script as `ludo screenshot --script` does and
-// shows the frame it ends on.
+// page is hidden. Built for the browser tests (LUDO_PAGE_SCRIPT), ?script=TEXT runs a script
+// as `ludo screenshot --script` does and shows the frame it ends on.
 #include <emscripten/emscripten.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,8 +18,6 @@
 #include "app/LayoutDump.h"
 #include "app/PlaySpeed.h"
 #include "app/Presses.h"
-#include "app/ScriptReader.h"
-#include "app/ScriptRunner.h"
 #include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/FrameRest.h"
@@ -34,6 +27,18 @@
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebStorage.h"
 #include "platform/web/WebSystem.h"
+
+#if LUDO_PAGE_SCRIPT
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "app/ScriptReader.h"
+#include "app/ScriptRunner.h"
+#endif
 
 namespace {
 
@@ -69,8 +74,10 @@ struct Page {
   platform::render::WindowSize output{1, 1};
   platform::render::WindowSize window{1, 1};  // CSS pixels
   std::string layout;
-  // For tests: the game a ?script= run left, shown still instead of the page's own game.
+#if LUDO_PAGE_SCRIPT
+  // The game a ?script= run left, shown still instead of the page's own game.
   std::unique_ptr<app::ScriptRunner> still;
+#endif
 };
 
 Page* page = nullptr;
@@ -115,10 +122,18 @@ void Handle(Page& p, const PageEvent& e) {
   }
 }
 
+// The game a ?script= run left, when the page shows one; none in the page players get.
+platform::Engine* StillEngine(Page& p) {
+#if LUDO_PAGE_SCRIPT
+  if (p.still) return &p.still->engine();
+#endif
+  (void)p;
+  return nullptr;
+}
+
 // The frame a ?script= run ended on, drawn whenever the page asks (a resize, a font that
 // arrived); its game's clock stands still and taps reach nothing.
-void DrawStill(Page& p) {
-  platform::Engine& engine = p.still->engine();
+void DrawStill(Page& p, platform::Engine& engine) {
   platform::EngineScope scope(engine);
   const double began = Now();
   p.events.clear();
@@ -127,6 +142,7 @@ void DrawStill(Page& p) {
   ludo_page_turned((Now() - began) * 1000.0, 1);
 }
 
+#if LUDO_PAGE_SCRIPT
 // Runs the script `text` on a screen of the page's size, as `ludo screenshot --script` does
 // (seed 1 and preferences in memory unless the script says otherwise), its states on the
 // console. False, with the reason logged, when it cannot be run to its end.
@@ -159,6 +175,7 @@ bool RunStillScript(Page& p, const std::string& text) {
   p.engine.log().Write("Script: done");
   return true;
 }
+#endif
 
 // One turn of the loop, as the window's: the game's clock brought up to now, the events
 // handed over, sound, drawing, and the rest until the next turn planned.
@@ -166,8 +183,8 @@ void Turn() {
   Page& p = *page;
   platform::Engine& engine = p.engine;
   const double now = Now();
-  if (p.still) {
-    DrawStill(p);
+  if (platform::Engine* still = StillEngine(p)) {
+    DrawStill(p, *still);
     return;
   }
   p.speed.Advance(engine, FrameRest::FrameSeconds(now - p.last, p.speed.RealWait(p.wait)), p.wait,
@@ -208,7 +225,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void ludo_page_turn() { Turn(); }
 
 EMSCRIPTEN_KEEPALIVE void ludo_page_tap(double x, double y) {
-  if (page->still) return;
+  if (StillEngine(*page)) return;
   page->events.push_back(
       {PageEvent::Kind::Tap, {static_cast<float>(x), static_cast<float>(y)}, {}});
   Wake();
@@ -245,7 +262,8 @@ EMSCRIPTEN_KEEPALIVE void ludo_page_fonts_loaded() {
 // For tests: what a tap can reach now, in CSS pixels, as `ludo play --dump-layout` writes it.
 EMSCRIPTEN_KEEPALIVE const char* ludo_page_layout() {
   Page& p = *page;
-  platform::Engine& engine = p.still ? p.still->engine() : p.engine;
+  platform::Engine* still = StillEngine(p);
+  platform::Engine& engine = still ? *still : p.engine;
   p.layout = app::LayoutJson(app::ReadLayout(engine.scenes(), engine.adverts(),
                                              engine.system().orthographicSize(), p.window, p.output,
                                              p.presses.count()));
@@ -277,7 +295,8 @@ int main() {
 
   ludo_page_start();
   p.visible = ludo_page_shown() != 0;
-  // For tests: ?script=TEXT (the text of a script) shows the frame the script ends on.
+#if LUDO_PAGE_SCRIPT
+  // ?script=TEXT (the text of a script) shows the frame the script ends on.
   if (char* script = ludo_page_text("script")) {
     const std::string text = script;
     std::free(script);
@@ -285,6 +304,7 @@ int main() {
     if (RunStillScript(p, text)) Turn();
     return 0;
   }
+#endif
   app::FitScreen(engine, p.output.width, p.output.height);
   app::LogSceneLoads(engine);
   app::OpenScene(engine, "HomeScreen", platform::web::WebStorage::kFolder, seed);
