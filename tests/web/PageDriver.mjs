@@ -29,8 +29,8 @@ export function findChromium() {
 
 // Serves `root` on 127.0.0.1 at a free port; resolves to {url, close, served}, `served`
 // listing each file sent as {path, file}. `files` maps an address's path to another file of
-// `root` to send for it ({'/ludo.js': 'ludo-script.js'}).
-export function serve(root, files = {}) {
+// `root` to send for it ({'/ludo.js': 'ludo-script.js'}); `headers` go with every file.
+export function serve(root, { files = {}, headers = {} } = {}) {
   const served = [];
   const server = createServer((req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
@@ -41,7 +41,10 @@ export function serve(root, files = {}) {
       return;
     }
     served.push({ path, file });
-    res.writeHead(200, { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream' });
+    res.writeHead(200, {
+      'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
+      ...headers,
+    });
     res.end(readFileSync(file));
   });
   return new Promise((resolve) => {

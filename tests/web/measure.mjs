@@ -1,9 +1,10 @@
 // Measures the page in headless Chromium as a phone and prints the figures as JSON; it checks
 // nothing (no ctest runs it). Each run, in a fresh profile: the first visit's load to first
 // frame on the loopback, the load from the offline cache after it, and every file the first
-// visit downloads (the worker's cache fill too) with its gzip -9 size; then, with the CPU
-// slowed 4 times, a first visit's load to first frame and the script time of each frame while
-// a piece walks in a quick match against the computer at the game's own speed.
+// visit downloads (the worker's cache fill too) with its gzip -9 size, from a server that
+// sends no caching headers and from one that does; then, with the CPU slowed 4 times, a first
+// visit's load to first frame and the script time of each frame while a piece walks in a
+// quick match against the computer at the game's own speed.
 // Usage: node measure.mjs [BUILD_WEB_DIR] [RUNS]   (RUNS: 3 unless given)
 import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -36,9 +37,9 @@ const percentile = (list, share) => {
 const round = (n) => Math.round(n * 100) / 100;
 
 // A first visit at full speed: first frame, the files it downloads, then a load from the
-// worker's cache.
-async function visit(url) {
-  const server = await serve(buildDir);
+// worker's cache. `headers`: what the server sends with each file.
+async function visit(url, headers = {}) {
+  const server = await serve(buildDir, { headers });
   const phone = await openPhone(chromium, executable, 'about:blank');
   const page = phone.page;
   try {
@@ -132,15 +133,18 @@ async function slowed(url) {
 const results = [];
 for (let run = 1; run <= runs; run++) {
   const full = await visit('?adverts=0&seed=11');
+  // From a host that lets the browser keep its files an hour, the worker's cache fill comes
+  // from the browser's own cache instead of the network.
+  const kept = await visit('?adverts=0&seed=11', { 'Cache-Control': 'max-age=3600' });
   const slow = await slowed('?adverts=0&seed=11');
-  const result = { run, ...full, ...slow };
+  const result = { run, ...full, downloadedGzipCachingHost: kept.downloadedGzip, ...slow };
   results.push(result);
   const { requests, ...brief } = result;
   console.log(JSON.stringify(brief));
 }
 const summary = {};
 for (const key of ['firstFrameMs', 'fromCacheFirstFrameMs', 'slowedFirstFrameMs', 'downloadedGzip',
-  'distinctFilesGzip', 'walkFrameMedianMs', 'walkFrameP99Ms'])
+  'downloadedGzipCachingHost', 'distinctFilesGzip', 'walkFrameMedianMs', 'walkFrameP99Ms'])
   summary[key] = median(results.map((r) => r[key]));
 console.log(JSON.stringify({
   medianOfRuns: summary,

@@ -42,7 +42,7 @@ if (made.status !== 0) {
 }
 
 // The page as players get it, with the test build of its script (ludo-script.js) for ludo.js.
-const server = await serve(buildDir, { '/ludo.js': 'ludo-script.js' });
+const server = await serve(buildDir, { files: { '/ludo.js': 'ludo-script.js' } });
 const script = encodeURIComponent(readFileSync(scriptFile, 'utf8'));
 const phone = await openPhone(chromium, executable, `${server.url}?script=${script}`);
 const page = phone.page;
