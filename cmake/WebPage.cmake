@@ -6,24 +6,39 @@
 file(GLOB LUDO_PAGE_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp")
 list(FILTER LUDO_PAGE_SOURCES EXCLUDE REGEX "/WorkerPool\\.cpp$")
 set(LUDO_PAGE_LIBRARY "${CMAKE_SOURCE_DIR}/src/platform/web/ludo-page.js")
-add_executable(ludo-web ${LUDO_PAGE_SOURCES}
-  "${CMAKE_SOURCE_DIR}/src/app/GameSetup.cpp"
-  "${CMAKE_SOURCE_DIR}/src/app/LayoutDump.cpp"
-  "${CMAKE_SOURCE_DIR}/src/app/PlaySpeed.cpp"
-  "${CMAKE_SOURCE_DIR}/src/app/Presses.cpp")
-target_link_libraries(ludo-web PRIVATE ludo_core)
+
 # A browser program whose runtime stays after main has set the page up, growing its memory
-# as needed, with ludo-page.js for everything it asks of the browser.
-target_link_options(ludo-web PRIVATE
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
-  "--js-library=${LUDO_PAGE_LIBRARY}")
-set_target_properties(ludo-web PROPERTIES
-  OUTPUT_NAME ludo
-  SUFFIX ".js"
-  LINK_DEPENDS "${LUDO_PAGE_LIBRARY}"
-  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${LUDO_NODE_MODULES}")
-ludo_strict_warnings(ludo-web)
+# as needed, with ludo-page.js for everything it asks of the browser; OUTPUT.js and
+# OUTPUT.wasm.
+function(ludo_add_page target output)
+  add_executable(${target} ${LUDO_PAGE_SOURCES} ${ARGN}
+    "${CMAKE_SOURCE_DIR}/src/app/GameSetup.cpp"
+    "${CMAKE_SOURCE_DIR}/src/app/LayoutDump.cpp"
+    "${CMAKE_SOURCE_DIR}/src/app/PlaySpeed.cpp"
+    "${CMAKE_SOURCE_DIR}/src/app/Presses.cpp")
+  target_link_libraries(${target} PRIVATE ludo_core)
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
+    "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
+    "--js-library=${LUDO_PAGE_LIBRARY}")
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${output}
+    SUFFIX ".js"
+    LINK_DEPENDS "${LUDO_PAGE_LIBRARY}"
+    CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${LUDO_NODE_MODULES}")
+  ludo_strict_warnings(${target})
+endfunction()
+
+ludo_add_page(ludo-web ludo)
+# For the browser tests only, never served to players: the same page able to run a script
+# given in its address (?script=TEXT) and show the frame it ends on, as
+# `ludo screenshot --script` does (ludo-script.js and ludo-script.wasm).
+ludo_add_page(ludo-web-script ludo-script
+  "${CMAKE_SOURCE_DIR}/src/app/Arguments.cpp"
+  "${CMAKE_SOURCE_DIR}/src/app/AutoPlayer.cpp"
+  "${CMAKE_SOURCE_DIR}/src/app/ScriptReader.cpp"
+  "${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp")
+target_compile_definitions(ludo-web-script PRIVATE LUDO_PAGE_SCRIPT=1)
 
 # The page itself, copied next to its script whenever it changes.
 add_custom_command(
@@ -34,14 +49,30 @@ add_custom_command(
   COMMENT "Copying the page web/index.html")
 add_custom_target(ludo-web-page ALL DEPENDS "${CMAKE_BINARY_DIR}/index.html")
 add_dependencies(ludo-web ludo-web-page)
+add_dependencies(ludo-web-script ludo-web-page)
 
 # The page played in headless Chromium as a phone: home, a quick match against the computer
 # by taps, pauses, victory and home again (tests/web/match.mjs). Skipped without chromium or
-# without node_modules (npm ci); LUDO_WEB_SHOTS=DIR keeps its screenshots.
+# without node_modules (npm ci); LUDO_WEB_SHOTS=DIR keeps its screenshots. The other browser
+# tests below are skipped alike.
 find_program(LUDO_NODE node)
 if(LUDO_NODE)
   add_test(NAME web/page-match
     COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/match.mjs" "${CMAKE_BINARY_DIR}")
   set_tests_properties(web/page-match PROPERTIES
+    LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
+
+  # A reload keeps the preferences, the waiting page asks for no display frames, and the
+  # offline worker starts the game with the network off (needs make web's sw.js).
+  add_test(NAME web/page-revisit
+    COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/revisit.mjs" "${CMAKE_BINARY_DIR}")
+  set_tests_properties(web/page-revisit PROPERTIES
+    LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
+
+  # The page's still of tests/web/shot.script against the native build's screenshot of it.
+  add_test(NAME web/page-shot
+    COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/shot.mjs" "${CMAKE_BINARY_DIR}"
+            "${CMAKE_SOURCE_DIR}/build/ludo")
+  set_tests_properties(web/page-shot PROPERTIES
     LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()

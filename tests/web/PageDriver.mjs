@@ -11,6 +11,9 @@ const kTypes = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.woff2': 'font/woff2',
 };
 
 // The chromium executable: LUDO_CHROMIUM, or the first of these names on PATH.
@@ -24,32 +27,46 @@ export function findChromium() {
   return null;
 }
 
-// Serves `root` on 127.0.0.1 at a free port; resolves to {url, close}.
-export function serve(root) {
+// Serves `root` on 127.0.0.1 at a free port; resolves to {url, close, served}, `served`
+// listing each file sent as {path, file}. `files` maps an address's path to another file of
+// `root` to send for it ({'/ludo.js': 'ludo-script.js'}); `headers` go with every file.
+export function serve(root, { files = {}, headers = {} } = {}) {
+  const served = [];
   const server = createServer((req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
-    const file = join(root, path === '/' ? 'index.html' : path);
+    const file = join(root, files[path] || (path === '/' ? 'index.html' : path));
     if (!file.startsWith(root) || !existsSync(file)) {
       res.writeHead(404);
       res.end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream' });
+    served.push({ path, file });
+    res.writeHead(200, {
+      'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
+      ...headers,
+    });
     res.end(readFileSync(file));
   });
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => server.close(done)),
+        served,
+        // Stops listening and drops the browser's kept-alive connections too.
+        close: () => new Promise((done) => {
+          server.close(done);
+          server.closeAllConnections?.();
+        }),
       });
     });
   });
 }
 
 // Headless Chromium with a phone's page open on `url`. The page's log lines collect in
-// `lines`; `waitFor(text)` resolves when a line containing it has come.
-export async function openPhone(chromium, executablePath, url) {
+// `lines`; `waitFor(text)` resolves when a line containing it has come. `init`, a function,
+// runs in the page before its own scripts at every load. Gives {page, context, lines,
+// waitFor, close}.
+export async function openPhone(chromium, executablePath, url, { init } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'ludo-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
@@ -92,12 +109,13 @@ last lines:\n  ${lines.slice(-15).join('\n  ')}`)), timeout);
     });
   };
   waitFor.from = 0;
+  if (init) await context.addInitScript(init);
   await page.goto(url);
   const close = async () => {
     await context.close();
     rmSync(profile, { recursive: true, force: true });
   };
-  return { page, lines, waitFor, close };
+  return { page, context, lines, waitFor, close };
 }
 
 // The page's layout: {window, presses, items: [{name, kind, x, y, w, h}]}.

@@ -9,6 +9,10 @@ extern "C" {
 
 void ludo_page_start();
 double ludo_page_number(const char* name, double fallback);
+// The text of a setting in the page's address, allocated for C++ to free; 0 when it has none.
+char* ludo_page_text(const char* name);
+// A turn of the frame loop took `ms` of script time; `drawn`: it drew the canvas.
+void ludo_page_turned(double ms, int drawn);
 int ludo_page_shown();
 void ludo_page_schedule(double seconds, int nextFrame);
 void ludo_page_quit();

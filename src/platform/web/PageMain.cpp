@@ -2,7 +2,8 @@
 // localStorage, links), the home screen opened with a seed from the clock, and a frame loop
 // driven by the page's events. It asks for the display's frames only while something moves,
 // rests on a timer until the engine's next deadline otherwise, and does nothing while the
-// page is hidden.
+// page is hidden. Built for the browser tests (LUDO_PAGE_SCRIPT), ?script=TEXT runs a script
+// as `ludo screenshot --script` does and shows the frame it ends on.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -26,6 +27,18 @@
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebStorage.h"
 #include "platform/web/WebSystem.h"
+
+#if LUDO_PAGE_SCRIPT
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "app/ScriptReader.h"
+#include "app/ScriptRunner.h"
+#endif
 
 namespace {
 
@@ -61,6 +74,10 @@ struct Page {
   platform::render::WindowSize output{1, 1};
   platform::render::WindowSize window{1, 1};  // CSS pixels
   std::string layout;
+#if LUDO_PAGE_SCRIPT
+  // The game a ?script= run left, shown still instead of the page's own game.
+  std::unique_ptr<app::ScriptRunner> still;
+#endif
 };
 
 Page* page = nullptr;
@@ -105,12 +122,71 @@ void Handle(Page& p, const PageEvent& e) {
   }
 }
 
+// The game a ?script= run left, when the page shows one; none in the page players get.
+platform::Engine* StillEngine(Page& p) {
+#if LUDO_PAGE_SCRIPT
+  if (p.still) return &p.still->engine();
+#endif
+  (void)p;
+  return nullptr;
+}
+
+// The frame a ?script= run ended on, drawn whenever the page asks (a resize, a font that
+// arrived); its game's clock stands still and taps reach nothing.
+void DrawStill(Page& p, platform::Engine& engine) {
+  platform::EngineScope scope(engine);
+  const double began = Now();
+  p.events.clear();
+  p.canvas.BeginFrame(p.output.width, p.output.height);
+  p.renderer.Draw(engine, p.canvas);
+  ludo_page_turned((Now() - began) * 1000.0, 1);
+}
+
+#if LUDO_PAGE_SCRIPT
+// Runs the script `text` on a screen of the page's size, as `ludo screenshot --script` does
+// (seed 1 and preferences in memory unless the script says otherwise), its states on the
+// console. False, with the reason logged, when it cannot be run to its end.
+bool RunStillScript(Page& p, const std::string& text) {
+  const char* file = "/tmp/page.script";
+  std::FILE* out = std::fopen(file, "wb");
+  const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  if (out) std::fclose(out);
+  const int fd = written ? ::open(file, O_RDONLY) : -1;
+  if (fd < 0) {
+    p.engine.log().Write("Script: cannot be stored");
+    return false;
+  }
+  auto runner =
+      std::make_unique<app::ScriptRunner>(app::ScriptRunner::Options{}, std::cout, std::cerr);
+  {
+    platform::EngineScope scope(runner->engine());
+    app::FitScreen(runner->engine(), p.output.width, p.output.height);
+  }
+  app::ScriptReader reader(fd);
+  const int status = runner->Run(reader);
+  ::close(fd);
+  std::cout.flush();
+  if (status != 0 || !reader.error().empty()) {
+    p.engine.log().Write("Script: stopped with status " + std::to_string(status) + " " +
+                         reader.error());
+    return false;
+  }
+  p.still = std::move(runner);
+  p.engine.log().Write("Script: done");
+  return true;
+}
+#endif
+
 // One turn of the loop, as the window's: the game's clock brought up to now, the events
 // handed over, sound, drawing, and the rest until the next turn planned.
 void Turn() {
   Page& p = *page;
   platform::Engine& engine = p.engine;
   const double now = Now();
+  if (platform::Engine* still = StillEngine(p)) {
+    DrawStill(p, *still);
+    return;
+  }
   p.speed.Advance(engine, FrameRest::FrameSeconds(now - p.last, p.speed.RealWait(p.wait)), p.wait,
                   p.visible, p.looping);
   p.last = now;
@@ -138,6 +214,7 @@ void Turn() {
   }
   p.wait = FrameRest::Of(engine, p.visible, p.looping, !events.empty()).NextFrameAfter();
   Schedule();
+  ludo_page_turned((Now() - now) * 1000.0, p.visible ? 1 : 0);
 }
 
 }  // namespace
@@ -148,6 +225,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void ludo_page_turn() { Turn(); }
 
 EMSCRIPTEN_KEEPALIVE void ludo_page_tap(double x, double y) {
+  if (StillEngine(*page)) return;
   page->events.push_back(
       {PageEvent::Kind::Tap, {static_cast<float>(x), static_cast<float>(y)}, {}});
   Wake();
@@ -184,9 +262,11 @@ EMSCRIPTEN_KEEPALIVE void ludo_page_fonts_loaded() {
 // For tests: what a tap can reach now, in CSS pixels, as `ludo play --dump-layout` writes it.
 EMSCRIPTEN_KEEPALIVE const char* ludo_page_layout() {
   Page& p = *page;
-  p.layout = app::LayoutJson(app::ReadLayout(p.engine.scenes(), p.engine.adverts(),
-                                             p.engine.system().orthographicSize(), p.window,
-                                             p.output, p.presses.count()));
+  platform::Engine* still = StillEngine(p);
+  platform::Engine& engine = still ? *still : p.engine;
+  p.layout = app::LayoutJson(app::ReadLayout(engine.scenes(), engine.adverts(),
+                                             engine.system().orthographicSize(), p.window, p.output,
+                                             p.presses.count()));
   return p.layout.c_str();
 }
 }
@@ -215,6 +295,16 @@ int main() {
 
   ludo_page_start();
   p.visible = ludo_page_shown() != 0;
+#if LUDO_PAGE_SCRIPT
+  // ?script=TEXT (the text of a script) shows the frame the script ends on.
+  if (char* script = ludo_page_text("script")) {
+    const std::string text = script;
+    std::free(script);
+    p.started = true;
+    if (RunStillScript(p, text)) Turn();
+    return 0;
+  }
+#endif
   app::FitScreen(engine, p.output.width, p.output.height);
   app::LogSceneLoads(engine);
   app::OpenScene(engine, "HomeScreen", platform::web::WebStorage::kFolder, seed);

@@ -138,6 +138,24 @@ mergeInto(LibraryManager.library, {
     return isFinite(n) ? n : fallback;
   },
 
+  // A setting's text from the page's address (?script=...), allocated for C++ to free, or 0.
+  ludo_page_text: function (namePtr) {
+    var value = new URLSearchParams(window.location.search).get(UTF8ToString(namePtr));
+    if (value === null) return 0;
+    var size = lengthBytesUTF8(value) + 1;
+    var ptr = _malloc(size);
+    stringToUTF8(value, ptr, size);
+    return ptr;
+  },
+
+  // For tests and measurements: window.ludoFirstFrameMs is when the first frame was drawn
+  // (performance.now(), from the start of the page's load), and while window.ludoFrameTimes
+  // is an array each turn of the frame loop adds its script time in ms to it.
+  ludo_page_turned: function (ms, drawn) {
+    if (drawn && window.ludoFirstFrameMs === undefined) window.ludoFirstFrameMs = performance.now();
+    if (Array.isArray(window.ludoFrameTimes)) window.ludoFrameTimes.push(ms);
+  },
+
   ludo_page_shown: function () {
     return document.hidden ? 0 : 1;
   },
