@@ -14,12 +14,44 @@ const FILES = [
   "ludo-sans.woff2",
 ];
 
+// A file of the list, whole, or an error naming it.
+async function fetchFile(file, mode) {
+  const response = await fetch(file, { cache: mode });
+  if (!response.ok) throw new Error(`${file}: ${response.status}`);
+  return response;
+}
+
+// Whether the files are this build's: the digest of all but the first ("./", the same page
+// as index.html), in order, begins with VERSION, as the build computed it.
+async function isThisBuild(responses) {
+  const bodies = await Promise.all(responses.slice(1).map((r) => r.clone().arrayBuffer()));
+  const all = new Uint8Array(bodies.reduce((n, b) => n + b.byteLength, 0));
+  let at = 0;
+  for (const body of bodies) {
+    all.set(new Uint8Array(body), at);
+    at += body.byteLength;
+  }
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", all));
+  const hex = Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
+  return hex.startsWith(VERSION);
+}
+
+// The page has just downloaded these files, so they are taken from the browser's own cache
+// where they are ("force-cache") and a first visit downloads each once. They are kept only
+// if together they are this build; otherwise all are fetched again from the network, and a
+// set that is still not this build (a server half-way through an update) is not kept.
 self.addEventListener("install", (event) => {
   event.waitUntil(
-    caches
-      .open(CACHE)
-      .then((cache) => cache.addAll(FILES))
-      .then(() => self.skipWaiting()),
+    (async () => {
+      let responses = await Promise.all(FILES.map((f) => fetchFile(f, "force-cache")));
+      if (!(await isThisBuild(responses))) {
+        responses = await Promise.all(FILES.map((f) => fetchFile(f, "reload")));
+        if (!(await isThisBuild(responses))) throw new Error("the files are not one build");
+      }
+      const cache = await caches.open(CACHE);
+      await Promise.all(FILES.map((file, i) => cache.put(file, responses[i])));
+      await self.skipWaiting();
+    })(),
   );
 });
 
