@@ -6,12 +6,9 @@
 set -uo pipefail
 
 ludo=${1:?usage: journey.sh LUDO}
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" > /dev/null; then
-    echo "journey: $tool not found; skipped"
-    exit 77
-  fi
-done
+test_name=journey
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require_tools Xvfb xdotool
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -33,19 +30,7 @@ fail() {
 
 # The window opens at a portrait size that fits the screen; its frame of 16 x 25 world units
 # is fitted to the window's size, read once the window is up.
-Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { cat "$work/xvfb.log"; echo "journey: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-export SDL_AUDIODRIVER=dummy
-# In a sanitizer build, memory errors still stop the game, but leaks are left to the unit
-# tests: the X libraries that SDL loads and unloads by itself keep a little memory the leak
-# checker cannot put a name to.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+start_display
 
 "$ludo" --seed 5 --prefs-dir "$work/prefs" play > "$work/log" 2>&1 &
 game_pid=$!
@@ -61,13 +46,7 @@ wait_for() {
   fail "no '$line' (x$count) in the log"
 }
 
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Ludo$' 2> /dev/null | head -n 1)
-  [[ -n $window ]] && break
-  sleep 0.1
-done
-[[ -n $window ]] || fail "no game window"
+find_window
 eval "$(xdotool getwindowgeometry --shell "$window")"
 ((WIDTH > 0 && HEIGHT > 0)) || fail "no size for the game window"
 

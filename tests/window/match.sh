@@ -10,12 +10,9 @@
 set -uo pipefail
 
 ludo=${1:?usage: match.sh LUDO}
-for tool in Xvfb xdotool jq; do
-  if ! command -v "$tool" > /dev/null; then
-    echo "match: $tool not found; skipped"
-    exit 77
-  fi
-done
+test_name=match
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require_tools Xvfb xdotool jq
 
 # The game's clock runs this many times as fast as real time: the match takes minutes, not
 # the twenty or so it would at the pace a person sees.
@@ -50,18 +47,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 300); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { cat "$work/xvfb.log"; echo "match: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-export SDL_AUDIODRIVER=dummy
-# In a sanitizer build, memory errors still stop the game, but leaks are left to the unit
-# tests (see journey.sh).
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+start_display
 
 "$ludo" --seed "$seed" --prefs-dir "$work/prefs" play --dump-layout "$layout" --speed "$speed" \
   > "$work/log" 2>&1 &
@@ -146,13 +132,7 @@ press() {
   wait_for "Pressed: $1" $((before + 1))
 }
 
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^Ludo$' 2> /dev/null | head -n 1)
-  [[ -n $window ]] && break
-  sleep 0.1
-done
-[[ -n $window ]] || fail "no game window"
+find_window
 
 started=$SECONDS
 wait_for "Scene: HomeScreen"
