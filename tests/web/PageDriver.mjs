@@ -141,3 +141,21 @@ export async function tapItem(page, test, timeout = 20000) {
     await page.waitForTimeout(50);
   }
 }
+
+// Taps the item named `name` and waits until the page logs the press.
+export async function pressItem(phone, name, timeout = 20000) {
+  await tapItem(phone.page, name, timeout);
+  await phone.waitFor(`Pressed: ${name}`);
+}
+
+// The layout once an item whose name or kind matches `pattern` is in it.
+export async function waitLayout(page, pattern, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const now = await layout(page);
+    if (now.items.some((item) => pattern.test(item.name) || pattern.test(item.kind))) return now;
+    if (Date.now() > end)
+      throw new Error(`no ${pattern} in the layout: ${now.items.map((i) => i.name).join(', ')}`);
+    await page.waitForTimeout(40);
+  }
+}

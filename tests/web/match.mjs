@@ -10,7 +10,9 @@ import { existsSync, mkdirSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { findChromium, layout, openPhone, serve, tapItem } from './PageDriver.mjs';
+import {
+  findChromium, openPhone, pressItem, serve, waitLayout as waitLayoutOf,
+} from './PageDriver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const buildDir = resolve(process.argv[2] || join(root, 'build-web'));
@@ -37,21 +39,8 @@ const shoot = async (name) => {
   if (shots) await page.screenshot({ path: join(shots, `${name}.png`) });
 };
 // Taps an item and waits until the page logs the press.
-const press = async (name) => {
-  await tapItem(page, name);
-  await phone.waitFor(`Pressed: ${name}`);
-};
-// The layout once an item matching `pattern` is in it.
-const waitLayout = async (pattern, timeout = 30000) => {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const now = await layout(page);
-    if (now.items.some((item) => pattern.test(item.name) || pattern.test(item.kind))) return now;
-    if (Date.now() > end)
-      throw new Error(`no ${pattern} in the layout: ${now.items.map((i) => i.name).join(', ')}`);
-    await page.waitForTimeout(30);
-  }
-};
+const press = (name) => pressItem(phone, name);
+const waitLayout = (pattern, timeout = 30000) => waitLayoutOf(page, pattern, timeout);
 
 let failed = false;
 try {

@@ -9,7 +9,9 @@ import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { findChromium, layout, openPhone, serve, tapItem } from './PageDriver.mjs';
+import {
+  findChromium, openPhone, pressItem, serve, waitLayout as waitLayoutOf,
+} from './PageDriver.mjs';
 import { pngHeader } from './Png.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -41,20 +43,8 @@ const phone = await openPhone(chromium, executable, `${server.url}?adverts=0&see
   { init: countFrames });
 const page = phone.page;
 
-const press = async (name) => {
-  await tapItem(page, name, 60000);
-  await phone.waitFor(`Pressed: ${name}`);
-};
-const waitLayout = async (pattern, timeout = 60000) => {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const now = await layout(page);
-    if (now.items.some((item) => pattern.test(item.name) || pattern.test(item.kind))) return now;
-    if (Date.now() > end)
-      throw new Error(`no ${pattern} in the layout: ${now.items.map((i) => i.name).join(', ')}`);
-    await page.waitForTimeout(50);
-  }
-};
+const press = (name) => pressItem(phone, name, 60000);
+const waitLayout = (pattern, timeout = 60000) => waitLayoutOf(page, pattern, timeout);
 const storedPrefs = () => page.evaluate(() => localStorage.getItem('/ludo/prefs.txt') || '');
 const musicPref = async () => (/^MusicPref\t(\S+)$/m.exec(await storedPrefs()) || [])[1];
 // Over `ms` of quiet, the display frames asked for and the turns of the frame loop run.
