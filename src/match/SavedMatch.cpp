@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "dice/DiceController.h"
 #include "match/Colours.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
+#include "match/MatchSnapshot.h"
 #include "platform/Engine.h"
 #include "turn/GameController.h"
 #include "turn/MatchCheck.h"
@@ -136,23 +136,25 @@ class Reader {
 }  // namespace
 
 SavedMatch SavedMatch::Take() {
+  const MatchSnapshot now = MatchSnapshot::Take();
   SavedMatch m;
-  m.game = GameSelection::game;
-  m.isComputer = GameSelection::isComputer;
-  if (GameSelection::aiColor) m.aiColor = *GameSelection::aiColor;
+  m.game = now.game;
+  m.isComputer = now.isComputer;
+  m.aiColor = now.aiColor;
   m.seated = MatchCheck::seated;
-  m.teams = *GameVariables::teams;
-  m.currentTeam = GameController::currentTeam;
-  m.diceNo = DiceController::diceNo;
-  m.maximumSixCounter = DiceController::maximumSixCounter;
-  m.sixCounter = *GameVariables::sixCounter;
+  m.teams = now.teams;
+  m.currentTeam = now.currentTeam;
+  m.diceNo = now.diceNo;
+  m.maximumSixCounter = now.maximumSixCounter;
+  m.sixCounter = now.sixCounter;
+  // The snapshot lists the pieces in the registry's order, which is each colour's list order.
   for (const std::string& colour : m.seated) {
     Colour c{colour, {}};
-    for (const Player* p : *GameVariables::PlayersOfColour(colour))
-      c.steps.push_back(p->GetPlayerBlock() ? p->GetPlayerBlockNumber() : 0);
+    for (const MatchSnapshot::Piece& p : now.pieces)
+      if (p.team == colour) c.steps.push_back(p.step);
     m.pieces.push_back(std::move(c));
   }
-  m.quickWinners = *GameController::quickWinners;
+  m.quickWinners = now.quickWinners;
   m.random = platform::Engine::Current().random().Save();
   return m;
 }
