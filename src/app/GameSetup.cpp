@@ -50,6 +50,12 @@ void LogSceneLoads(platform::Engine& engine) {
   });
 }
 
+void LogClockPause(platform::Engine& engine, bool& paused) {
+  if (paused == (engine.time().timeScale() == 0)) return;
+  paused = !paused;
+  engine.log().Write(paused ? "Paused" : "Resumed");
+}
+
 void OpenScene(platform::Engine& engine, std::string_view name, const std::string& prefsDir,
                uint64_t seed) {
   platform::EngineScope scope(engine);

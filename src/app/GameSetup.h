@@ -45,4 +45,8 @@ platform::render::SceneRenderer GameRenderer();
 // is an empty object kept across loads.
 void LogSceneLoads(platform::Engine& engine);
 
+// Writes "Paused" or "Resumed" to the log when the match's clock (time scale 0 while paused)
+// has stopped or started again since the last call; `paused` holds what was last said.
+void LogClockPause(platform::Engine& engine, bool& paused);
+
 }  // namespace app

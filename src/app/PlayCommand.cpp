@@ -179,11 +179,7 @@ int RunPlay(const PlayArgs& args) {
     if (engine.system().quitRequested() || system.quitRequested()) break;
     window->SetKeepAwake(engine.system().keepAwake());
 
-    // The match's pause stops its clock (time scale 0); the log says when it stops and restarts.
-    if (paused != (engine.time().timeScale() == 0)) {
-      paused = !paused;
-      engine.log().Write(paused ? "Paused" : "Resumed");
-    }
+    LogClockPause(engine, paused);
 
     // A minimised or hidden window draws nothing; the sound plays on.
     visible = window->visible();

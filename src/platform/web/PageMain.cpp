@@ -200,11 +200,7 @@ void Turn() {
   }
   ludo_keep_awake(engine.system().keepAwake());
 
-  // The match's pause stops its clock (time scale 0); the log says when it stops and restarts.
-  if (p.paused != (engine.time().timeScale() == 0)) {
-    p.paused = !p.paused;
-    engine.log().Write(p.paused ? "Paused" : "Resumed");
-  }
+  app::LogClockPause(engine, p.paused);
 
   p.visible = ludo_page_shown() != 0;
   p.looping = false;
