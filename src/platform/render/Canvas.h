@@ -3,6 +3,7 @@
 // It knows nothing of SDL, so another back end (a browser canvas) can stand in for it.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -19,11 +20,24 @@ struct PixelRect {
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// `r` grown by `factor` about its centre, its edges on whole pixels.
+inline PixelRect Grown(PixelRect r, float factor) {
+  const float cx = r.x + r.w / 2.0f, cy = r.y + r.h / 2.0f;
+  const float halfW = r.w * factor / 2, halfH = r.h * factor / 2;
+  const int left = static_cast<int>(std::lround(cx - halfW));
+  const int top = static_cast<int>(std::lround(cy - halfH));
+  return {left, top, static_cast<int>(std::lround(cx + halfW)) - left,
+          static_cast<int>(std::lround(cy + halfH)) - top};
+}
+
 // How one picture is drawn: the picture's own variant (a dice face, say), a turn in
-// degrees clockwise about its centre, and the colour whose alpha is the picture's opacity.
+// degrees clockwise about its centre, and a size factor about its centre for pictures that
+// pulse or swell, which a canvas may draw by scaling the picture made for the rectangle (so
+// that a pulse does not make a new picture each frame). The colour's alpha is the opacity.
 struct PictureLook {
   int variant = 0;
   float angle = 0;
+  float scale = 1;
 };
 
 class Canvas {

@@ -57,11 +57,6 @@ PixelRect RectAround(Vec2 centre, Vec2 size) {
   return {left, top, right - left, bottom - top};
 }
 
-PixelRect Grow(PixelRect r, float factor) {
-  const Vec2 c{r.x + r.w / 2.0f, r.y + r.h / 2.0f};
-  return RectAround(c, {r.w * factor, r.h * factor});
-}
-
 // A cosmetic draw that never touches the game's random source.
 uint32_t Hash(uint32_t x) {
   x ^= x >> 16;
@@ -182,12 +177,10 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     if (a.serial != b.serial) return a.serial < b.serial;
     return a.kind < b.kind;
   });
-  // The rectangle of an item's picture (with its pulse, if it pulses).
+  // The rectangle of an item's picture (its pulse, if it pulses, is a scale on top).
   auto rectOf = [&camera, ppu](const GameObject& o, const Image& image) {
-    const float pulse = Pulse(o.GetComponent<Animator>());
     const Vec2 size = image.WorldSize();
-    return RectAround(camera.ToPixels(o.position().xy()),
-                      {size.x * ppu * pulse, size.y * ppu * pulse});
+    return RectAround(camera.ToPixels(o.position().xy()), {size.x * ppu, size.y * ppu});
   };
   // The board is opaque: the background and its frame need not be drawn under it.
   std::optional<PixelRect> board;
@@ -220,6 +213,7 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     Color color = image.color();
     PictureLook look;
     look.variant = image.variant();
+    look.scale = pulse;
     const std::string_view sprite = image.sprite();
 
     if (sprite == "transition") {
@@ -235,9 +229,9 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
       // A rim and a shadow round the board, just outside its cells.
       const Color frame{0.9f, 0.84f, 0.72f, color.a};
       if (board)
-        DrawAround(canvas, "board_frame", Grow(rect, 1.045f), *board, frame);
+        DrawAround(canvas, "board_frame", Grown(rect, 1.045f), *board, frame);
       else
-        canvas.DrawPicture("board_frame", Grow(rect, 1.045f), frame);
+        canvas.DrawPicture("board_frame", Grown(rect, 1.045f), frame);
     } else if (sprite == "dice") {
       const bool rolling = animator && animator->currentState() == "dice";
       const auto* tap = o.GetComponent<TapArea>();
@@ -246,7 +240,7 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
         live = true;
         const float beat = 0.5f + 0.5f * std::sin(kTau * static_cast<float>(now) * 1.2f);
         Color glow{1.0f, 0.93f, 0.55f, color.a * (0.55f + 0.4f * beat)};
-        canvas.DrawPicture("glow", Grow(rect, 1.75f + 0.1f * beat), glow);
+        canvas.DrawPicture("glow", Grown(rect, 1.75f), glow, {.scale = 1 + 0.1f / 1.75f * beat});
       }
       if (rolling) {
         const float t = static_cast<float>(animator->normalizedTime());
@@ -255,7 +249,7 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
             1 + static_cast<int>(Hash(tick + static_cast<uint32_t>(o.serial()) * 977U) % 6);
         // Spins fast, then settles; a little hop in the middle.
         look.angle = 720 * (1 - (1 - t) * (1 - t));
-        rect = Grow(rect, 1 + 0.18f * std::sin(std::numbers::pi_v<float> * t));
+        look.scale *= 1 + 0.18f * std::sin(std::numbers::pi_v<float> * t);
       } else if (animator) {
         look.variant = std::clamp(animator->GetInteger("DiceValue"), 0, 6);
       }
@@ -264,18 +258,18 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
       live = true;
       const float beat = std::sin(kTau * static_cast<float>(now) * 1.5f);
       color.a *= 0.9f + 0.1f * beat;
-      rect = Grow(rect, 1 + 0.07f * beat);
+      look.scale *= 1 + 0.07f * beat;
     } else if (sprite == "piece" && item.lifted) {
       // The walking piece rises off the board: larger, over a shadow, so that it stands
       // out from the others by more than its colour.
-      const PixelRect shadow = Grow(rect, 1.5f);
+      const PixelRect shadow = Grown(rect, 1.5f);
       canvas.DrawPicture("glow", {shadow.x, shadow.y + rect.h / 6, shadow.w, shadow.h},
                          Color{0, 0, 0, 0.6f * color.a});
-      rect = Grow(rect, 1.2f);
+      rect = Grown(rect, 1.2f);
     } else if (sprite == "puff" && animator) {
       const float t = static_cast<float>(animator->normalizedTime());
       color.a *= 1 - t;
-      rect = Grow(rect, 0.6f + 0.9f * t);
+      look.scale *= 0.6f + 0.9f * t;
     }
     canvas.DrawPicture(sprite, rect, color, look);
   }

@@ -139,6 +139,8 @@ int SdlCanvas::height() const { return impl_->height; }
 void SdlCanvas::DrawPicture(std::string_view name, render::PixelRect at, Color color,
                             render::PictureLook look) {
   Impl& m = *impl_;
+  // A picture made for the scaled rectangle: the sharpest, and the window can afford it.
+  if (look.scale != 1) at = render::Grown(at, look.scale);
   if (at.w <= 0 || at.h <= 0 || at.w > kMaxSide || at.h > kMaxSide || color.a <= 0) return;
   char key[96];
   std::snprintf(key, sizeof key, "|%dx%d|%02x%02x%02x|%d", at.w, at.h, Byte(color.r), Byte(color.g),

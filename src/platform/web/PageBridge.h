@@ -22,9 +22,14 @@ void ludo_open_url(const char* url);
 void ludo_screen_begin();
 void ludo_screen_clip(int on, int x, int y, int w, int h);
 void ludo_screen_fill_rect(int x, int y, int w, int h, double r, double g, double b, double a);
-void ludo_screen_picture(int id, int x, int y, int w, int h, double alpha, double angle);
+void ludo_screen_picture(int id, int x, int y, int w, int h, double scale, double alpha,
+                         double angle);
 void ludo_screen_text(const char* text, size_t len, double x, double y, double size, double r,
                       double g, double b, double a);
+
+void ludo_layer_begin(int w, int h);
+void ludo_layer_end();
+void ludo_layer_show();
 
 int ludo_picture_begin(int w, int h);
 void ludo_picture_free(int id);

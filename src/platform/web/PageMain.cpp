@@ -22,6 +22,7 @@
 #include "platform/Engine.h"
 #include "platform/FrameRest.h"
 #include "platform/KeyboardFocus.h"
+#include "platform/render/LayeredCanvas.h"
 #include "platform/web/PageBridge.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebCanvas.h"
@@ -56,6 +57,7 @@ struct Page {
   platform::Engine engine;
   platform::EngineScope scope{engine};
   platform::web::WebCanvas canvas;
+  platform::render::LayeredCanvas layered{canvas};
   platform::web::WebAudio audio;
   platform::web::WebSystem system;
   platform::web::WebStorage storage;
@@ -122,6 +124,15 @@ void Handle(Page& p, const PageEvent& e) {
   }
 }
 
+// Draws a frame of `engine`'s scene; returns whether it changes with the clock by itself.
+bool DrawFrame(Page& p, platform::Engine& engine) {
+  p.canvas.BeginFrame(p.output.width, p.output.height);
+  p.layered.BeginFrame();
+  const bool live = p.renderer.Draw(engine, p.layered);
+  p.layered.EndFrame();
+  return live;
+}
+
 // The game a ?script= run left, when the page shows one; none in the page players get.
 platform::Engine* StillEngine(Page& p) {
 #if LUDO_PAGE_SCRIPT
@@ -137,8 +148,7 @@ void DrawStill(Page& p, platform::Engine& engine) {
   platform::EngineScope scope(engine);
   const double began = Now();
   p.events.clear();
-  p.canvas.BeginFrame(p.output.width, p.output.height);
-  p.renderer.Draw(engine, p.canvas);
+  DrawFrame(p, engine);
   ludo_page_turned((Now() - began) * 1000.0, 1);
 }
 
@@ -205,8 +215,7 @@ void Turn() {
   p.visible = ludo_page_shown() != 0;
   p.looping = false;
   if (p.visible) {
-    p.canvas.BeginFrame(p.output.width, p.output.height);
-    p.looping = p.renderer.Draw(engine, p.canvas);
+    p.looping = DrawFrame(p, engine);
   }
   p.wait = FrameRest::Of(engine, p.visible, p.looping, !events.empty()).NextFrameAfter();
   Schedule();

@@ -1,5 +1,5 @@
 // Pictures kept as offscreen canvases by what they show and their pixel size, and the
-// canvas calls that put them, text and rectangles on the page's canvas.
+// canvas calls that put them, text and rectangles on the page's canvas or its layer.
 #include "platform/web/WebCanvas.h"
 
 #include <algorithm>
@@ -30,6 +30,7 @@ WebCanvas::~WebCanvas() { ForgetPictures(); }
 void WebCanvas::ForgetPictures() {
   for (auto& [key, picture] : pictures_) ludo_picture_free(picture.id);
   pictures_.clear();
+  layerKept_ = false;
 }
 
 void WebCanvas::SetStyle(const art::ArtStyle& style) {
@@ -39,6 +40,7 @@ void WebCanvas::SetStyle(const art::ArtStyle& style) {
 
 void WebCanvas::BeginFrame(int width, int height) {
   ++frame_;
+  if (std::max(width, 1) != width_ || std::max(height, 1) != height_) layerKept_ = false;
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   ludo_screen_begin();
@@ -69,7 +71,10 @@ void WebCanvas::DrawPicture(std::string_view name, render::PixelRect at, Color c
                      style_);
   }
   picture.lastUsed = frame_;
-  ludo_screen_picture(picture.id, at.x, at.y, at.w, at.h, Byte(color.a) / 255.0, look.angle);
+  // A pulse scales the picture made for the rectangle: a new one each frame would cost far
+  // more than it shows.
+  ludo_screen_picture(picture.id, at.x, at.y, at.w, at.h, look.scale, Byte(color.a) / 255.0,
+                      look.angle);
 }
 
 void WebCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Color color) {
@@ -95,5 +100,14 @@ void WebCanvas::Clip(std::optional<render::PixelRect> clip) {
   else
     ludo_screen_clip(0, 0, 0, 0, 0);
 }
+
+void WebCanvas::BeginLayer() { ludo_layer_begin(width_, height_); }
+
+void WebCanvas::EndLayer() {
+  ludo_layer_end();
+  layerKept_ = true;
+}
+
+void WebCanvas::ShowLayer() { ludo_layer_show(); }
 
 }  // namespace platform::web

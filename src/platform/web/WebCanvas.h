@@ -1,7 +1,7 @@
 // The Canvas over the page's <canvas>: pictures drawn once through the Canvas 2D painter into
 // offscreen canvases at the size they are shown at (the output is at the device's pixel
 // density, so are they), kept by name, size, colour and variant while they are in use; text
-// drawn with the canvas's own text drawing.
+// drawn with the canvas's own text drawing; and a layer, an offscreen canvas of its size.
 #pragma once
 
 #include <optional>
@@ -10,11 +10,11 @@
 #include <unordered_map>
 
 #include "platform/art/Art.h"
-#include "platform/render/Canvas.h"
+#include "platform/render/LayerSurface.h"
 
 namespace platform::web {
 
-class WebCanvas : public render::Canvas {
+class WebCanvas : public render::LayerSurface {
  public:
   WebCanvas() = default;
   ~WebCanvas() override;
@@ -22,10 +22,11 @@ class WebCanvas : public render::Canvas {
   WebCanvas& operator=(const WebCanvas&) = delete;
 
   void SetStyle(const art::ArtStyle& style);
-  // Lets go of every picture, to be drawn again when next shown (a font has arrived).
+  // Lets go of every picture, to be drawn again when next shown, and of what the layer
+  // shows (a font has arrived).
   void ForgetPictures();
   // Call before drawing a frame on an output of `width` x `height` pixels: lets go of
-  // pictures that have not been drawn for a while.
+  // pictures that have not been drawn for a while, and of the layer at a new size.
   void BeginFrame(int width, int height);
 
   int width() const override { return width_; }
@@ -35,6 +36,10 @@ class WebCanvas : public render::Canvas {
   void DrawText(std::string_view text, Vec2 centre, float heightPx, Color color) override;
   void FillRect(render::PixelRect at, Color color) override;
   void Clip(std::optional<render::PixelRect> clip) override;
+  bool LayerKept() const override { return layerKept_; }
+  void BeginLayer() override;
+  void EndLayer() override;
+  void ShowLayer() override;
 
  private:
   struct Picture {
@@ -46,6 +51,7 @@ class WebCanvas : public render::Canvas {
   int width_ = 1;
   int height_ = 1;
   uint64_t frame_ = 0;
+  bool layerKept_ = false;
   std::unordered_map<std::string, Picture> pictures_;
 };
 

@@ -4,8 +4,11 @@
 mergeInto(LibraryManager.library, {
   $LudoPage: {
     screen: null,        // the page's <canvas>
-    ctx: null,           // its 2D context
-    clipped: false,      // a clip is set on ctx (inside a save)
+    // Where the screen calls draw: the page's canvas, or the layer while it is drawn; each
+    // {ctx, clipped} (a clip is set on ctx, inside a save).
+    output: null,
+    layer: null,         // the layer, an offscreen canvas of the screen's size, and its target
+    target: null,
     paint: null,         // the 2D context pictures are being drawn into
     pictures: {},        // picture id -> offscreen canvas
     nextPicture: 1,
@@ -52,7 +55,7 @@ mergeInto(LibraryManager.library, {
       if (s.width !== pw || s.height !== ph) {
         s.width = pw;
         s.height = ph;
-        LudoPage.clipped = false;
+        LudoPage.output.clipped = false;
       }
       _ludo_page_resized(pw, ph, w, h);
     },
@@ -62,6 +65,10 @@ mergeInto(LibraryManager.library, {
       if (!Ctx) return;
       if (!LudoPage.audio) LudoPage.audio = new Ctx();
       if (LudoPage.audio.state === 'suspended' && !document.hidden) LudoPage.audio.resume();
+    },
+    unclip: function (target) {
+      if (target.clipped) target.ctx.restore();
+      target.clipped = false;
     },
     buffer: function (id) {
       var clip = LudoPage.clips[id];
@@ -79,7 +86,8 @@ mergeInto(LibraryManager.library, {
   ludo_page_start: function () {
     var s = document.getElementById('game');
     LudoPage.screen = s;
-    LudoPage.ctx = s.getContext('2d', { alpha: false });
+    LudoPage.output = { ctx: s.getContext('2d', { alpha: false }), clipped: false };
+    LudoPage.target = LudoPage.output;
     s.addEventListener('pointerdown', function (e) {
       if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
       e.preventDefault();
@@ -184,18 +192,17 @@ mergeInto(LibraryManager.library, {
 
   ludo_screen_begin__deps: ['$LudoPage'],
   ludo_screen_begin: function () {
-    var c = LudoPage.ctx;
-    if (LudoPage.clipped) c.restore();
-    LudoPage.clipped = false;
-    c.setTransform(1, 0, 0, 1, 0, 0);
-    c.globalAlpha = 1;
+    LudoPage.unclip(LudoPage.output);
+    LudoPage.output.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    LudoPage.output.ctx.globalAlpha = 1;
   },
 
   ludo_screen_clip__deps: ['$LudoPage'],
   ludo_screen_clip: function (on, x, y, w, h) {
-    var c = LudoPage.ctx;
-    if (LudoPage.clipped) c.restore();
-    LudoPage.clipped = !!on;
+    var t = LudoPage.target;
+    var c = t.ctx;
+    LudoPage.unclip(t);
+    t.clipped = !!on;
     if (!on) return;
     c.save();
     c.beginPath();
@@ -205,26 +212,27 @@ mergeInto(LibraryManager.library, {
 
   ludo_screen_fill_rect__deps: ['$LudoPage'],
   ludo_screen_fill_rect: function (x, y, w, h, r, g, b, a) {
-    var c = LudoPage.ctx;
+    var c = LudoPage.target.ctx;
     c.globalAlpha = 1;
     c.fillStyle = LudoPage.colour(r, g, b, a);
     c.fillRect(x, y, w, h);
   },
 
-  // A cached picture at (x, y), turned `angle` degrees clockwise about its centre.
+  // A cached picture of w x h at (x, y), scaled `scale` times and turned `angle` degrees
+  // clockwise about its centre.
   ludo_screen_picture__deps: ['$LudoPage'],
-  ludo_screen_picture: function (id, x, y, w, h, alpha, angle) {
-    var c = LudoPage.ctx;
+  ludo_screen_picture: function (id, x, y, w, h, scale, alpha, angle) {
+    var c = LudoPage.target.ctx;
     var picture = LudoPage.pictures[id];
     if (!picture) return;
     c.globalAlpha = alpha;
-    if (angle === 0) {
+    if (angle === 0 && scale === 1) {
       c.drawImage(picture, x, y);
     } else {
       c.save();
       c.translate(x + w / 2, y + h / 2);
       c.rotate(angle * Math.PI / 180);
-      c.drawImage(picture, -w / 2, -h / 2);
+      c.drawImage(picture, -w * scale / 2, -h * scale / 2, w * scale, h * scale);
       c.restore();
     }
     c.globalAlpha = 1;
@@ -233,13 +241,53 @@ mergeInto(LibraryManager.library, {
   // A line of text of font size `size` whose baseline is at y, centred on x.
   ludo_screen_text__deps: ['$LudoPage'],
   ludo_screen_text: function (ptr, len, x, y, size, r, g, b, a) {
-    var c = LudoPage.ctx;
+    var c = LudoPage.target.ctx;
     c.globalAlpha = 1;
     c.font = LudoPage.font(true, size);
     c.textAlign = 'center';
     c.textBaseline = 'alphabetic';
     c.fillStyle = LudoPage.colour(r, g, b, a);
     c.fillText(LudoPage.text(ptr, len), x, y);
+  },
+
+  // The layer: drawing goes into it until ludo_layer_end; it starts opaque black, as the
+  // screen does, with no clip.
+  ludo_layer_begin__deps: ['$LudoPage'],
+  ludo_layer_begin: function (w, h) {
+    var layer = LudoPage.layer;
+    if (!layer) {
+      var canvas = document.createElement('canvas');
+      layer = { canvas: canvas, ctx: null, clipped: false };
+      canvas.width = w;
+      canvas.height = h;
+      layer.ctx = canvas.getContext('2d', { alpha: false });
+      LudoPage.layer = layer;
+    } else if (layer.canvas.width !== w || layer.canvas.height !== h) {
+      layer.canvas.width = w;
+      layer.canvas.height = h;
+      layer.clipped = false;
+    }
+    LudoPage.unclip(layer);
+    var c = layer.ctx;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.fillStyle = '#000';
+    c.fillRect(0, 0, w, h);
+    LudoPage.target = layer;
+  },
+  ludo_layer_end__deps: ['$LudoPage'],
+  ludo_layer_end: function () {
+    LudoPage.unclip(LudoPage.layer);
+    LudoPage.target = LudoPage.output;
+  },
+  // Copies the layer over the whole screen, with no clip.
+  ludo_layer_show__deps: ['$LudoPage'],
+  ludo_layer_show: function () {
+    var out = LudoPage.output;
+    LudoPage.unclip(out);
+    out.ctx.globalCompositeOperation = 'copy';
+    out.ctx.drawImage(LudoPage.layer.canvas, 0, 0);
+    out.ctx.globalCompositeOperation = 'source-over';
   },
 
   // --- pictures: drawn once into offscreen canvases through the painter -----------------------
