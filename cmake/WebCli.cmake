@@ -22,6 +22,11 @@ endforeach()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# Drawing a frame throws nothing, and with exceptions on every call that could throw past a
+# destructor goes out to JavaScript and back: the scene's drawing is compiled without them.
+file(GLOB LUDO_RENDER_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/render/*.cpp")
+set_source_files_properties(${LUDO_RENDER_SOURCES} PROPERTIES COMPILE_OPTIONS -fno-exceptions)
+
 add_library(ludo_core STATIC ${LUDO_CORE_SOURCES})
 target_include_directories(ludo_core PUBLIC "${CMAKE_SOURCE_DIR}/src")
 # Standard headers that emscripten's library lacks (<coroutine>).

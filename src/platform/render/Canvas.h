@@ -48,8 +48,10 @@ class Canvas {
   // Draws picture `name` (see Art.h) rasterised at the rectangle's size.
   virtual void DrawPicture(std::string_view name, PixelRect at, Color color,
                            PictureLook look = {}) = 0;
-  // Draws a line of text `heightPx` tall, centred on `centre` (pixels).
-  virtual void DrawText(std::string_view text, Vec2 centre, float heightPx, Color color) = 0;
+  // Draws a line of text `heightPx` tall, centred on `centre` (pixels), and `scale` times as
+  // large, as a text that pulses is: a canvas may scale the line made for `heightPx`.
+  virtual void DrawText(std::string_view text, Vec2 centre, float heightPx, Color color,
+                        float scale = 1) = 0;
   virtual void FillRect(PixelRect at, Color color) = 0;
   // Limits drawing to a rectangle, or lifts the limit.
   virtual void Clip(std::optional<PixelRect> clip) = 0;

@@ -202,8 +202,8 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     live = live || Pulses(animator);
 
     if (item.text) {
-      const float h = item.text->height() * std::fabs(o.lossyScale().y) * ppu * pulse;
-      if (h >= 2) canvas.DrawText(item.text->text(), centre, h, item.text->color());
+      const float h = item.text->height() * std::fabs(o.lossyScale().y) * ppu;
+      if (h * pulse >= 2) canvas.DrawText(item.text->text(), centre, h, item.text->color(), pulse);
       continue;
     }
 

@@ -180,9 +180,11 @@ void SdlCanvas::DrawPicture(std::string_view name, render::PixelRect at, Color c
     SDL_RenderCopy(m.renderer, e.texture, nullptr, &dst);
 }
 
-void SdlCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Color color) {
+void SdlCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Color color,
+                         float scale) {
   Impl& m = *impl_;
-  const int size = std::clamp(static_cast<int>(std::lround(heightPx)), 4, 512);
+  // A line made at the scaled size, as pictures are.
+  const int size = std::clamp(static_cast<int>(std::lround(heightPx * scale)), 4, 512);
   std::string key = std::to_string(size) + "|";
   key += text;
   auto it = m.texts.find(key);

@@ -37,7 +37,8 @@ class SdlCanvas : public render::Canvas {
   int height() const override;
   void DrawPicture(std::string_view name, render::PixelRect at, Color color,
                    render::PictureLook look) override;
-  void DrawText(std::string_view text, Vec2 centre, float heightPx, Color color) override;
+  void DrawText(std::string_view text, Vec2 centre, float heightPx, Color color,
+                float scale = 1) override;
   void FillRect(render::PixelRect at, Color color) override;
   void Clip(std::optional<render::PixelRect> clip) override;
 

@@ -24,14 +24,17 @@ void ludo_screen_clip(int on, int x, int y, int w, int h);
 void ludo_screen_fill_rect(int x, int y, int w, int h, double r, double g, double b, double a);
 void ludo_screen_picture(int id, int x, int y, int w, int h, double scale, double alpha,
                          double angle);
-void ludo_screen_text(const char* text, size_t len, double x, double y, double size, double r,
-                      double g, double b, double a);
+void ludo_screen_text_picture(int id, double x, double y, double scale, double alpha);
 
 void ludo_layer_begin(int w, int h);
 void ludo_layer_end();
 void ludo_layer_show();
 
 int ludo_picture_begin(int w, int h);
+// A line of text of font size `size` drawn into a picture of its own, with a shadow or not;
+// `middleAbove` is how far the middle of its line is above its baseline.
+int ludo_text_picture(const char* text, size_t len, double size, double middleAbove, double r,
+                      double g, double b, int shadow);
 void ludo_picture_free(int id);
 
 void ludo_paint_save();

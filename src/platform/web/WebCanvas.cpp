@@ -1,5 +1,6 @@
 // Pictures kept as offscreen canvases by what they show and their pixel size, and the
-// canvas calls that put them, text and rectangles on the page's canvas or its layer.
+// canvas calls that put them, lines of text (kept as pictures too) and rectangles on the
+// page's canvas or its layer.
 #include "platform/web/WebCanvas.h"
 
 #include <algorithm>
@@ -77,17 +78,25 @@ void WebCanvas::DrawPicture(std::string_view name, render::PixelRect at, Color c
                       look.angle);
 }
 
-void WebCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Color color) {
+void WebCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Color color,
+                         float scale) {
+  if (text.empty() || color.a <= 0) return;
   const int size = std::clamp(static_cast<int>(std::lround(heightPx)), 4, 512);
-  const double baseline = centre.y + kBaselineBelowMiddle * size;
-  // Light text gets a soft shadow so that it reads on light colours too.
-  if (0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.6f) {
-    const int off = std::max(1, size / 14);
-    ludo_screen_text(text.data(), text.size(), centre.x + off / 2, baseline + off, size, 0, 0, 0,
-                     color.a * 0.45);
+  char key[48];
+  std::snprintf(key, sizeof key, "|%d|%02x%02x%02x", size, Byte(color.r), Byte(color.g),
+                Byte(color.b));
+  std::string fullKey = "text|";
+  fullKey += text;
+  fullKey += key;
+  Picture& picture = pictures_[fullKey];
+  if (picture.id == 0) {
+    // Light text gets a soft shadow so that it reads on light colours too.
+    const bool shadow = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.6f;
+    picture.id = ludo_text_picture(text.data(), text.size(), size, kBaselineBelowMiddle * size,
+                                   color.r, color.g, color.b, shadow ? 1 : 0);
   }
-  ludo_screen_text(text.data(), text.size(), centre.x, baseline, size, color.r, color.g, color.b,
-                   color.a);
+  picture.lastUsed = frame_;
+  ludo_screen_text_picture(picture.id, centre.x, centre.y, scale, color.a);
 }
 
 void WebCanvas::FillRect(render::PixelRect at, Color color) {

@@ -1,7 +1,8 @@
 // The Canvas over the page's <canvas>: pictures drawn once through the Canvas 2D painter into
 // offscreen canvases at the size they are shown at (the output is at the device's pixel
-// density, so are they), kept by name, size, colour and variant while they are in use; text
-// drawn with the canvas's own text drawing; and a layer, an offscreen canvas of its size.
+// density, so are they), kept by name, size, colour and variant while they are in use; lines
+// of text drawn once the same way with the canvas's own text drawing; and a layer, an
+// offscreen canvas of the output's size.
 #pragma once
 
 #include <optional>
@@ -33,7 +34,8 @@ class WebCanvas : public render::LayerSurface {
   int height() const override { return height_; }
   void DrawPicture(std::string_view name, render::PixelRect at, Color color,
                    render::PictureLook look) override;
-  void DrawText(std::string_view text, Vec2 centre, float heightPx, Color color) override;
+  void DrawText(std::string_view text, Vec2 centre, float heightPx, Color color,
+                float scale = 1) override;
   void FillRect(render::PixelRect at, Color color) override;
   void Clip(std::optional<render::PixelRect> clip) override;
   bool LayerKept() const override { return layerKept_; }

@@ -228,6 +228,8 @@ mergeInto(LibraryManager.library, {
     c.globalAlpha = alpha;
     if (angle === 0 && scale === 1) {
       c.drawImage(picture, x, y);
+    } else if (angle === 0) {
+      c.drawImage(picture, x + w * (1 - scale) / 2, y + h * (1 - scale) / 2, w * scale, h * scale);
     } else {
       c.save();
       c.translate(x + w / 2, y + h / 2);
@@ -238,16 +240,21 @@ mergeInto(LibraryManager.library, {
     c.globalAlpha = 1;
   },
 
-  // A line of text of font size `size` whose baseline is at y, centred on x.
-  ludo_screen_text__deps: ['$LudoPage'],
-  ludo_screen_text: function (ptr, len, x, y, size, r, g, b, a) {
+  // A line of text made by ludo_text_picture, the middle of its line at (x, y), scaled
+  // `scale` times about it.
+  ludo_screen_text_picture__deps: ['$LudoPage'],
+  ludo_screen_text_picture: function (id, x, y, scale, alpha) {
     var c = LudoPage.target.ctx;
+    var line = LudoPage.pictures[id];
+    if (!line) return;
+    c.globalAlpha = alpha;
+    if (scale === 1) {
+      c.drawImage(line, Math.round(x - line.middleX), Math.round(y - line.middleY));
+    } else {
+      c.drawImage(line, x - line.middleX * scale, y - line.middleY * scale, line.width * scale,
+                  line.height * scale);
+    }
     c.globalAlpha = 1;
-    c.font = LudoPage.font(true, size);
-    c.textAlign = 'center';
-    c.textBaseline = 'alphabetic';
-    c.fillStyle = LudoPage.colour(r, g, b, a);
-    c.fillText(LudoPage.text(ptr, len), x, y);
   },
 
   // The layer: drawing goes into it until ludo_layer_end; it starts opaque black, as the
@@ -303,6 +310,42 @@ mergeInto(LibraryManager.library, {
     p.textBaseline = 'alphabetic';
     p.beginPath();
     LudoPage.paint = p;
+    return id;
+  },
+  // A line of text of font size `size`, bold, in its colour over the soft shadow light text
+  // gets, drawn into a canvas just large enough; the canvas keeps where the middle of the
+  // line is in it (middleX, middleY), `middleAbove` over the baseline.
+  ludo_text_picture__deps: ['$LudoPage'],
+  ludo_text_picture: function (ptr, len, size, middleAbove, r, g, b, shadow) {
+    var text = LudoPage.text(ptr, len);
+    var canvas = document.createElement('canvas');
+    var p = canvas.getContext('2d');
+    var setUp = function () {
+      p.font = LudoPage.font(true, size);
+      p.textAlign = 'center';
+      p.textBaseline = 'alphabetic';
+    };
+    setUp();
+    var m = p.measureText(text);
+    var off = shadow ? Math.max(1, Math.floor(size / 14)) : 0;
+    var pad = 2;
+    var left = Math.ceil(m.actualBoundingBoxLeft) + pad;
+    var right = Math.ceil(m.actualBoundingBoxRight) + off + pad;
+    var top = Math.ceil(m.actualBoundingBoxAscent) + pad;
+    var bottom = Math.ceil(m.actualBoundingBoxDescent) + off + pad;
+    canvas.width = Math.max(1, left + right);
+    canvas.height = Math.max(1, top + bottom);
+    setUp();  // a new size clears the context's settings
+    if (shadow) {
+      p.fillStyle = 'rgba(0,0,0,0.45)';
+      p.fillText(text, left + Math.floor(off / 2), top + off);
+    }
+    p.fillStyle = LudoPage.colour(r, g, b, 1);
+    p.fillText(text, left, top);
+    canvas.middleX = left;
+    canvas.middleY = top - middleAbove;
+    var id = LudoPage.nextPicture++;
+    LudoPage.pictures[id] = canvas;
     return id;
   },
   ludo_picture_free__deps: ['$LudoPage'],
