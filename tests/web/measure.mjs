@@ -93,7 +93,7 @@ async function slowed(url) {
     }
     const times = [];
     let walks = 0;
-    for (let turn = 0; walks < 3 && turn < 40; turn++) {
+    for (let turn = 0; walks < 6 && turn < 80; turn++) {
       const end = Date.now() + 120000;
       let items = [];
       while (!items.some((item) => item.kind === 'dice' || item.kind === 'piece')) {

@@ -261,11 +261,17 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
       look.scale *= 1 + 0.07f * beat;
     } else if (sprite == "piece" && item.lifted) {
       // The walking piece rises off the board: larger, over a shadow, so that it stands
-      // out from the others by more than its colour.
-      const PixelRect shadow = Grown(rect, 1.5f);
-      canvas.DrawPicture("glow", {shadow.x, shadow.y + rect.h / 6, shadow.w, shadow.h},
+      // out from the others by more than its colour. On the move it keeps one size, its
+      // size rounded rather than its edges, so that its pictures are made once.
+      const Vec2 size{image.WorldSize().x * ppu, image.WorldSize().y * ppu};
+      const int w = static_cast<int>(std::lround(size.x));
+      const int h = static_cast<int>(std::lround(size.y));
+      const PixelRect steady{static_cast<int>(std::lround(centre.x - w / 2.0f)),
+                             static_cast<int>(std::lround(centre.y - h / 2.0f)), w, h};
+      const PixelRect shadow = Grown(steady, 1.5f);
+      canvas.DrawPicture("glow", {shadow.x, shadow.y + h / 6, shadow.w, shadow.h},
                          Color{0, 0, 0, 0.6f * color.a});
-      rect = Grown(rect, 1.2f);
+      rect = Grown(steady, 1.2f);
     } else if (sprite == "puff" && animator) {
       const float t = static_cast<float>(animator->normalizedTime());
       color.a *= 1 - t;

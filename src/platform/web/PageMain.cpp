@@ -72,6 +72,9 @@ struct Page {
   bool looping = false;
   bool paused = false;
   bool quit = false;
+  // What the page was last told about keeping the screen on; none: tell it again (the
+  // browser lets the lock go while the page is hidden).
+  std::optional<bool> keptAwake;
   double last = 0;  // seconds, when the last turn began
   platform::render::WindowSize output{1, 1};
   platform::render::WindowSize window{1, 1};  // CSS pixels
@@ -208,11 +211,13 @@ void Turn() {
     p.quit = true;
     ludo_page_quit();
   }
-  ludo_keep_awake(engine.system().keepAwake());
+  if (p.keptAwake != engine.system().keepAwake()) {
+    p.keptAwake = engine.system().keepAwake();
+    ludo_keep_awake(*p.keptAwake ? 1 : 0);
+  }
 
   app::LogClockPause(engine, p.paused);
 
-  p.visible = ludo_page_shown() != 0;
   p.looping = false;
   if (p.visible) {
     p.looping = DrawFrame(p, engine);
@@ -255,7 +260,10 @@ EMSCRIPTEN_KEEPALIVE void ludo_page_resized(int width, int height, int cssWidth,
 
 EMSCRIPTEN_KEEPALIVE void ludo_page_visibility(int visible) {
   page->visible = visible != 0;
-  if (page->visible) Wake();
+  if (page->visible) {
+    page->keptAwake.reset();
+    Wake();
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE void ludo_page_fonts_loaded() {
