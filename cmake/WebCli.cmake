@@ -22,10 +22,15 @@ endforeach()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# Drawing a frame throws nothing, and with exceptions on every call that could throw past a
-# destructor goes out to JavaScript and back: the scene's drawing is compiled without them.
-file(GLOB LUDO_RENDER_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/render/*.cpp")
-set_source_files_properties(${LUDO_RENDER_SOURCES} PROPERTIES COMPILE_OPTIONS -fno-exceptions)
+# Drawing throws nothing, and with exceptions on every call that could throw past a
+# destructor goes out to JavaScript and back: the scene's drawing, the art and the page's
+# canvas are compiled without them.
+file(GLOB LUDO_DRAWING_SOURCES CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/src/platform/render/*.cpp"
+  "${CMAKE_SOURCE_DIR}/src/platform/art/*.cpp"
+  "${CMAKE_SOURCE_DIR}/src/platform/web/WebCanvas.cpp"
+  "${CMAKE_SOURCE_DIR}/src/platform/web/WebPainter.cpp")
+set_source_files_properties(${LUDO_DRAWING_SOURCES} PROPERTIES COMPILE_OPTIONS -fno-exceptions)
 
 add_library(ludo_core STATIC ${LUDO_CORE_SOURCES})
 target_include_directories(ludo_core PUBLIC "${CMAKE_SOURCE_DIR}/src")
