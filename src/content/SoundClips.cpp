@@ -535,12 +535,17 @@ constexpr ClipMaker kClips[] = {
 }  // namespace
 
 void RegisterSoundClips(platform::Audio& audio) {
-  // Synthesised once per process and shared by every engine (simulations make many).
+  // Shared by every engine of the process (simulations make many), and each synthesised the
+  // first time it is to be heard.
   static const std::vector<std::shared_ptr<const platform::AudioClip>> clips = [] {
     std::vector<std::shared_ptr<const platform::AudioClip>> made;
-    for (const ClipMaker& maker : kClips)
-      made.push_back(std::make_shared<const platform::AudioClip>(
-          Finish(maker.name, maker.make(), maker.peak)));
+    for (const ClipMaker& maker : kClips) {
+      platform::AudioClip clip;
+      clip.name = std::string(maker.name);
+      clip.sampleRate = kRate;
+      clip.make = [&maker] { return Finish(maker.name, maker.make(), maker.peak).samples; };
+      made.push_back(std::make_shared<const platform::AudioClip>(std::move(clip)));
+    }
     return made;
   }();
   for (const auto& clip : clips) audio.Register(clip);

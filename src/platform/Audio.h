@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,12 +16,24 @@
 
 namespace platform {
 
+// A sound by resource name: its mono PCM samples, given, or made by `make` the first time a
+// back end asks for them (pcm()), so that a clip nobody hears is never made (simulations,
+// and a page that may not sound before its first touch). Made on the thread that asks.
 struct AudioClip {
   std::string name;
   int sampleRate = 44100;
-  std::vector<int16_t> samples;  // mono PCM
+  mutable std::vector<int16_t> samples;
+  mutable std::function<std::vector<int16_t>()> make{};
+  // The samples, made first if they are still to be made.
+  const std::vector<int16_t>& pcm() const {
+    if (make) {
+      samples = make();
+      make = nullptr;
+    }
+    return samples;
+  }
   double duration() const {
-    return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0;
+    return sampleRate > 0 ? static_cast<double>(pcm().size()) / sampleRate : 0;
   }
 };
 

@@ -1,10 +1,12 @@
 // Checks the synthesised sound clips: each is registered under its resource name with a
-// plausible length, is audible without clipping, starts and ends quietly, and repeats exactly.
+// plausible length, made when first asked for as it would be at once, is audible without
+// clipping, starts and ends quietly, and repeats exactly.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "content/SoundClips.h"
 
@@ -35,7 +37,23 @@ TEST(SoundClips, EveryClipIsRegisteredWithAPlausibleLength) {
     EXPECT_EQ(clip->sampleRate, 44100);
     EXPECT_GE(clip->duration(), e.minSeconds);
     EXPECT_LE(clip->duration(), e.maxSeconds);
+    // Made when first asked for, it is the same sound as one synthesised at once.
+    EXPECT_EQ(clip->pcm(), content::SynthesiseClip(e.name).samples);
   }
+}
+
+TEST(SoundClips, AClipToBeMadeIsMadeOnceWhenFirstAskedFor) {
+  int made = 0;
+  platform::AudioClip clip;
+  clip.sampleRate = 100;
+  clip.make = [&made] {
+    ++made;
+    return std::vector<int16_t>(250, 7);
+  };
+  EXPECT_EQ(made, 0);
+  EXPECT_DOUBLE_EQ(clip.duration(), 2.5);
+  EXPECT_EQ(clip.pcm().size(), 250u);
+  EXPECT_EQ(made, 1);
 }
 
 TEST(SoundClips, ClipsAreAudibleNeverClipAndStartAndEndQuietly) {

@@ -118,12 +118,12 @@ struct SdlAudio::Impl {
     auto it = clips.find(&clip);
     if (it != clips.end()) return it->second.chunk;
     Converted& c = clips[&clip];
-    if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
+    const std::vector<int16_t>& samples = clip.pcm();
+    if (samples.empty() || clip.sampleRate <= 0) return nullptr;
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, clip.sampleRate, AUDIO_S16SYS,
                                                  kOutputChannels, kFrequency);
     if (!stream) return nullptr;
-    SDL_AudioStreamPut(stream, clip.samples.data(),
-                       static_cast<int>(clip.samples.size() * sizeof(int16_t)));
+    SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(int16_t)));
     SDL_AudioStreamFlush(stream);
     c.bytes.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
     const int got = SDL_AudioStreamGet(stream, c.bytes.data(), static_cast<int>(c.bytes.size()));

@@ -62,6 +62,8 @@ void ludo_paint_font(const char* family, size_t len, int bold, double size);
 void ludo_paint_measure(const char* text, size_t len, double* out);
 void ludo_paint_text(const char* text, size_t len, double x, double y);
 
+// Whether the page can sound yet (it has been touched).
+int ludo_audio_ready();
 void ludo_audio_clip(int id, const int16_t* samples, size_t count, int rate);
 int ludo_audio_play(int id, int loop, double volume);
 void ludo_audio_stop(int voice);

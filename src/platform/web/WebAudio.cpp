@@ -24,12 +24,15 @@ int WebAudio::ClipId(const AudioClip& clip) {
   if (it != clips_.end()) return it->second;
   const int id = static_cast<int>(clips_.size()) + 1;
   clips_[&clip] = id;
-  ludo_audio_clip(id, clip.samples.data(), clip.samples.size(), clip.sampleRate);
+  const std::vector<int16_t>& samples = clip.pcm();
+  ludo_audio_clip(id, samples.data(), samples.size(), clip.sampleRate);
   return id;
 }
 
 bool WebAudio::Start(const Request& r) {
-  if (r.clip->samples.empty() || r.clip->sampleRate <= 0) return true;
+  // Before the first touch nothing can sound, and the clip need not be made yet.
+  if (!ludo_audio_ready()) return false;
+  if (r.clip->sampleRate <= 0 || r.clip->pcm().empty()) return true;
   const int clip = ClipId(*r.clip);
   if (!r.oneShot) {
     // Playing the player's own clip again starts it over.

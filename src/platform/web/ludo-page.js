@@ -443,6 +443,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // --- sound ----------------------------------------------------------------------------------
+  ludo_audio_ready__deps: ['$LudoPage'],
+  ludo_audio_ready: function () {
+    return LudoPage.audio ? 1 : 0;
+  },
   // Registers a mono 16-bit clip; it becomes an AudioBuffer once there is a context.
   ludo_audio_clip__deps: ['$LudoPage'],
   ludo_audio_clip: function (id, ptr, count, rate) {
