@@ -93,18 +93,7 @@ xdotool key --window "$window" Escape
 sleep 0.8
 click_at -2.5 -1.3 # Yes: quit
 
-status=
-for _ in $(seq 100); do
-  if ! kill -0 "$game_pid" 2> /dev/null; then
-    wait "$game_pid"
-    status=$?
-    break
-  fi
-  sleep 0.1
-done
-[[ -n $status ]] || fail "the game did not quit after Escape and Yes"
-game_pid=
-[[ $status == 0 ]] || fail "the game exited with status $status"
+wait_for_quit 100
 
 scenes=$(grep '^Scene: ' "$work/log" | tr '\n' ' ')
 expected="Scene: HomeScreen Scene: GameSelection Scene: GamePlay Scene: HomeScreen "

@@ -44,3 +44,20 @@ find_window() {
   done
   fail "no game window"
 }
+
+# Waits up to $1 tenths of a second for the game ($game_pid) to quit after being told to, and
+# fails the test (its own `fail`) unless it exits with status 0.
+wait_for_quit() {
+  local status=
+  for _ in $(seq "$1"); do
+    if ! kill -0 "$game_pid" 2> /dev/null; then
+      wait "$game_pid"
+      status=$?
+      break
+    fi
+    sleep 0.1
+  done
+  [[ -n $status ]] || fail "the game did not quit after Escape and Yes"
+  game_pid=
+  [[ $status == 0 ]] || fail "the game exited with status $status"
+}

@@ -13,12 +13,12 @@
 #include <map>
 #include <unordered_map>
 
+#include "platform/render/KeptPictures.h"
+
 namespace platform::sdl {
 
 namespace {
 
-// Textures not drawn for this many frames are let go.
-constexpr uint64_t kKeepFrames = 180;
 constexpr int kMaxSide = 4096;
 
 struct Entry {
@@ -29,7 +29,7 @@ struct Entry {
   bool opaque = false;  // every pixel fully covered: no blending needed at full opacity
 };
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 Byte(float v) { return static_cast<Uint8>(render::ColourByte(v)); }
 
 }  // namespace
 
@@ -80,14 +80,7 @@ struct SdlCanvas::Impl {
   }
 
   static void Evict(std::unordered_map<std::string, Entry>& cache, uint64_t frame) {
-    for (auto it = cache.begin(); it != cache.end();) {
-      if (it->second.lastUsed + kKeepFrames < frame) {
-        SDL_DestroyTexture(it->second.texture);
-        it = cache.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    render::ForgetUnused(cache, frame, [](Entry& e) { SDL_DestroyTexture(e.texture); });
   }
 
   static void Clear(std::unordered_map<std::string, Entry>& cache) {
@@ -124,10 +117,8 @@ void SdlCanvas::BeginFrame() {
     m.width = w;
     m.height = h;
   }
-  if (m.frame % 60 == 0) {
-    Impl::Evict(m.pictures, m.frame);
-    Impl::Evict(m.texts, m.frame);
-  }
+  Impl::Evict(m.pictures, m.frame);
+  Impl::Evict(m.texts, m.frame);
 }
 
 bool SdlCanvas::hasFont() const { return impl_->ttf && !impl_->fontPath.empty(); }
@@ -142,11 +133,7 @@ void SdlCanvas::DrawPicture(std::string_view name, render::PixelRect at, Color c
   // A picture made for the scaled rectangle: the sharpest, and the window can afford it.
   if (look.scale != 1) at = render::Grown(at, look.scale);
   if (at.w <= 0 || at.h <= 0 || at.w > kMaxSide || at.h > kMaxSide || color.a <= 0) return;
-  char key[96];
-  std::snprintf(key, sizeof key, "|%dx%d|%02x%02x%02x|%d", at.w, at.h, Byte(color.r), Byte(color.g),
-                Byte(color.b), look.variant);
-  std::string fullKey(name);
-  fullKey += key;
+  const std::string fullKey = render::PictureKey(name, at, color, look.variant);
   Entry& e = m.pictures[fullKey];
   if (!e.texture) {
     const Raster raster =

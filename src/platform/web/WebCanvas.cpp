@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/render/KeptPictures.h"
 #include "platform/web/PageBridge.h"
 #include "platform/web/WebPainter.h"
 
@@ -14,15 +15,13 @@ namespace platform::web {
 
 namespace {
 
-// Pictures not drawn for this many frames are let go.
-constexpr uint64_t kKeepFrames = 180;
 constexpr int kMaxSide = 4096;
 // Where DejaVu Sans puts its baseline below the middle of its line, in font sizes: the line
 // is 1.164 sizes tall, 0.928 of them above the baseline. Text is centred on its line as the
 // window's text is.
 constexpr double kBaselineBelowMiddle = 0.928 - 1.164 / 2;
 
-int Byte(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+using render::ColourByte;
 
 }  // namespace
 
@@ -45,26 +44,13 @@ void WebCanvas::BeginFrame(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   ludo_screen_begin();
-  if (frame_ % 60 != 0) return;
-  for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (it->second.lastUsed + kKeepFrames < frame_) {
-      ludo_picture_free(it->second.id);
-      it = pictures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  render::ForgetUnused(pictures_, frame_, [](Picture& p) { ludo_picture_free(p.id); });
 }
 
 void WebCanvas::DrawPicture(std::string_view name, render::PixelRect at, Color color,
                             render::PictureLook look) {
   if (at.w <= 0 || at.h <= 0 || at.w > kMaxSide || at.h > kMaxSide || color.a <= 0) return;
-  char key[96];
-  std::snprintf(key, sizeof key, "|%dx%d|%02x%02x%02x|%d", at.w, at.h, Byte(color.r), Byte(color.g),
-                Byte(color.b), look.variant);
-  std::string fullKey(name);
-  fullKey += key;
-  Picture& picture = pictures_[fullKey];
+  Picture& picture = pictures_[render::PictureKey(name, at, color, look.variant)];
   if (picture.id == 0) {
     picture.id = ludo_picture_begin(at.w, at.h);
     WebPainter painter;
@@ -74,7 +60,7 @@ void WebCanvas::DrawPicture(std::string_view name, render::PixelRect at, Color c
   picture.lastUsed = frame_;
   // A pulse scales the picture made for the rectangle: a new one each frame would cost far
   // more than it shows.
-  ludo_screen_picture(picture.id, at.x, at.y, at.w, at.h, look.scale, Byte(color.a) / 255.0,
+  ludo_screen_picture(picture.id, at.x, at.y, at.w, at.h, look.scale, ColourByte(color.a) / 255.0,
                       look.angle);
 }
 
@@ -82,13 +68,9 @@ void WebCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Col
                          float scale) {
   if (text.empty() || color.a <= 0) return;
   const int size = std::clamp(static_cast<int>(std::lround(heightPx)), 4, 512);
-  char key[48];
-  std::snprintf(key, sizeof key, "|%d|%02x%02x%02x", size, Byte(color.r), Byte(color.g),
-                Byte(color.b));
-  std::string fullKey = "text|";
-  fullKey += text;
-  fullKey += key;
-  Picture& picture = pictures_[fullKey];
+  // Kept with the pictures, under its text, font size and colour.
+  Picture& picture =
+      pictures_[render::PictureKey("text|" + std::string(text), {0, 0, size, size}, color, 0)];
   if (picture.id == 0) {
     // Light text gets a soft shadow so that it reads on light colours too.
     const bool shadow = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.6f;
