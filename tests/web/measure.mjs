@@ -76,9 +76,13 @@ async function visit(url, headers = {}) {
 }
 
 // A first visit with the CPU slowed 4 times, then a quick match at the game's own speed,
-// timing each frame's script from the tap on a piece until it has walked.
+// timing each frame's script from the tap on a piece until it has walked. The page is
+// cross-origin isolated, so that its clock reads to 5 µs rather than 100 µs.
 async function slowed(url) {
-  const server = await serve(buildDir);
+  const server = await serve(buildDir, { headers: {
+    'Cross-Origin-Opener-Policy': 'same-origin',
+    'Cross-Origin-Embedder-Policy': 'require-corp',
+  } });
   const phone = await openPhone(chromium, executable, 'about:blank');
   const page = phone.page;
   try {
@@ -116,8 +120,10 @@ async function slowed(url) {
       }));
       walks += 1;
     }
+    const isolated = await page.evaluate(() => window.crossOriginIsolated);
     return {
       slowedFirstFrameMs: round(cold),
+      isolated,
       walks,
       walkFrames: times.length,
       walkFrameMedianMs: round(median(times)),
