@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Log.h"
+
 namespace app {
 
 namespace {
@@ -45,11 +47,11 @@ std::optional<double> ParseDecimal(std::string_view text) {
 }
 
 std::string Excerpt(std::string_view text) {
-  if (text.size() <= kExcerptBytes) return std::string(text);
+  if (text.size() <= kExcerptBytes) return platform::Printable(text);
   size_t cut = kExcerptBytes;
   // Step back over continuation bytes so that the cut falls between two characters.
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(text.substr(0, cut)) + "\xE2\x80\xA6";
+  return platform::Printable(text.substr(0, cut)) + "\xE2\x80\xA6";
 }
 
 std::string ShortenQuotedInputs(std::string message, const std::vector<std::string>& inputs) {
@@ -69,7 +71,7 @@ std::string ShortenQuotedInputs(std::string message, const std::vector<std::stri
          at = message.find(input, at + excerpt.size()))
       message.replace(at, input.size(), excerpt);
   }
-  return message;
+  return platform::Printable(message);
 }
 
 }  // namespace app

@@ -19,10 +19,12 @@ std::optional<double> ParseDecimal(std::string_view text);
 
 // The longest part of an argument an error message quotes; longer ones end in "…".
 inline constexpr size_t kExcerptBytes = 80;
-// `text` cut to at most kExcerptBytes (never inside a UTF-8 sequence) and marked as cut.
+// `text` cut to at most kExcerptBytes (never inside a UTF-8 sequence) and marked as cut, its
+// control bytes shown escaped (platform::Printable).
 std::string Excerpt(std::string_view text);
 // `message` with every quotation of a long one of `inputs` (or of the value after the '=' in
-// one) cut down to its excerpt: for messages written by code that quotes input whole.
+// one) cut down to its excerpt, and the whole shown Printable: for messages written by code
+// that quotes input whole.
 std::string ShortenQuotedInputs(std::string message, const std::vector<std::string>& inputs);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -99,17 +100,28 @@ CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, ui
   return command.add_option_function<std::string>(name, set, help)->type_name("N");
 }
 
+CLI::Option* AddDecimalOption(CLI::App& command, const std::string& name, double& value, double min,
+                              double max, const std::string& what, const std::string& help) {
+  auto plain = [](double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", x);
+    return std::string(text);
+  };
+  auto set = [=, &value](const std::string& text) {
+    const std::optional<double> number = ParseDecimal(text);
+    if (!number || *number < min || *number > max)
+      throw CLI::ValidationError(name, "'" + text + "' is not " + what + " from " + plain(min) +
+                                           " to " + plain(max) + " (decimal, such as 20 or 2.5)");
+    value = *number;
+  };
+  return command.add_option_function<std::string>(name, set, help)->type_name("N");
+}
+
 CLI::Option* AddSecondsOption(CLI::App& command, const std::string& name, double& value,
                               uint64_t maxSeconds, const std::string& help) {
-  auto set = [name, &value, maxSeconds](const std::string& text) {
-    const std::optional<double> seconds = ParseDecimal(text);
-    if (!seconds || *seconds > static_cast<double>(maxSeconds))
-      throw CLI::ValidationError(name, "'" + text + "' is not a number of seconds from 0 to " +
-                                           std::to_string(maxSeconds) +
-                                           " (decimal, such as 20 or 2.5)");
-    value = *seconds;
-  };
-  return command.add_option_function<std::string>(name, set, help)->type_name("S");
+  return AddDecimalOption(command, name, value, 0, static_cast<double>(maxSeconds),
+                          "a number of seconds", help)
+      ->type_name("S");
 }
 
 int RunCommandLine(const std::vector<std::string>& args, const std::vector<Subcommand>& commands,

@@ -44,6 +44,10 @@ CLI::Option* AddGameTypeOption(CLI::App& command, std::string& type);
 // A whole number from `min` to `max`.
 CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, uint64_t& value,
                                   uint64_t min, uint64_t max, const std::string& help);
+// A decimal number (an optional fraction after the point) from `min` to `max`; the message
+// of a refusal calls it `what` ("a number of seconds").
+CLI::Option* AddDecimalOption(CLI::App& command, const std::string& name, double& value, double min,
+                              double max, const std::string& what, const std::string& help);
 // A number of seconds from 0 to `maxSeconds`, with an optional decimal fraction.
 CLI::Option* AddSecondsOption(CLI::App& command, const std::string& name, double& value,
                               uint64_t maxSeconds, const std::string& help);

@@ -3,13 +3,11 @@
 #include "app/LayoutDump.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "platform/Adverts.h"
+#include "platform/DataFile.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/KeyboardFocus.h"
@@ -112,18 +110,9 @@ std::string LayoutJson(const Layout& layout) {
 bool LayoutDump::Update(const Layout& layout, std::string* error) {
   std::string json = LayoutJson(layout);
   if (any_ && json == written_) return true;
-  const std::string temporary = path_ + ".tmp";
-  std::FILE* f = std::fopen(temporary.c_str(), "wb");
-  bool ok = f != nullptr;
-  if (ok) {
-    ok = std::fwrite(json.data(), 1, json.size(), f) == json.size();
-    ok = std::fclose(f) == 0 && ok;
-  }
-  ok = ok && std::rename(temporary.c_str(), path_.c_str()) == 0;
-  if (!ok) {
-    const int err = errno;
-    std::remove(temporary.c_str());
-    if (error) *error = "cannot write the layout to '" + path_ + "': " + std::strerror(err);
+  std::string why;
+  if (!platform::DataFile::ReplaceAtomically(path_, json, why)) {
+    if (error) *error = "cannot write the layout to '" + path_ + "': " + why;
     return false;
   }
   written_ = std::move(json);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/Arguments.h"
 #include "app/LayoutDump.h"
 #include "app/PlaySpeed.h"
 #include "app/Presses.h"
@@ -195,7 +196,7 @@ int RunPlay(const PlayArgs& args) {
                      {window->windowWidth(), window->windowHeight()},
                      {window->outputWidth(), window->outputHeight()}, presses.count());
       if (!dump->Update(layout, &error)) {
-        std::cerr << "ludo play: " << error << "\n";
+        std::cerr << "ludo play: " << ShortenQuotedInputs(error, {args.dumpLayout}) << "\n";
         return 1;
       }
     }
@@ -234,11 +235,10 @@ Subcommand MakePlayCommand() {
                    "size and the rectangle, in window coordinates, of each button, offered piece "
                    "and dice a press can reach now; rewritten (atomically) on every change")
         ->type_name("FILE");
-    sub.add_option("--speed", args->speed,
-                   "For tests: run the game's clock N times as fast as real time (1 to 100; "
-                   "default 1); the game's own pause still stops it")
-        ->type_name("N")
-        ->check(CLI::Range(PlaySpeed::kSlowest, PlaySpeed::kFastest));
+    AddDecimalOption(sub, "--speed", args->speed, PlaySpeed::kSlowest, PlaySpeed::kFastest,
+                     "a speed",
+                     "For tests: run the game's clock N times as fast as real time (1 to 100; "
+                     "default 1); the game's own pause still stops it");
   };
   c.run = [args]() { return RunPlay(*args); };
   return c;

@@ -24,6 +24,7 @@ platform::Animator* DiceController::diceAnimator = nullptr;
 int DiceController::diceNo = 0;
 List<int> DiceController::normalArray = NewList<int>();
 List<int> DiceController::AiArray = NewList<int>();
+bool DiceController::rollPending = false;
 int DiceController::maximumSixCounter = 0;
 std::deque<int> DiceController::forcedValues;
 
@@ -32,6 +33,7 @@ void DiceController::InitAllVariables() {
   normalArray = NewList<int>({1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5});
   AiArray = NewList<int>({1, 2, 4, 3, 2, 1, 2, 3, 1, 5, 6, 1, 2, 3, 3, 5});
   maximumSixCounter = 0;
+  rollPending = false;
 }
 
 void DiceController::Start() { diceAnimator = gameObject().GetComponent<platform::Animator>(); }
@@ -76,9 +78,7 @@ void DiceController::RollDice() {
     forcedValues.pop_front();
     maximumSixCounter = diceNo == 6 ? maximumSixCounter + 1 : 0;
     if (maximumSixCounter >= 3) maximumSixCounter = 0;
-    if (MatchEvents::listener) MatchEvents::listener->Rolled(diceNo);
-    if (diceAnimator) diceAnimator->Play("dice");
-    SetEnabled(false);
+    ShowRoll();
     return;
   }
 
@@ -119,13 +119,22 @@ void DiceController::RollDice() {
     maximumSixCounter = 0;
     diceNo = random.Range(1, 6);
   }
-  if (MatchEvents::listener) MatchEvents::listener->Rolled(diceNo);
+  ShowRoll();
+}
 
+void DiceController::ShowRoll() {
+  if (MatchEvents::listener) MatchEvents::listener->Rolled(diceNo);
+  rollPending = true;
   if (diceAnimator) diceAnimator->Play("dice");
   SetEnabled(false);
 }
 
 void DiceController::SetDice() {
+  if (!rollPending) {
+    Engine::Current().log().Write("DiceController.SetDice ignored: no roll pending");
+    return;
+  }
+  rollPending = false;
   if (diceAnimator) diceAnimator->SetInteger("DiceValue", diceNo);
   GameController::SelectPlayers();
 }

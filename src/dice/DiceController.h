@@ -19,6 +19,9 @@ class DiceController : public platform::Component {
   static List<int> normalArray;
   static List<int> AiArray;
   static int maximumSixCounter;
+  // True from a roll until its end hands the value on: an end of roll with no roll behind it
+  // (a binding or a script calling it out of turn) is ignored.
+  static bool rollPending;
 
   static void InitAllVariables();
   void Start() override;
@@ -38,4 +41,8 @@ class DiceController : public platform::Component {
   // Values that the next rolls end on, oldest first, queued by tools that prepare test
   // positions; each is consumed by one roll.
   static std::deque<int> forcedValues;
+
+ private:
+  // The drawn value goes out: the match is told, the roll plays and the dice is disabled.
+  static void ShowRoll();
 };

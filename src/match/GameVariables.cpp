@@ -57,14 +57,7 @@ bool Contains(const std::string& text, std::string_view part) {
 
 void GameVariables::InitAllVariables() {
   BackController::backPressed = false;
-  allPlayers = NewList<GameObject*>();
-  allPlayerObjects = NewList<Player*>();
-  bluePlayers = NewList<Player*>();
-  yellowPlayers = NewList<Player*>();
-  greenPlayers = NewList<Player*>();
-  redPlayers = NewList<Player*>();
-  allBlocks = NewList<GameObject*>();
-  ownedPlayers.clear();
+  NewPieceLists();
   originalPlayerScale = {0, 0};
   quickWinCount = 4;
   teams = NewList<std::string>({"Blue", "Yellow", "Green", "Red"});
@@ -83,6 +76,28 @@ void GameVariables::DestroyPlayerObjects() {
   // A new empty list rather than none: whatever still reads the registry while the scene
   // goes finds no pieces instead of nothing at all.
   allPlayerObjects = NewList<Player*>();
+}
+
+void GameVariables::NewPieceLists() {
+  allPlayers = NewList<GameObject*>();
+  allPlayerObjects = NewList<Player*>();
+  bluePlayers = NewList<Player*>();
+  yellowPlayers = NewList<Player*>();
+  greenPlayers = NewList<Player*>();
+  redPlayers = NewList<Player*>();
+  allBlocks = NewList<GameObject*>();
+  ownedPlayers.clear();
+}
+
+void GameVariables::ReleaseScene() {
+  BoardIndex::InitAllVariables();
+  GameController::ReleaseScene();
+  AIController::InitAllVariables();
+  PlayerKillController::InitAllVariables();
+  PlayerScaleController::InitAllVariables();
+  RewardAdBtn = nullptr;
+  // Last: the lists above held these records.
+  NewPieceLists();
 }
 
 void GameVariables::SetCurrentTeams(const std::vector<std::string>& arr) {
@@ -115,7 +130,9 @@ void GameVariables::Awake() {
 }
 
 void GameVariables::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance != this) return;
+  Instance = nullptr;
+  ReleaseScene();
 }
 
 void GameVariables::Start() {

@@ -37,6 +37,10 @@ class GameVariables : public platform::Component {
   static void InitAllVariables();
   // Drops the piece records of a match being left (the list is emptied, not shared).
   static void DestroyPlayerObjects();
+  // Empties every class-wide list and reference into the match scene as the scene goes, so
+  // that nothing read after a match is left points at its freed objects. The options, the
+  // colours in play and the standings stay for whatever reads them next.
+  static void ReleaseScene();
   static void SetCurrentTeams(const std::vector<std::string>& arr);
   static void SetSixCounter(int index, int value);
   static const List<std::string>& GetCurrentTeams() { return teams; }
@@ -115,6 +119,8 @@ class GameVariables : public platform::Component {
   // Seats the colours of the game type (the ones in `seats` when a saved match is resumed,
   // else drawn where the type draws) and takes the others' pieces and dice spots away.
   static void RotateQuickGame(const std::vector<std::string>* seats);
+  // Fresh, empty piece and block lists; the records the old ones held are freed.
+  static void NewPieceLists();
   // Records owned by the registry; replaced at every reset.
   static std::vector<std::unique_ptr<Player>> ownedPlayers;
 };

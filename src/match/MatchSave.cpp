@@ -11,6 +11,7 @@
 #include "turn/MatchCheck.h"
 
 using platform::Engine;
+using platform::GameObject;
 using platform::SaveSlot;
 
 std::optional<SavedMatch> MatchSave::pending;
@@ -81,16 +82,23 @@ bool MatchSave::CanContinue() {
 
 bool MatchSave::Resume(const SavedMatch& saved) {
   // Everything is checked against the board before anything moves.
+  std::vector<MatchCheck::Standing> standing;
   for (const SavedMatch::Colour& colour : saved.pieces) {
     const List<Player*> list = GameVariables::PlayersOfColour(colour.name);
     bool fits = list->size() == colour.steps.size();
-    for (size_t k = 0; fits && k < colour.steps.size(); ++k)
-      fits = colour.steps[k] == 0 ||
-             BoardIndex::BlockFor((*list)[k]->GetTeamCode(), colour.steps[k]) != nullptr;
+    for (size_t k = 0; fits && k < colour.steps.size(); ++k) {
+      GameObject* block = BoardIndex::BlockFor((*list)[k]->GetTeamCode(), colour.steps[k]);
+      fits = colour.steps[k] == 0 || block != nullptr;
+      standing.push_back({colour.name, colour.steps[k] == 0 ? nullptr : block});
+    }
     if (!fits || MatchCheck::seated != saved.seated) {
       KeepAside(Engine::Current().saveSlot(), "does not fit this board");
       return false;
     }
+  }
+  if (const std::string fault = MatchCheck::SharedBlockFault(standing); !fault.empty()) {
+    KeepAside(Engine::Current().saveSlot(), "is no position a match can reach (" + fault + ")");
+    return false;
   }
   for (const SavedMatch::Colour& colour : saved.pieces) {
     const List<Player*> list = GameVariables::PlayersOfColour(colour.name);

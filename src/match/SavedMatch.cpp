@@ -235,7 +235,13 @@ std::optional<SavedMatch> SavedMatch::FromJson(std::string_view text, std::strin
 }
 
 std::string SavedMatch::Fault() const {
-  if (!GameSelection::FindGameType(game)) return "an unknown game type";
+  const GameSelection::GameType* type = GameSelection::FindGameType(game);
+  if (!type) return "an unknown game type";
+  // The options are the ones the type's menu writes: a type that names the computer's colours
+  // plays against exactly those.
+  if (isComputer != type->isComputer) return "the computer flag is not that of the game type";
+  if (!type->aiColor.empty() && aiColor != type->aiColor)
+    return "the computer's colours are not those of the game type";
   for (auto [list, what] : {std::pair{&aiColor, "aiColor"}, std::pair{&seated, "seated"},
                             std::pair{&teams, "teams"}, std::pair{&quickWinners, "finishers"}})
     if (std::string fault = ColourListFault(*list, what); !fault.empty()) return fault;

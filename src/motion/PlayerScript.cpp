@@ -10,6 +10,7 @@
 #include "motion/PlayerKillController.h"
 #include "motion/PlayerScaleController.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "sound/SFXController.h"
 #include "turn/GameController.h"
 #include "turn/MatchCheck.h"
@@ -23,10 +24,21 @@ void PlayerScript::StartAutomaticMove(Player* piece) {
 }
 
 void PlayerScript::onPlayerClicked(GameObject* playerClicked) {
+  // Only a piece offered for this roll moves: a call with no choice pending (a binding or a
+  // script calling out of turn, after the move or after the match) changes nothing.
+  Player* chosen = nullptr;
+  for (Player* p : *GameController::eligiblePlayersList)
+    if (p->GetPlayerGameObject() == playerClicked) chosen = p;
+  auto* tap = playerClicked ? playerClicked->GetComponent<platform::TapArea>() : nullptr;
+  if (!chosen || !tap || !tap->enabled()) {
+    platform::Engine::Current().log().Write("PlayerScript.onPlayerClicked ignored: " +
+                                            (playerClicked ? playerClicked->name() : "no piece") +
+                                            " has no move");
+    return;
+  }
   GameController::RemoveListeners();
   PlayerScaleController::DestroyIndicators();
-  for (Player* p : *GameController::currentTeamList)
-    if (p->GetPlayerGameObject()->name() == playerClicked->name()) currentPlayerObj = p;
+  currentPlayerObj = chosen;
   InitMove(nullptr);
 }
 

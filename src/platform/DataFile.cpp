@@ -3,6 +3,7 @@
 #include "platform/DataFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,32 @@ namespace platform {
 namespace {
 
 DataStore* store = nullptr;
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// An exclusive lock on a folder among the processes that take it, held while the object lives.
+// A folder that cannot be opened is not locked: the steps under it still run.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0)
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
 
 }  // namespace
 
@@ -97,8 +124,13 @@ bool DataFile::KeepCorruptCopy(const std::string& path, std::string& why) {
     }
     return true;
   }
-  int taken = 0;  // the copies there now: the names up to the first free one
+  // Two games starting together on one folder may both find the file corrupt: each rotates
+  // under a lock on the folder, so that neither moves a copy over one the other has just
+  // moved, and the later one finds the file already kept.
+  const FolderLock lock(FolderOf(path));
   struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return true;
+  int taken = 0;  // the copies there now: the names up to the first free one
   while (taken < kCorruptCopies && ::stat(CorruptCopyName(path, taken).c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) {
       why = CorruptCopyName(path, taken) + " is not a regular file";
@@ -118,11 +150,15 @@ bool DataFile::KeepCorruptCopy(const std::string& path, std::string& why) {
 
 bool DataFile::WriteAtomically(const std::string& directory, const std::string& path,
                                std::string_view text, std::string& why) {
-  if (store) return store->Put(path, text, why);
-  if (!MakeDirectories(directory)) {
+  if (!store && !MakeDirectories(directory)) {
     why = std::strerror(errno);
     return false;
   }
+  return ReplaceAtomically(path, text, why);
+}
+
+bool DataFile::ReplaceAtomically(const std::string& path, std::string_view text, std::string& why) {
+  if (store) return store->Put(path, text, why);
   // A new file of a name no other save uses, created without following any link there;
   // the rename is the only step that publishes it, so a reader finds a whole old or a whole
   // new file, and of two processes saving at once the last whole save wins.

@@ -45,12 +45,15 @@ class DataFile {
   // that a reader finds a whole old or a whole new file. False, with `why`, when it cannot.
   static bool WriteAtomically(const std::string& directory, const std::string& path,
                               std::string_view text, std::string& why);
+  // The same in a folder that must exist already.
+  static bool ReplaceAtomically(const std::string& path, std::string_view text, std::string& why);
   // The name of the corrupt copy of `path` with `age` newer copies.
   static std::string CorruptCopyName(const std::string& path, int age);
   // Moves the corrupt file at `path` to the newest copy's name after moving each earlier
   // copy one name up; when every name is taken the oldest copy is dropped. Only regular
   // files are moved: a name held by anything else stops it before anything has moved, and
-  // a move that fails leaves every file under a name of its own.
+  // a move that fails leaves every file under a name of its own. The rotation holds a lock
+  // on the folder; a file that is gone by then was kept by another game starting at once.
   static bool KeepCorruptCopy(const std::string& path, std::string& why);
   // Removes the file at `path` if there is one.
   static void Remove(const std::string& path);

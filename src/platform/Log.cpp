@@ -1,4 +1,4 @@
-// Debug log storage and echo.
+// Debug log storage and echo, and text made safe to show on a terminal.
 #include "platform/Log.h"
 
 #include <cstdio>
@@ -6,8 +6,24 @@
 
 namespace platform {
 
+std::string Printable(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      shown += c;
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+    shown += escaped;
+  }
+  return shown;
+}
+
 void Log::Write(std::string line) {
-  if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+  if (echo_) std::fprintf(stderr, "%s\n", Printable(line).c_str());
   if (capture_) lines_.push_back(std::move(line));
 }
 

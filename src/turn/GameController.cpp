@@ -41,6 +41,12 @@ void GameController::InitAllVariables() {
   eligiblePlayersBlocksList = NewList<GameObject*>();
 }
 
+void GameController::ReleaseScene() {
+  currentTeamList = NewList<Player*>();
+  eligiblePlayersList = NewList<Player*>();
+  eligiblePlayersBlocksList = NewList<GameObject*>();
+}
+
 void GameController::InitGameController() {
   currentTeam = GameVariables::teams->empty() ? std::string() : (*GameVariables::teams)[0];
   DiceController::SetEnabled(true);

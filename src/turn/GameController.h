@@ -25,6 +25,9 @@ class GameController {
   static List<std::string> quickWinners;
 
   static void InitAllVariables();
+  // Lets go of the match scene's pieces and blocks as the scene goes; the turn and the
+  // standings stay as they were.
+  static void ReleaseScene();
   static void InitGameController();
   static void SelectPlayers();
   static void SetListeners(const List<Player*>& players);

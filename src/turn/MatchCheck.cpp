@@ -52,6 +52,16 @@ std::string MatchCheck::Check() {
   return {};
 }
 
+std::string MatchCheck::SharedBlockFault(const std::vector<Standing>& pieces) {
+  for (size_t i = 0; i < pieces.size(); ++i)
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const Standing &a = pieces[i], &b = pieces[j];
+      if (a.block && a.block == b.block && a.colour != b.colour && !BoardIndex::IsSafe(a.block))
+        return a.colour + " and " + b.colour + " share the unsafe block " + a.block->name();
+    }
+  return {};
+}
+
 std::string MatchCheck::CheckMove(int from, int to) {
   const std::string move = "from " + std::to_string(from) + " to " + std::to_string(to);
   if (to > GameController::TOTAL_MOVES) return "a move past the finish, " + move;

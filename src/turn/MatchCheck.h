@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class GameObject;
+}
+
 class MatchCheck {
  public:
   // The colours seated by the match start, in turn order.
@@ -17,6 +21,16 @@ class MatchCheck {
   static std::string Check();
   // The fault of a move about to go from step `from` to step `to`, or an empty text.
   static std::string CheckMove(int from, int to);
+  // A piece of a colour and the block it stands on (none in the yard).
+  struct Standing {
+    std::string colour;
+    const platform::GameObject* block;
+  };
+  // The fault of a settled position in which pieces of two colours share an unsafe block, or
+  // an empty text. No move ends so: landing by a lone enemy piece captures it, and two or more
+  // form a barrier nothing lands on. (A piece on the move passes such blocks, so this is not
+  // part of Check, which also runs mid-move.)
+  static std::string SharedBlockFault(const std::vector<Standing>& pieces);
   // In debug builds, Check and CheckMove stop the run with the fault's message; elsewhere
   // these do nothing.
   static void DebugCheck();

@@ -47,6 +47,14 @@ TEST(CommandLineTest, NumbersArePlainDecimalForEveryOption) {
       {{"screenshot", "--out", "x.png", "--seconds", "1e1"}, "--seconds: '1e1' is not a number"},
       {{"screenshot", "--out", "x.png", "--seconds", "-1"}, "--seconds: '-1' is not a number"},
       {{"screenshot", "--out", "x.png", "--seconds", "36000.5"}, "from 0 to 36000"},
+      {{"play", "--speed", "0x2"}, "--speed: '0x2' is not a speed from 1 to 100"},
+      {{"play", "--speed", "1e1"}, "--speed: '1e1' is not a speed"},
+      {{"play", "--speed", "+5"}, "--speed: '+5' is not a speed"},
+      {{"play", "--speed", " 7"}, "--speed: ' 7' is not a speed"},
+      {{"play", "--speed", "5 "}, "--speed: '5 ' is not a speed"},
+      {{"play", "--speed", "0x1p3"}, "--speed: '0x1p3' is not a speed"},
+      {{"play", "--speed", "0.5"}, "--speed: '0.5' is not a speed from 1 to 100"},
+      {{"play", "--speed", "100.5"}, "--speed: '100.5' is not a speed from 1 to 100"},
       {{"screenshot", "--out", "x.png", "--size", " 16x16"}, "--size: ' 16x16' is not WxH"},
       {{"screenshot", "--out", "x.png", "--size", "0x40x0x40"}, "--size: '0x40x0x40' is not WxH"},
   };
@@ -101,6 +109,32 @@ TEST(CommandLineTest, RefusalsAreOneShortLine) {
     EXPECT_THAT(run.err, HasSubstr(c.message));
     EXPECT_THAT(run.err, Not(HasSubstr(std::string(81, 'y'))));
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
+  }
+}
+
+// Text from outside echoed in a message never reaches the terminal as control bytes: a
+// script's word, an argument, a file name are shown with those bytes escaped.
+TEST(CommandLineTest, ControlBytesInRefusalsAreShownEscaped) {
+  const std::string raw = "\033]0;T\007\033[2J";
+  const std::string shown = "\\x1b]0;T\\x07\\x1b[2J";
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    std::string message;
+  } cases[] = {
+      {{"script", "-"}, "open " + raw + "\n", "line 1: "},
+      {{"script", "-"}, "open " + raw + std::string(100, 'y') + "\n", "line 1: "},
+      {{"sim", "--type", raw, "--games", "1"}, "", "--type: "},
+      {{"script", "no-such-" + raw}, "", "cannot read script 'no-such-"},
+      {{"--" + raw}, "", "unknown option '--"},
+  };
+  for (const auto& c : cases) {
+    const auto run = RunLudo(c.args, c.input);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_THAT(run.err, HasSubstr(c.message));
+    EXPECT_THAT(run.err, HasSubstr(shown)) << run.err;
+    for (const char byte : run.err.substr(0, run.err.size() - 1))
+      EXPECT_TRUE(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7f) << run.err;
   }
 }
 

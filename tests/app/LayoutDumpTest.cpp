@@ -166,6 +166,20 @@ TEST(LayoutDumpTest, WritesTheFileOnlyWhenTheLayoutChanges) {
   EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
 }
 
+TEST(LayoutDumpTest, ALinkBesideTheFileIsNeitherFollowedNorReplaced) {
+  const test_support::TempFolder folder;
+  const std::filesystem::path path = std::filesystem::path(folder.path()) / "layout.json";
+  const std::string target = folder.Write("precious.txt", "keep me\n");
+  std::filesystem::create_symlink(target, path.string() + ".tmp");
+  app::LayoutDump dump(path.string());
+  const Layout layout{{459, 816}, 0, {}};
+  std::string error;
+  ASSERT_TRUE(dump.Update(layout, &error)) << error;
+  EXPECT_EQ(Read(path), app::LayoutJson(layout));
+  EXPECT_EQ(Read(target), "keep me\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(path.string() + ".tmp"));
+}
+
 TEST(LayoutDumpTest, AFileThatCannotBeWrittenIsAMessage) {
   const test_support::TempFolder folder;
   const std::string path = folder.path() + "/no-such-folder/layout.json";

@@ -138,6 +138,44 @@ TEST_F(MatchResumeTest, ContinuedMatchStandsWhereItWasSaved) {
   }
 }
 
+// The board is known only once a match has opened: a saved position with pieces of two colours
+// on one unsafe block is set aside there, and the match starts from its start instead.
+TEST_F(MatchResumeTest, TwoColoursOnOneUnsafeBlockAreNotContinued) {
+  SavedMatch match;
+  match.game = "QuickAI2p";
+  match.isComputer = true;
+  match.aiColor = {"Green"};
+  match.seated = match.teams = {"Blue", "Green"};
+  match.currentTeam = "Blue";
+  match.sixCounter = {0, 0, 0, 0};
+  match.random = {1, 1};
+  const struct {
+    const char* what;
+    int blue, green;  // steps: Green's step s is Blue's step s + 26 on the ring
+    bool continued;
+  } cases[] = {
+      {"an unsafe block", 30, 4, false},
+      {"a safe block", 35, 9, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    match.pieces = {{"Blue", {c.blue, 0, 0, 0}}, {"Green", {c.green, 0, 0, 0}}};
+    folder.Write("data/match.json", match.ToJson());
+    const std::vector<Json> states =
+        Run("open HomeScreen\ncall HomeScreen.ContinueClicked\nwait 1\nstate\n");
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]["pieces"][0]["step"], c.continued ? c.blue : 0);
+    EXPECT_EQ(Exists(saved + ".corrupt"), !c.continued);
+    if (!c.continued) {
+      EXPECT_THAT(states[0]["log"],
+                  ::testing::Contains(::testing::HasSubstr(
+                      "is no position a match can reach (Blue and Green share the unsafe block")));
+    }
+  }
+}
+
 TEST_F(MatchResumeTest, EveryWayOutOfAMatchRemovesIt) {
   const struct {
     const char* way;
@@ -227,6 +265,17 @@ TEST(SavedMatchTest, PositionsNoMatchReachesAreRefused) {
       {"an unknown colour", [](Json& j) { j["currentTeam"] = "Purple"; }},
       {"a winner", [](Json& j) { j["winner"] = "Blue"; }},
       {"an unknown game type", [](Json& j) { j["options"]["game"] = "Quick9"; }},
+      {"a local type with the computer on, seated as the classic game",
+       [](Json& j) {
+         j["options"]["game"] = "Quick4";
+         j["seated"] = {"Blue", "Yellow", "Green", "Red"};
+         j["teams"] = {"Blue", "Yellow", "Red"};
+       }},
+      {"computer colours of another type", [](Json& j) { j["options"]["aiColor"] = {"Green"}; }},
+      {"no person seated",
+       [](Json& j) {
+         j["options"]["aiColor"] = {"Blue", "Yellow", "Green", "Red"};
+       }},
       {"a dice value of 7", [](Json& j) { j["dice"]["value"] = 7; }},
       {"a run of three sixes", [](Json& j) { j["dice"]["sixRun"] = 3; }},
       {"a quick counter of 3", [](Json& j) { j["dice"]["sixCounter"][1] = 3; }},

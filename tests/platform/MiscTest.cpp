@@ -1,10 +1,11 @@
-// Smaller engine facilities: the main-thread queue, tap routing and the back key, and the
-// link opener.
+// Smaller engine facilities: the main-thread queue, tap routing and the back key, the link
+// opener and the log's echo.
 #include <gmock/gmock.h>
 
 #include <thread>
 
 #include "EngineFixture.h"
+#include "platform/Log.h"
 
 namespace platform_test {
 namespace {
@@ -165,6 +166,19 @@ TEST_F(EngineTest, OpenUrlOnlyOpensPlainHttpsAddresses) {
     }
   }
   engine.system().SetBackend(nullptr);
+}
+
+// A log line echoed to the terminal shows control bytes escaped and keeps them in what it holds.
+TEST(LogTest, EchoedLinesShowControlBytesEscaped) {
+  platform::Log log;
+  log.SetEcho(true);
+  const std::string line = "Saved match: key \033]0;T\007\033[2J\x7f end\tof\nline";
+  ::testing::internal::CaptureStderr();
+  log.Write(line);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Saved match: key \\x1b]0;T\\x07\\x1b[2J\\x7f end\\x09of\\x0aline\n");
+  EXPECT_THAT(log.lines(), ElementsAre(line));
+  EXPECT_EQ(platform::Printable("caf\xC3\xA9 ok"), "caf\xC3\xA9 ok");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -17,8 +18,10 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/DataFile.h"
 #include "platform/Preferences.h"
 
 namespace platform_test {
@@ -270,6 +273,34 @@ TEST_F(PreferencesTest, EachCorruptFileIsKeptUntilFiveNewerOnesAre) {
   EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.txt.corrupt.5"));
   EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.txt"));
   EXPECT_THAT(log, SizeIs(7));
+}
+
+// Two games starting together on one folder both find the file corrupt and set it aside at
+// the same moment: the earlier copy survives, one name up, whichever of them comes first.
+TEST_F(PreferencesTest, TwoGamesKeepingOneCorruptFileTogetherLoseNoEarlierCopy) {
+  const std::string path = dir + "/prefs.txt";
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Reset();
+    WriteFile("prefs.txt", "junk");
+    WriteFile("prefs.txt.corrupt", "older junk");
+    std::atomic<int> ready{0};
+    bool kept[2] = {false, false};
+    auto keep = [&](int who) {
+      ++ready;
+      while (ready.load() < 2) {
+      }
+      std::string why;
+      kept[who] = platform::DataFile::KeepCorruptCopy(path, why);
+    };
+    std::thread first(keep, 0), second(keep, 1);
+    first.join();
+    second.join();
+    EXPECT_TRUE(kept[0] && kept[1]);
+    ASSERT_EQ(ReadFile("prefs.txt.corrupt"), "junk");
+    ASSERT_EQ(ReadFile("prefs.txt.corrupt.1"), "older junk");
+    ASSERT_FALSE(std::filesystem::exists(path));
+  }
 }
 
 TEST_F(PreferencesTest, FileThatIsThereButCannotBeUsedIsLeftAlone) {
