@@ -131,9 +131,10 @@ ScriptRunner::ScriptRunner(Options options, std::ostream& out, std::ostream& err
     : options_(std::move(options)), out_(out), err_(err), engine_(std::make_unique<Engine>()) {
   platform::EngineScope scope(*engine_);
   engine_->random().Seed(options_.seed);
-  if (!options_.prefsDir.empty())
-    engine_->prefs() = platform::Preferences::Open(
-        options_.prefsDir, [this](const std::string& l) { engine_->log().Write(l); });
+  auto log = [this](const std::string& l) { engine_->log().Write(l); };
+  engine_->prefs() = options_.prefsDir.empty()
+                         ? platform::Preferences(log)
+                         : platform::Preferences::Open(options_.prefsDir, log);
   // The match in progress is kept beside the preferences, or in the run's own memory.
   engine_->saveSlot() = options_.prefsDir.empty()
                             ? platform::SaveSlot::InMemory()
@@ -366,8 +367,9 @@ void ScriptRunner::PrintState() {
   s["events"] = events;
   s["ignored"] = std::exchange(ignored_, {});
   // Preferences and log lines may hold any bytes: those that are not UTF-8 print as U+FFFD,
-  // keeping every line valid JSON.
-  out_ << s.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+  // keeping every line valid JSON. Each state goes out whole when it is taken, for a program
+  // that follows the run as it goes.
+  out_ << s.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n" << std::flush;
 }
 
 }  // namespace app

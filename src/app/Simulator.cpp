@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "app/AutoPlayer.h"
 #include "app/WorkerPool.h"
@@ -265,10 +266,17 @@ SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, 
   } catch (const WorkerStartFailure& f) {
     throw SimFailure{f.message};
   }
+  // Reports are read as the workers end, so the first failure ends the run at once (the pool
+  // ends the workers still playing); the totals are added in worker order.
+  std::vector<SimTotals> reports(pool.size());
+  for (size_t n = 0; n < pool.size(); ++n) {
+    auto [i, report] = pool.FinishNext();
+    if (i >= reports.size()) throw SimFailure{"cannot watch the workers"};
+    reports[i] = ReadReport(report);
+  }
   SimTotals totals;
   totals.positionHash = 0;
-  // The first failure ends the run; the pool ends the workers still playing.
-  for (size_t i = 0; i < pool.size(); ++i) totals.Add(ReadReport(pool.Finish(i)));
+  for (const SimTotals& r : reports) totals.Add(r);
   return totals;
 }
 

@@ -1,6 +1,7 @@
 // Starting, reading and ending the worker processes of a simulation run.
 #include "app/WorkerPool.h"
 
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
@@ -13,17 +14,6 @@
 namespace app {
 
 namespace {
-
-std::string ReadAll(int fd) {
-  std::string data;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return data;
-    data.append(buf, static_cast<size_t>(n));
-  }
-}
 
 [[noreturn]] void CannotStart(int error) {
   throw WorkerStartFailure{std::string("cannot start a worker: ") + std::strerror(error)};
@@ -66,18 +56,41 @@ void WorkerPool::Start(const std::function<std::string()>& work) {
     ::_exit(platform::WriteAll(fds[1], work()) ? 0 : 1);
   }
   ::close(fds[1]);
-  workers_.push_back({pid, fds[0]});
+  workers_.push_back({pid, fds[0], {}});
 }
 
-WorkerPool::Report WorkerPool::Finish(size_t i) {
-  Worker& w = workers_[i];
-  Report report;
-  report.data = ReadAll(w.fd);
-  ::close(w.fd);
-  w.fd = -1;
-  report.status = Wait(w.pid);
-  w.pid = -1;
-  return report;
+std::pair<size_t, WorkerPool::Report> WorkerPool::FinishNext() {
+  for (;;) {
+    std::vector<pollfd> watched;
+    std::vector<size_t> index;
+    for (size_t i = 0; i < workers_.size(); ++i)
+      if (workers_[i].fd >= 0) {
+        watched.push_back({workers_[i].fd, POLLIN, 0});
+        index.push_back(i);
+      }
+    if (watched.empty()) return {workers_.size(), Report{}};
+    if (::poll(watched.data(), watched.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      return {workers_.size(), Report{}};
+    }
+    for (size_t k = 0; k < watched.size(); ++k) {
+      if (watched[k].revents == 0) continue;
+      Worker& w = workers_[index[k]];
+      char buf[65536];
+      const ssize_t n = ::read(w.fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n > 0) {
+        w.data.append(buf, static_cast<size_t>(n));
+        continue;
+      }
+      // The end of its pipe: the worker has sent all it will.
+      ::close(w.fd);
+      w.fd = -1;
+      Report report{std::move(w.data), Wait(w.pid)};
+      w.pid = -1;
+      return {index[k], std::move(report)};
+    }
+  }
 }
 
 }  // namespace app

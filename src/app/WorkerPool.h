@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -34,13 +35,16 @@ class WorkerPool {
   // WorkerStartFailure when the worker cannot be started.
   void Start(const std::function<std::string()>& work);
   size_t size() const { return workers_.size(); }
-  // Everything worker `i` sent, once it has ended.
-  Report Finish(size_t i);
+  // Reads from every running worker at once until one of them has ended, and gives that
+  // worker's index and everything it sent: a worker that dies is seen when it dies, whatever
+  // the others are doing. At most size() calls, one per worker.
+  std::pair<size_t, Report> FinishNext();
 
  private:
   struct Worker {
     pid_t pid;
     int fd;
+    std::string data;  // what it has sent so far
   };
 
   const pid_t parent_ = ::getpid();

@@ -1,6 +1,9 @@
 // Saving the match at its stable points, offering it, and putting it back.
 #include "match/MatchSave.h"
 
+#include <cstdio>
+#include <random>
+
 #include "dice/DiceController.h"
 #include "match/BoardIndex.h"
 #include "match/GameSelection.h"
@@ -15,6 +18,7 @@ using platform::GameObject;
 using platform::SaveSlot;
 
 std::optional<SavedMatch> MatchSave::pending;
+std::string MatchSave::matchId;
 bool MatchSave::saving = false;
 bool MatchSave::warned = false;
 
@@ -41,15 +45,29 @@ std::optional<SavedMatch> ReadSlot(const SaveSlot& slot, SaveSlot::Status& statu
   return SavedMatch::FromJson(text, why);
 }
 
+// A match id from the system's entropy, never from the game's random source: drawing it must
+// not change the dice.
+std::string NewMatchId() {
+  std::random_device entropy;
+  char text[17];
+  std::snprintf(text, sizeof text, "%08x%08x", entropy(), entropy());
+  return text;
+}
+
 }  // namespace
 
-void MatchSave::Begin() { saving = true; }
+void MatchSave::Begin() {
+  saving = true;
+  matchId = NewMatchId();
+}
 
 void MatchSave::Save() {
   SaveSlot& slot = Engine::Current().saveSlot();
   if (!saving || !slot.keeps()) return;
   std::string why;
-  if (slot.Write(SavedMatch::Take().ToJson(), why)) {
+  SavedMatch match = SavedMatch::Take();
+  match.id = matchId;
+  if (slot.Write(match.ToJson(), why)) {
     warned = false;
   } else if (!warned) {
     Log("cannot save " + slot.where() + " (" + why + ")");
@@ -59,7 +77,11 @@ void MatchSave::Save() {
 
 void MatchSave::End() {
   saving = false;
-  Engine::Current().saveSlot().Remove();
+  SaveSlot& slot = Engine::Current().saveSlot();
+  SaveSlot::Status status;
+  std::string why;
+  const std::optional<SavedMatch> saved = ReadSlot(slot, status, why);
+  if (saved && !matchId.empty() && saved->id == matchId) slot.Remove();
 }
 
 std::optional<SavedMatch> MatchSave::Offer() {
@@ -127,6 +149,7 @@ bool MatchSave::Resume(const SavedMatch& saved) {
   DiceController::SetEnabled(false);
   DiceController::ResetDice();
 
+  if (!saved.id.empty()) matchId = saved.id;
   Engine::Current().random().Restore(saved.random);
   GameController::HandTurn();
   return true;

@@ -17,12 +17,13 @@ class MatchSave {
   // Continue, consumed by the match start).
   static std::optional<SavedMatch> pending;
 
-  // The match start: from now on the stable points save the match.
+  // The match start: from now on the stable points save the match, under a new match id.
   static void Begin();
   // A stable point: replaces the saved match by the match as it stands.
   static void Save();
-  // The match has ended or is being left: the saved match is removed and nothing more is
-  // saved until the next match start.
+  // The match has ended or is being left: nothing more is saved until the next match start,
+  // and the saved match is removed if it is still this one (another game on the same folder
+  // may have saved its own since).
   static void End();
 
   // The saved match, when there is one that can be continued. A saved match that cannot be
@@ -37,6 +38,7 @@ class MatchSave {
   static bool Resume(const SavedMatch& saved);
 
  private:
+  static std::string matchId;  // the id the stable points save under
   static bool saving;
   static bool warned;
 };

@@ -165,6 +165,7 @@ std::string SavedMatch::ToJson() const {
   const Json doc = {
       {"format", kFormat},
       {"version", kVersion},
+      {"id", id},
       {"options", {{"game", game}, {"isComputer", isComputer}, {"aiColor", aiColor}}},
       {"seated", seated},
       {"teams", teams},
@@ -195,6 +196,7 @@ std::optional<SavedMatch> SavedMatch::FromJson(std::string_view text, std::strin
     if (const int version = r.Int("version", 0, 1 << 30); version != kVersion)
       throw std::runtime_error("format version " + std::to_string(version) + ", not " +
                                std::to_string(kVersion));
+    if (doc.contains("id")) m.id = r.Text("id");
     const Reader options = r.Object("options");
     m.game = options.Text("game");
     m.isComputer = options.Bool("isComputer");

@@ -20,6 +20,9 @@ struct SavedMatch {
     std::vector<int> steps;  // one per piece, in the colour's list order; 0 in the yard
   };
 
+  // Which match this is, drawn when it starts and kept while it is continued, so that a game
+  // removes the file only while it still holds its own match. Empty in files of older builds.
+  std::string id;
   std::string game;
   bool isComputer = false;
   std::vector<std::string> aiColor;

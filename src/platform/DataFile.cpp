@@ -20,35 +20,27 @@ namespace {
 
 DataStore* store = nullptr;
 
-std::string FolderOf(const std::string& path) {
+}  // namespace
+
+void DataFile::UseStore(DataStore* s) { store = s; }
+
+FolderLock::FolderLock(const std::string& folder) {
+  if (store) return;
+  fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ >= 0)
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string DataFile::FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
-
-// An exclusive lock on a folder among the processes that take it, held while the object lives.
-// A folder that cannot be opened is not locked: the steps under it still run.
-class FolderLock {
- public:
-  explicit FolderLock(const std::string& folder)
-      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ >= 0)
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-  }
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int fd_;
-};
-
-}  // namespace
-
-void DataFile::UseStore(DataStore* s) { store = s; }
 
 bool DataFile::MakeDirectories(const std::string& dir) {
   if (dir.empty()) return false;

@@ -22,6 +22,20 @@ class DataStore {
   virtual void Remove(const std::string& path) = 0;
 };
 
+// An exclusive lock on a folder among the processes that take it, held while the object
+// lives, for steps that read a file and write it back. A folder that cannot be opened (not
+// made yet, or files kept in a store) is not locked: the steps under it still run.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
 class DataFile {
  public:
   // Far above anything the game stores: a larger file is not read to its end.
@@ -47,6 +61,8 @@ class DataFile {
                               std::string_view text, std::string& why);
   // The same in a folder that must exist already.
   static bool ReplaceAtomically(const std::string& path, std::string_view text, std::string& why);
+  // The folder that holds `path` ("." for a bare name).
+  static std::string FolderOf(const std::string& path);
   // The name of the corrupt copy of `path` with `age` newer copies.
   static std::string CorruptCopyName(const std::string& path, int age);
   // Moves the corrupt file at `path` to the newest copy's name after moving each earlier

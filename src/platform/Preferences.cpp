@@ -62,6 +62,11 @@ std::optional<std::string> Unescape(std::string_view s) {
   return out;
 }
 
+// The bytes one entry takes in the file: its key and value escaped, a tab and a line end.
+size_t EntryBytes(std::string_view key, std::string_view value) {
+  return Escape(key).size() + Escape(value).size() + 2;
+}
+
 }  // namespace
 
 std::string Preferences::Serialize(const std::map<std::string, std::string, std::less<>>& values) {
@@ -131,6 +136,7 @@ Preferences Preferences::Open(const std::string& directory, LogFn log) {
     return p;
   }
   p.values_ = std::move(*parsed);
+  p.bytes_ = text.size();
   return p;
 }
 
@@ -160,24 +166,60 @@ const std::string* Preferences::Find(std::string_view key) const {
   return it == values_.end() ? nullptr : &it->second;
 }
 
-void Preferences::Set(std::string_view key, std::string_view value) {
+bool Preferences::Set(std::string_view key, std::string_view value) {
   auto it = values_.find(key);
+  if (it != values_.end() && it->second == value) return true;
+  const size_t bytes =
+      bytes_ - (it == values_.end() ? 0 : EntryBytes(key, it->second)) + EntryBytes(key, value);
+  if (bytes > kMaxBytes) {
+    Log("Preferences: " + std::string(key.substr(0, 80)) +
+        " not kept: the preferences would pass " + std::to_string(kMaxBytes) + " bytes");
+    return false;
+  }
   if (it == values_.end())
     values_.emplace(std::string(key), std::string(value));
   else
     it->second = std::string(value);
+  bytes_ = bytes;
+  changes_[std::string(key)] = std::string(value);
+  return true;
 }
 
 void Preferences::Delete(std::string_view key) {
   auto it = values_.find(key);
-  if (it != values_.end()) values_.erase(it);
+  if (it == values_.end()) return;
+  bytes_ -= EntryBytes(key, it->second);
+  values_.erase(it);
+  changes_[std::string(key)] = std::nullopt;
+}
+
+std::map<std::string, std::string, std::less<>> Preferences::StoredWithChanges() const {
+  std::map<std::string, std::string, std::less<>> values = values_;
+  std::string text, why;
+  if (!path_.empty() && DataFile::Read(path_, text, why) == DataFile::ReadResult::kRead)
+    if (auto stored = Parse(text)) values = std::move(*stored);
+  for (const auto& [key, value] : changes_)
+    if (value)
+      values[key] = *value;
+    else
+      values.erase(key);
+  return values;
+}
+
+void Preferences::Reload() {
+  if (keepFileAsItIs_) return;
+  values_ = StoredWithChanges();
+  bytes_ = Serialize(values_).size();
 }
 
 bool Preferences::Save() {
   // A store that was never given a folder has nothing to write; one whose folder could
   // not be found, or whose file is there but cannot be used, has said so once when it was
   // opened.
-  if (path_.empty()) return !opened_;
+  if (path_.empty()) {
+    changes_.clear();
+    return !opened_;
+  }
   if (keepFileAsItIs_) return false;
   auto fail = [this](const std::string& why) {
     if (!warnedUnwritable_)
@@ -185,8 +227,18 @@ bool Preferences::Save() {
     warnedUnwritable_ = true;
     return false;
   };
+  // Another game's save between this one's read and write would be lost: the folder is locked
+  // from the one to the other.
+  const FolderLock lock(directory_);
+  std::map<std::string, std::string, std::less<>> merged = StoredWithChanges();
+  const std::string text = Serialize(merged);
+  // Only another game's keys can take the merged file past the limit each store keeps to.
+  if (text.size() > kMaxBytes) return fail("more than " + std::to_string(kMaxBytes) + " bytes");
   std::string why;
-  if (!DataFile::WriteAtomically(directory_, path_, Serialize(values_), why)) return fail(why);
+  if (!DataFile::WriteAtomically(directory_, path_, text, why)) return fail(why);
+  values_ = std::move(merged);
+  bytes_ = text.size();
+  changes_.clear();
   warnedUnwritable_ = false;
   return true;
 }

@@ -13,3 +13,9 @@ void SoundPreferences::ApplyMusic(const platform::Preferences& prefs,
                                   platform::AudioSource* music) {
   if (music) music->SetMute(Is(prefs, kMusic, "Off"));
 }
+
+void SoundPreferences::TakeUpStored(platform::Engine& engine) {
+  engine.prefs().Reload();
+  platform::GameObject* music = engine.scenes().Find("MusicGameObject");
+  ApplyMusic(engine.prefs(), music ? music->GetComponent<platform::AudioSource>() : nullptr);
+}

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Audio.h"
+#include "platform/Engine.h"
 #include "platform/Preferences.h"
 
 class SoundPreferences {
@@ -23,4 +24,7 @@ class SoundPreferences {
   static void Toggle(platform::Preferences& prefs, std::string_view key);
   // Mutes the music player exactly when "MusicPref" reads "Off"; volumes are left alone.
   static void ApplyMusic(const platform::Preferences& prefs, platform::AudioSource* music);
+  // Another game (a tab of the page) has saved the preferences: the engine's store takes up
+  // what is stored now, and the music player follows its switch.
+  static void TakeUpStored(platform::Engine& engine);
 };

@@ -176,6 +176,39 @@ TEST_F(MatchResumeTest, TwoColoursOnOneUnsafeBlockAreNotContinued) {
   }
 }
 
+// Two games on one folder: the second starts its match while the first is in its own, and
+// the first then wins. The saved match is the second's now, and it is left for it.
+TEST_F(MatchResumeTest, AMatchThatEndsLeavesAnotherGamesSavedMatch) {
+  std::filesystem::create_directories(dir);
+  const std::string in = folder.path() + "/first.in", out = folder.path() + "/first.out";
+  ASSERT_EQ(::mkfifo(in.c_str(), 0600), 0);
+  const pid_t first = test_support::StartLudo({"--prefs-dir", dir, "script", "-"}, in, out);
+  std::ofstream feed(in);
+  feed << "seed 3\noptions QuickAI2p true Green\nopen GamePlay\nplace Blue 0 57\n"
+          "place Blue 1 57\nplace Blue 2 57\nplace Blue 3 56\nsettle\nstate\n"
+       << std::flush;
+  // The first game's state line says its match has started and been saved.
+  while (ReadFile(out).find('\n') == std::string::npos) {
+    ASSERT_EQ(::waitpid(first, nullptr, WNOHANG), 0) << "the first game ended early";
+    ::usleep(10000);
+  }
+  EXPECT_TRUE(Exists(saved));
+
+  Run("seed 4\noptions Quick3 false\nopen GamePlay\nautoplay on\nwait 20\n");
+  feed << "force 1\nroll\nsettle\nstate\n" << std::flush;
+  feed.close();
+  int status = 0;
+  ASSERT_EQ(::waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::string last = ReadFile(out).substr(ReadFile(out).find('\n') + 1);
+  EXPECT_TRUE(Json::parse(last)["victoryShown"].get<bool>());
+
+  std::string why;
+  const auto match = SavedMatch::FromJson(ReadFile(saved), why);
+  ASSERT_TRUE(match) << why;
+  EXPECT_EQ(match->game, "Quick3");
+}
+
 TEST_F(MatchResumeTest, EveryWayOutOfAMatchRemovesIt) {
   const struct {
     const char* way;

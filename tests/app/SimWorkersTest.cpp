@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -105,6 +107,23 @@ TEST(SimWorkersTest, WorkersEndWhenTheRunIsKilled) {
     }
   }
   ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+// Whichever worker dies, the run says so as soon as it does and ends the others, even when
+// they would play on for hours; here the last one started is killed.
+TEST(SimWorkersTest, AKilledWorkerEndsTheRunAtOnce) {
+  auto run = std::async(std::launch::async, [] { return test_support::RunLudo(kEndlessSim); });
+  std::vector<pid_t> workers;
+  for (const auto give_up = Clock::now() + 60s; workers.size() < 4 && Clock::now() < give_up;) {
+    std::this_thread::sleep_for(20ms);
+    for (const pid_t ludo : ChildrenOf(::getpid())) workers = ChildrenOf(ludo);
+  }
+  ASSERT_EQ(workers.size(), 4u);
+  ASSERT_EQ(::kill(*std::max_element(workers.begin(), workers.end()), SIGKILL), 0);
+  // Without the run ending, the endless one would hold the test to its time limit.
+  const auto result = run.get();
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.err, ::testing::HasSubstr("a worker was ended by signal 9"));
 }
 
 TEST(SimWorkersTest, AWorkerThatCannotStartEndsTheOnesStarted) {

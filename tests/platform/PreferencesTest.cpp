@@ -303,6 +303,53 @@ TEST_F(PreferencesTest, TwoGamesKeepingOneCorruptFileTogetherLoseNoEarlierCopy) 
   }
 }
 
+// Two games (or tabs) open the store together; each saves only what it changed, over what the
+// other saved by then, so neither writes back a setting of its own that the other has changed.
+TEST_F(PreferencesTest, TwoGamesOnOneFolderKeepEachOthersChanges) {
+  WriteFile("prefs.txt", "ludo-preferences 1\nMusicPref\tOn\nSfxPref\tOn\nplayer\tone\n");
+  Preferences first = Open(), second = Open();
+  first.Set("MusicPref", "Off");
+  ASSERT_TRUE(first.Save());
+  // The second still holds "On": writing it again changes nothing of its own.
+  second.Set("MusicPref", "On");
+  second.Set("SfxPref", "Off");
+  second.Delete("player");
+  ASSERT_TRUE(second.Save());
+  EXPECT_EQ(second.Get("MusicPref"), "Off") << "a save takes up what is stored";
+  first.Reload();
+  EXPECT_EQ(first.Get("SfxPref"), "Off");
+  EXPECT_FALSE(first.Has("player"));
+  const Preferences again = Open();
+  EXPECT_EQ(again.entries(), (std::map<std::string, std::string, std::less<>>{{"MusicPref", "Off"},
+                                                                              {"SfxPref", "Off"}}));
+  EXPECT_THAT(log, IsEmpty());
+}
+
+// The store never writes a file larger than it reads back: the value that would pass the
+// limit is refused with one line, and everything else is kept and read back.
+TEST_F(PreferencesTest, AValueThatWouldPassTheSizeLimitIsRefused) {
+  const std::string big(4000, 'v');
+  for (Preferences prefs :
+       {Open(), Preferences([this](const std::string& l) { log.push_back(l); })}) {
+    log.clear();
+    int kept = 0;
+    for (int i = 0; i < 300; ++i) kept += prefs.Set("key" + std::to_string(i), big) ? 1 : 0;
+    EXPECT_GT(kept, 200);
+    EXPECT_LT(kept, 300);
+    EXPECT_THAT(log, SizeIs(300 - kept));
+    EXPECT_THAT(log[0], ::testing::HasSubstr("key" + std::to_string(kept) + " not kept"));
+    EXPECT_FALSE(prefs.Has("key" + std::to_string(kept)));
+    // A smaller value still fits where a larger one would not.
+    EXPECT_TRUE(prefs.Set("small", "1"));
+    EXPECT_TRUE(prefs.Save());
+  }
+  log.clear();
+  const Preferences again = Open();
+  EXPECT_TRUE(again.Has("small"));
+  EXPECT_TRUE(again.Has("key0"));
+  EXPECT_THAT(log, IsEmpty()) << "the file written is read back whole";
+}
+
 TEST_F(PreferencesTest, FileThatIsThereButCannotBeUsedIsLeftAlone) {
   const std::string path = dir + "/prefs.txt";
   const struct {

@@ -119,8 +119,9 @@ LudoResult RunLudo(const std::vector<std::string>& args, const std::string& inpu
   return result;
 }
 
-pid_t StartLudo(const std::vector<std::string>& args) {
-  return Spawn(args, "/tmp", "/dev/null", "/dev/null", "/dev/null");
+pid_t StartLudo(const std::vector<std::string>& args, const std::string& in,
+                const std::string& out) {
+  return Spawn(args, "/tmp", in, out, "/dev/null");
 }
 
 std::string WithoutLeakChecks() {

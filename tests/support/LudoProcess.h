@@ -33,9 +33,11 @@ std::string WithoutLeakChecks();
 LudoResult RunLudo(const std::vector<std::string>& args, const std::string& input = {},
                    Output output = Output::Captured, const Environment& environment = {});
 
-// Starts `ludo ARGS...` with its input and outputs on /dev/null and returns its pid; the
-// caller waits for it.
-pid_t StartLudo(const std::vector<std::string>& args);
+// Starts `ludo ARGS...` with its input from the file `in` (a FIFO lets a test feed it as it
+// goes), its standard output to the file `out` and its standard error discarded, and returns
+// its pid; the caller waits for it.
+pid_t StartLudo(const std::vector<std::string>& args, const std::string& in = "/dev/null",
+                const std::string& out = "/dev/null");
 
 // A file in a fresh temporary folder, removed with the folder when the object goes.
 class TempFolder {

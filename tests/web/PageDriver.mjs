@@ -62,25 +62,9 @@ export function serve(root, { files = {}, headers = {} } = {}) {
   });
 }
 
-// Headless Chromium with a phone's page open on `url`. The page's log lines collect in
-// `lines`; `waitFor(text)` resolves when a line containing it has come. `init`, a function,
-// runs in the page before its own scripts at every load. Gives {page, context, lines,
-// waitFor, close}.
-export async function openPhone(chromium, executablePath, url, { init } = {}) {
-  const profile = mkdtempSync(join(tmpdir(), 'ludo-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath,
-    args,
-    headless: true,
-    viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 3,
-    hasTouch: true,
-    isMobile: true,
-  });
-  const page = context.pages()[0] || (await context.newPage());
+// Collects the log lines of `page` in `lines`; `waitFor(text)` resolves when a line containing
+// it has come since the last line waited for.
+function watch(page) {
   const lines = [];
   const waiters = [];
   page.on('console', (message) => {
@@ -109,6 +93,29 @@ last lines:\n  ${lines.slice(-15).join('\n  ')}`)), timeout);
     });
   };
   waitFor.from = 0;
+  return { lines, waitFor };
+}
+
+// Headless Chromium with a phone's page open on `url`. The page's log lines collect in
+// `lines`; `waitFor(text)` resolves when a line containing it has come. `init`, a function,
+// runs in the page before its own scripts at every load. Gives {page, context, lines,
+// waitFor, close}.
+export async function openPhone(chromium, executablePath, url, { init } = {}) {
+  const profile = mkdtempSync(join(tmpdir(), 'ludo-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath,
+    args,
+    headless: true,
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3,
+    hasTouch: true,
+    isMobile: true,
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  const { lines, waitFor } = watch(page);
   if (init) await context.addInitScript(init);
   await page.goto(url);
   const close = async () => {
@@ -116,6 +123,15 @@ last lines:\n  ${lines.slice(-15).join('\n  ')}`)), timeout);
     rmSync(profile, { recursive: true, force: true });
   };
   return { page, context, lines, waitFor, close };
+}
+
+// Another tab of the phone's browser (the same storage) open on `url`, in front: {page, context,
+// lines, waitFor, close}.
+export async function openTab(phone, url) {
+  const page = await phone.context.newPage();
+  const { lines, waitFor } = watch(page);
+  await page.goto(url);
+  return { page, context: phone.context, lines, waitFor, close: () => page.close() };
 }
 
 // The page's layout: {window, presses, items: [{name, kind, x, y, w, h}]}.

@@ -4,13 +4,15 @@
 // person's dice, and the pause pop-up over it, are redrawn on a timer at the dice glow's low
 // rate); and, once the offline worker is in charge, the game starts with the network off and
 // the server stopped. The manifest it links parses and its icons are PNGs of the sizes it says.
+// Two tabs keep each other's settings: a tab saves only what it changed, and takes up what
+// another tab saved.
 // Usage: node revisit.mjs BUILD_WEB_DIR. Exits 77 (skipped) without chromium or node_modules.
 import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import {
-  findChromium, openPhone, pressItem, serve, waitLayout as waitLayoutOf,
+  findChromium, openPhone, openTab, pressItem, serve, waitLayout as waitLayoutOf,
 } from './PageDriver.mjs';
 import { pngHeader } from './Png.mjs';
 
@@ -46,7 +48,9 @@ const page = phone.page;
 const press = (name) => pressItem(phone, name, 60000);
 const waitLayout = (pattern, timeout = 60000) => waitLayoutOf(page, pattern, timeout);
 const storedPrefs = () => page.evaluate(() => localStorage.getItem('/ludo/prefs.txt') || '');
-const musicPref = async () => (/^MusicPref\t(\S+)$/m.exec(await storedPrefs()) || [])[1];
+const storedPref = async (key) =>
+  (new RegExp(`^${key}\t(\\S+)$`, 'm').exec(await storedPrefs()) || [])[1];
+const musicPref = () => storedPref('MusicPref');
 // Over `ms` of quiet, the display frames asked for and the turns of the frame loop run.
 const quiet = (ms) => page.evaluate((ms) => new Promise((done) => {
   const frames = window.ludoAnimationFrames;
@@ -80,6 +84,33 @@ try {
     throw new Error(`the toggle after the reload left the storage holding:\n${await storedPrefs()}`);
   await press('CancelButton');
   console.log('revisit: the music turned off stays off across a reload');
+
+  // --- two tabs: neither writes back a setting the other changed ------------------------
+  const other = await openTab(phone, `${server.url}?adverts=0&seed=12`);
+  await other.waitFor('Scene: HomeScreen');
+  await page.bringToFront();
+  await press('SettingsButton');
+  await press('MusicToggle');
+  await other.waitFor('Storage: another tab saved');
+  await other.page.bringToFront();
+  await pressItem(other, 'SettingsButton', 60000);
+  await pressItem(other, 'SfxToggle', 60000);
+  if ((await musicPref()) !== 'Off' || (await storedPref('SfxPref')) !== 'Off')
+    throw new Error(`the other tab's effects switch left the storage holding:\n${
+      await storedPrefs()}`);
+  // It knew the music was off: its toggle turns it on.
+  await pressItem(other, 'MusicToggle', 60000);
+  if ((await musicPref()) !== 'On')
+    throw new Error(`the other tab's music toggle left the storage holding:\n${
+      await storedPrefs()}`);
+  await other.close();
+  await page.bringToFront();
+  await phone.waitFor('Storage: another tab saved');
+  await press('SfxToggle');
+  await press('CancelButton');
+  if ((await musicPref()) !== 'On' || (await storedPref('SfxPref')) !== 'On')
+    throw new Error(`back in the first tab, the storage holds:\n${await storedPrefs()}`);
+  console.log('revisit: two tabs keep each other\'s settings');
 
   // --- no display frames while the page waits -----------------------------------------
   const seconds = 2;

@@ -28,6 +28,7 @@
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebStorage.h"
 #include "platform/web/WebSystem.h"
+#include "sound/SoundPreferences.h"
 
 #if LUDO_PAGE_SCRIPT
 #include <fcntl.h>
@@ -264,6 +265,14 @@ EMSCRIPTEN_KEEPALIVE void ludo_page_visibility(int visible) {
     page->keptAwake.reset();
     Wake();
   }
+}
+
+// Another tab of the game has written to the browser's storage.
+EMSCRIPTEN_KEEPALIVE void ludo_page_storage_changed() {
+  platform::EngineScope scope(page->engine);
+  page->engine.log().Write("Storage: another tab saved; its settings are taken up");
+  SoundPreferences::TakeUpStored(page->engine);
+  Wake();
 }
 
 EMSCRIPTEN_KEEPALIVE void ludo_page_fonts_loaded() {

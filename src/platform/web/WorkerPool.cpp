@@ -13,6 +13,6 @@ void WorkerPool::Start(const std::function<std::string()>&) {
       "use --jobs 1"};
 }
 
-WorkerPool::Report WorkerPool::Finish(size_t) { return Report{}; }
+std::pair<size_t, WorkerPool::Report> WorkerPool::FinishNext() { return {0, Report{}}; }
 
 }  // namespace app

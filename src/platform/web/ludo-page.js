@@ -127,6 +127,11 @@ mergeInto(LibraryManager.library, {
       }
       _ludo_page_visibility(document.hidden ? 0 : 1);
     });
+    // Another tab of the game saved its settings: this one takes them up, so that its own
+    // next save keeps them.
+    window.addEventListener('storage', function (e) {
+      if (e.storageArea === window.localStorage) _ludo_page_storage_changed();
+    });
     // A font that arrives after the first frames (the page's own face) redraws the pictures
     // with text in them.
     if (document.fonts) {
