@@ -335,7 +335,7 @@ TEST_F(PreferencesTest, AValueThatWouldPassTheSizeLimitIsRefused) {
     int kept = 0;
     for (int i = 0; i < 300; ++i) kept += prefs.Set("key" + std::to_string(i), big) ? 1 : 0;
     EXPECT_GT(kept, 200);
-    EXPECT_LT(kept, 300);
+    ASSERT_LT(kept, 300);
     EXPECT_THAT(log, SizeIs(300 - kept));
     EXPECT_THAT(log[0], ::testing::HasSubstr("key" + std::to_string(kept) + " not kept"));
     EXPECT_FALSE(prefs.Has("key" + std::to_string(kept)));
