@@ -14,7 +14,7 @@
 namespace {
 
 void BM_FullMatch(benchmark::State& state) {
-  app::Simulator sim("QuickAI", false);
+  app::Simulator sim(GameType::Quick(true, 4)->game, false);
   app::SimTotals totals;
   uint64_t index = 0;
   for (auto _ : state) sim.PlayMatch(7, index++, totals);
@@ -29,10 +29,7 @@ struct RollCounter : MatchEvents {
 };
 
 void OpenQuickAI(platform::Engine& engine, uint64_t seed) {
-  GameSelection::InitAllVariables();
-  GameSelection::game = "QuickAI";
-  GameSelection::isComputer = true;
-  GameSelection::SetAiColor({"Yellow", "Green", "Red"});
+  GameSelection::SelectGameType(*GameType::Quick(true, 4));
   engine.random().Seed(seed);
   engine.scenes().LoadScene("GamePlay");
 }

@@ -81,7 +81,7 @@ uint64_t SeedFromClock() {
 CLI::Option* AddGameTypeOption(CLI::App& command, std::string& type) {
   std::string help = "Game type:";
   std::vector<std::string> names;
-  for (const GameSelection::GameType& t : GameSelection::GameTypes()) names.push_back(t.game);
+  for (const GameType& t : GameType::All()) names.push_back(t.game);
   for (size_t i = 0; i < names.size(); ++i)
     help += (i == 0 ? " " : i + 1 == names.size() ? " or " : ", ") + names[i];
   if (!type.empty()) help += " (default " + type + ")";

@@ -64,7 +64,7 @@ void OpenScene(platform::Engine& engine, std::string_view name, const std::strin
 }
 
 void OpenMatch(platform::Engine& engine, const MatchSetup& setup) {
-  const GameSelection::GameType* options = GameSelection::FindGameType(setup.type);
+  const GameType* options = GameType::Find(setup.type);
   if (!options) throw std::invalid_argument("unknown game type '" + setup.type + "'");
   platform::EngineScope scope(engine);
   ReadPreferences(engine, setup.prefsDir);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "match/GameType.h"
 #include "platform/art/Art.h"
 #include "platform/render/SceneRenderer.h"
 
@@ -17,8 +18,8 @@ class Engine;
 namespace app {
 
 struct MatchSetup {
-  std::string type = "QuickAI";  // one of GameSelection::GameTypes()
-  std::string prefsDir;          // empty: a store in memory only
+  std::string type = GameType::Quick(true, 4)->game;  // one of GameType::All()
+  std::string prefsDir;                               // empty: a store in memory only
   uint64_t seed = 1;
 };
 

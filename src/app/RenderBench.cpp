@@ -23,6 +23,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/PlayCommand.h"
+#include "match/GameType.h"
 #include "platform/Engine.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/SdlVideo.h"
@@ -143,7 +144,7 @@ Timing TimeFrames(const std::string& rendererName, Size size, uint64_t frames) {
   engine.log().SetCapture(false);
   engine.audio().recorder().SetRecording(false);
   FitScreen(engine, window->outputWidth(), window->outputHeight());
-  OpenMatch(engine, {"QuickAI", "", kSeed});
+  OpenMatch(engine, {GameType::Quick(true, 4)->game, "", kSeed});
   // A resize away and back, drawn at each size, as a person turning the screen would.
   DrawFrame(engine, *window, renderer);
   window->Resize(kOtherSize.width, kOtherSize.height);

@@ -14,6 +14,7 @@
 #include "app/PlayCommand.h"
 #include "app/ScriptCommand.h"
 #include "app/ScriptRunner.h"
+#include "match/GameType.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/render/SceneRenderer.h"
@@ -31,7 +32,7 @@ struct Args {
   std::string out;
   std::string script;  // empty: open --scene instead
   std::string scene = "GamePlay";
-  std::string type = "QuickAI";
+  std::string type = GameType::Quick(true, 4)->game;
   double seconds = 0;
   std::string size = "540x960";
   bool icon = false;  // the game's icon instead of a scene

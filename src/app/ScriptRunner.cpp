@@ -191,7 +191,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& w) {
     e.prefs().Save();
   } else if (cmd == "options") {
     RequireArgs(w, 2, 6, "options GAME IS_COMPUTER [COLOUR ...]");
-    const bool known = w[1] == "-" || GameSelection::FindGameType(w[1]) != nullptr;
+    const bool known = w[1] == "-" || GameType::Find(w[1]) != nullptr;
     if (!known) Fail("unknown game type '" + w[1] + "'");
     const bool computer = ParseBool(w[2], "IS_COMPUTER");
     std::vector<std::string> aiColours;

@@ -107,7 +107,7 @@ Subcommand MakeBenchCommand() {
     uint64_t rolls = 0, hash = 0, games = 0;
     PrepareSimulation();
     const auto start = Clock::now();
-    for (const GameSelection::GameType& gameType : GameSelection::GameTypes()) {
+    for (const GameType& gameType : GameType::All()) {
       const std::string& type = gameType.game;
       const auto typeStart = Clock::now();
       SimTotals t;

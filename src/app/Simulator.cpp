@@ -66,7 +66,7 @@ uint64_t Simulator::MatchSeed(uint64_t seed, uint64_t index) { return Mix(Mix(se
 
 struct Simulator::Impl : MatchEvents {
   platform::Engine engine;
-  const GameSelection::GameType* type = nullptr;
+  const GameType* type = nullptr;
   bool check = false;
   uint64_t matchSeed = 0;
   uint64_t rolls = 0, sixes = 0, moves = 0, noMoves = 0, captures = 0;
@@ -94,7 +94,7 @@ struct Simulator::Impl : MatchEvents {
 };
 
 Simulator::Simulator(std::string type, bool check) : impl_(new Impl) {
-  impl_->type = GameSelection::FindGameType(type);
+  impl_->type = GameType::Find(type);
   if (!impl_->type) throw SimFailure{"unknown game type '" + type + "'"};
   impl_->check = check;
   platform::EngineScope scope(impl_->engine);
@@ -160,7 +160,7 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   for (const auto& c : seated) t.places[c];
   const std::string& winner = end.winningTeam;
   t.winningTeam[winner] = 1;
-  if (s.type->game == "2Player") {
+  if (s.type->classic) {
     t.places[winner][0] = 1;
   } else {
     const auto& winners = end.quickWinners;
@@ -249,11 +249,11 @@ SimTotals ReadReport(const WorkerPool::Report& report) {
 
 }  // namespace
 
-void PrepareSimulation() { Simulator warm(GameSelection::GameTypes().front().game, false); }
+void PrepareSimulation() { Simulator warm(GameType::All().front().game, false); }
 
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
                         bool check) {
-  if (!GameSelection::FindGameType(type)) throw SimFailure{"unknown game type '" + type + "'"};
+  if (!GameType::Find(type)) throw SimFailure{"unknown game type '" + type + "'"};
   jobs =
       std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<uint64_t>(1, games))));
   if (jobs == 1) return RunRange(type, games, seed, 0, 1, check);

@@ -138,7 +138,7 @@ void BuildGamePlayScene(SceneManager& s) {
     indicators.push_back(&ind);
   }
 
-  // The dice, its four spots, and the idle second dice that "2Player" swaps with it.
+  // The dice, its four spots, and the idle second dice that the classic game swaps with it.
   for (std::string_view colour : colours::kTravelOrder) {
     GameObject& spot = Place(s, "Dice_" + std::string(colour), DiceSpot(colour));
     spot.AddComponent<Image>("dice_spot", Vec2{2.0f, 2.0f}, TeamColour(colour, 0.6f), 15);

@@ -85,7 +85,8 @@ void DiceController::RollDice() {
   const auto& table = computerRoll ? *AiArray : *normalArray;
   diceNo = table[static_cast<size_t>(random.Range(0, static_cast<int>(table.size()) - 1))];
 
-  if (pieceInYard && GameSelection::game.find("Quick") != std::string::npos && pos != teams.end()) {
+  const GameType* type = GameSelection::Type();
+  if (pieceInYard && type && !type->classic && pos != teams.end()) {
     const int k = static_cast<int>(pos - teams.begin());
     const int c = (*GameVariables::sixCounter)[static_cast<size_t>(k)];
     if (diceNo == 6) {
@@ -173,7 +174,7 @@ void DiceController::SwapDice(std::string_view team) {
   auto& scenes = Engine::Current().scenes();
   GameObject* dice = scenes.Find("Dice");
   if (!dice) return;
-  if (GameSelection::game == "2Player") {
+  if (GameSelection::IsClassic()) {
     GameObject* idle = scenes.Find("Dice_idle");
     if (!idle || !idle->child(0)) return;
     const platform::Vec3 remembered = dice->position();

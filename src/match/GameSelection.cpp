@@ -1,5 +1,5 @@
-// Match options, the computer-seat test and the table of game types (the screen's
-// operations are in GameSelectionScreen.cpp).
+// Match options, the computer-seat test and the options' game type (the screen's operations
+// are in screens/GameSelectionScreen.cpp).
 #include "match/GameSelection.h"
 
 #include <algorithm>
@@ -32,23 +32,11 @@ bool GameSelection::IsComputerSeat(std::string_view colour) {
                      [colour](const std::string& c) { return std::string_view(c) == colour; });
 }
 
-const std::vector<GameSelection::GameType>& GameSelection::GameTypes() {
-  static const std::vector<GameType> types = {
-      {"2Player", true, {}},
-      {"Quick2", false, {}},
-      {"Quick3", false, {}},
-      {"Quick4", false, {}},
-      {"QuickAI2p", true, {"Green"}},
-      {"QuickAI3p", true, {"Green", "Red"}},
-      {"QuickAI", true, {"Yellow", "Green", "Red"}},
-  };
-  return types;
-}
+const GameType* GameSelection::Type() { return GameType::Find(game); }
 
-const GameSelection::GameType* GameSelection::FindGameType(std::string_view name) {
-  for (const GameType& t : GameTypes())
-    if (t.game == name) return &t;
-  return nullptr;
+bool GameSelection::IsClassic() {
+  const GameType* type = Type();
+  return type && type->classic;
 }
 
 void GameSelection::ApplyGameType(const GameType& type) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/GameType.h"
 #include "match/Lists.h"
 #include "platform/Component.h"
 
@@ -41,16 +42,10 @@ class GameSelection : public platform::Component {
   // A colour is a computer seat when the computer plays and the colour is in aiColor.
   static bool IsComputerSeat(std::string_view colour);
 
-  // The options that the menus write for one game type.
-  struct GameType {
-    std::string game;
-    bool isComputer;
-    std::vector<std::string> aiColor;  // empty: aiColor is not written
-  };
-  // The seven game types, in the order the tools list them.
-  static const std::vector<GameType>& GameTypes();
-  // The game type of that name, or nullptr.
-  static const GameType* FindGameType(std::string_view game);
+  // The record of the game type the options name, or nullptr when they name none.
+  static const GameType* Type();
+  // Whether the options name the classic game.
+  static bool IsClassic();
   // Writes the type's own options (game type, computer flag and, when it lists them, a new
   // computer-colour list); every other option keeps its value.
   static void ApplyGameType(const GameType& type);
@@ -96,11 +91,8 @@ class GameSelection : public platform::Component {
   void OpenSubPanel(platform::GameObject* panel, platform::GameObject* other);
   // Hides the open sub-panel and the container.
   void CloseSubPanel();
-  // A quick match of the named type for `colours` colours: options, click, start event,
-  // then the match.
-  static void StartQuickGame(std::string_view type, int colours);
-  // Writes the options of the table's type of that name.
-  static void ChooseGameType(std::string_view type);
+  // A quick match of `type`: options, click, start event, then the match.
+  static void StartQuickGame(const GameType& type);
   // Opens "GamePlay" through the transition overlay, opening on arrival.
   static void OpenMatch();
 };

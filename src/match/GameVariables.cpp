@@ -226,18 +226,13 @@ void GameVariables::CallTurnAnimation() {
 
 GameVariables::Seating GameVariables::SeatingFor(std::string_view game, bool computer,
                                                  bool firstPair) {
-  if (computer && game == "QuickAI2p") return {2, {"Blue", "Green"}};
-  if (computer && game == "QuickAI3p") return {3, {"Blue", "Red", "Green"}};
-  if (computer && game == "QuickAI") return {4, {"Blue", "Red", "Green", "Yellow"}};
-  if (!computer && game == "Quick2")
-    return firstPair ? Seating{2, {"Blue", "Green"}} : Seating{2, {"Yellow", "Red"}};
-  if (!computer && game == "Quick3") return {3, {"Blue", "Red", "Green"}};
-  if (!computer && game == "Quick4") return {4, {"Blue", "Red", "Green", "Yellow"}};
-  return {4, {"Blue", "Yellow", "Green", "Red"}};
+  const GameType& type = GameType::SeatedAs(game, computer);
+  const auto& seats = type.seatings;
+  return {type.quickWinCount, firstPair || seats.size() < 2 ? seats.front() : seats[1]};
 }
 
 bool GameVariables::DrawsSeating(std::string_view game, bool computer) {
-  return !computer && game == "Quick2";
+  return GameType::SeatedAs(game, computer).seatings.size() > 1;
 }
 
 void GameVariables::RotateQuickGame(const std::vector<std::string>* seats) {
@@ -255,7 +250,7 @@ void GameVariables::RotateQuickGame(const std::vector<std::string>* seats) {
   quickWinCount = seating.quickWinCount;
   teams = NewListFrom(seating.teams);
 
-  if (computer && game == "QuickAI3p")
+  if (GameType::SeatedAs(game, computer).logsSeatedPieces)
     for (GameObject* piece : *allPlayers) engine.log().Write("gameObj.name " + piece->name());
   // A colour left out has neither pieces nor a dice spot on the board.
   for (std::string_view colour : colours::kDefaultOrder) {

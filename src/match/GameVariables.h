@@ -70,7 +70,7 @@ class GameVariables : public platform::Component {
     int quickWinCount = 4;
     std::vector<std::string> teams;
   };
-  // Local "Quick2" seats one of two pairs, drawn at the match start; `firstPair` picks it.
+  // A type with two seatings has one drawn at the match start; `firstPair` picks it.
   static Seating SeatingFor(std::string_view game, bool computer, bool firstPair);
   // Whether the match start draws the game type's seating.
   static bool DrawsSeating(std::string_view game, bool computer);

@@ -139,7 +139,7 @@ bool MatchSave::Resume(const SavedMatch& saved) {
   // The dice goes where the turns have taken it: beside the colour to play, or in the
   // two-spot classic game, across once for every colour after the first.
   GameController::currentTeam = saved.currentTeam;
-  if (GameSelection::game != "2Player") {
+  if (!GameSelection::IsClassic()) {
     DiceController::SwapDice(saved.currentTeam);
   } else {
     const auto& teams = saved.teams;

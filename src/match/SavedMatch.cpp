@@ -237,7 +237,7 @@ std::optional<SavedMatch> SavedMatch::FromJson(std::string_view text, std::strin
 }
 
 std::string SavedMatch::Fault() const {
-  const GameSelection::GameType* type = GameSelection::FindGameType(game);
+  const GameType* type = GameType::Find(game);
   if (!type) return "an unknown game type";
   // The options are the ones the type's menu writes: a type that names the computer's colours
   // plays against exactly those.
@@ -262,7 +262,7 @@ std::string SavedMatch::Fault() const {
     if (!Has(seated, c)) return c + " finished but was not seated";
   if (teams != inTurn) return "the turn order does not follow from the seats and the finishers";
   // The match ends when one colour is left, and the two-colour classic game at its winner.
-  const int limit = game == "2Player" ? 0 : seats.quickWinCount - 2;
+  const int limit = type->classic ? 0 : seats.quickWinCount - 2;
   if (static_cast<int>(quickWinners.size()) > limit) return "more finishers than the match has";
   if (!Has(teams, currentTeam)) return "the colour to play is not in the turn order";
   if (sixCounter.size() != colours::kDefaultOrder.size()) return "sixCounter has the wrong size";

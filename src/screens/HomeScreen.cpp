@@ -27,15 +27,6 @@ void SetShown(GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-// The quick game of a mode and a colour count, or nullptr for a count without one.
-const GameSelection::GameType* QuickGame(bool vsComputer, int count) {
-  if (count < 2 || count > 4) return nullptr;
-  if (!vsComputer) return GameSelection::FindGameType("Quick" + std::to_string(count));
-  return GameSelection::FindGameType(count == 2   ? "QuickAI2p"
-                                     : count == 3 ? "QuickAI3p"
-                                                  : "QuickAI");
-}
-
 }  // namespace
 
 platform::AudioSource* HomeScreen::MusicPlayer() {
@@ -127,7 +118,7 @@ void HomeScreen::NoOfPlayerSelected(int NoOfPlayer) {
 
 void HomeScreen::SetUpPlayers() {
   Engine& engine = Engine::Current();
-  if (const GameSelection::GameType* quick = QuickGame(isComputer, noOfPlayer)) {
+  if (const GameType* quick = GameType::Quick(isComputer, noOfPlayer)) {
     GameSelection::ApplyGameType(*quick);
 
     UISoundController::ButtonSound();

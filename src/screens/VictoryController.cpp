@@ -19,9 +19,8 @@ using platform::Engine;
 using platform::GameObject;
 
 int VictoryController::ColourCount(std::string_view game) {
-  if (game.find('2') != std::string_view::npos) return 2;
-  if (game.find('3') != std::string_view::npos) return 3;
-  return 4;
+  const GameType* type = GameType::Find(game);
+  return type ? type->reportedColours : 4;
 }
 
 void VictoryController::Awake() { Engine::Current().system().SetKeepAwake(true); }

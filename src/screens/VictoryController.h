@@ -21,6 +21,6 @@ class VictoryController : public platform::Component {
   // Stops the jingle, shows an interstitial and goes home through the overlay.
   void ReturnHome();
 
-  // 2, 3 or 4 colours by the digit in the game type's name (4 when it has neither 2 nor 3).
+  // The colours the game type's result counts (4 when the options name no type).
   static int ColourCount(std::string_view game);
 };

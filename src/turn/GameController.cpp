@@ -209,7 +209,7 @@ void GameController::AwaitRoll() {
 }
 
 void GameController::CheckWin(Player* currentPlayer) {
-  if (GameSelection::game == "2Player")
+  if (GameSelection::IsClassic())
     CheckTwoPlayerWin(currentPlayer);
   else
     CheckQuickWin(currentPlayer);

@@ -37,7 +37,7 @@ std::string ReadFile(const std::string& path) {
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
 // The `options` line of a game type as its menu writes it.
-std::string OptionsLine(const GameSelection::GameType& type) {
+std::string OptionsLine(const GameType& type) {
   std::string line = "options " + type.game + (type.isComputer ? " true" : " false");
   for (const std::string& c : type.aiColor) line += " " + c;
   return line + "\n";
@@ -76,7 +76,7 @@ constexpr const char* kPlayOut = "autoplay on\nwait 5000\nsettle\nstate\n";
 // Each game type played through once, and again stopped after some seconds of play and
 // continued from the home screen in a new process: the same standings, the same pieces.
 TEST_F(MatchResumeTest, InterruptedMatchesOfEveryTypeEndAsUninterruptedOnes) {
-  for (const GameSelection::GameType& type : GameSelection::GameTypes()) {
+  for (const GameType& type : GameType::All()) {
     SCOPED_TRACE(type.game);
     const std::string start = "seed 21\n" + OptionsLine(type) + "open GamePlay\n";
     std::filesystem::remove_all(dir);

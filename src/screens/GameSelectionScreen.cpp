@@ -55,30 +55,29 @@ void GameSelection::BackFromGameSelection() {
 
 // The classic game keeps the computer colours as they are, and neither clicks nor reports.
 void GameSelection::TwoPlayerAIGame() {
-  ChooseGameType("2Player");
+  ApplyGameType(GameType::Classic());
   OpenMatch();
 }
 
-void GameSelection::QuickAI2pGame() { StartQuickGame("QuickAI2p", 2); }
-void GameSelection::QuickAI3pGame() { StartQuickGame("QuickAI3p", 3); }
-void GameSelection::QuickAIGame() { StartQuickGame("QuickAI", 4); }
-void GameSelection::Quick2PGame() { StartQuickGame("Quick2", 2); }
-void GameSelection::Quick3PGame() { StartQuickGame("Quick3", 3); }
-void GameSelection::Quick4PGame() { StartQuickGame("Quick4", 4); }
+void GameSelection::QuickAI2pGame() { StartQuickGame(*GameType::Quick(true, 2)); }
+void GameSelection::QuickAI3pGame() { StartQuickGame(*GameType::Quick(true, 3)); }
+void GameSelection::QuickAIGame() { StartQuickGame(*GameType::Quick(true, 4)); }
+void GameSelection::Quick2PGame() { StartQuickGame(*GameType::Quick(false, 2)); }
+void GameSelection::Quick3PGame() { StartQuickGame(*GameType::Quick(false, 3)); }
+void GameSelection::Quick4PGame() { StartQuickGame(*GameType::Quick(false, 4)); }
 
 void GameSelection::OpenMoreAppLink(std::string url) {
   // The platform opens plain https addresses only and logs anything else.
   Engine::Current().system().OpenUrl(url);
 }
 
-void GameSelection::StartQuickGame(std::string_view type, int colours) {
-  ChooseGameType(type);
+void GameSelection::StartQuickGame(const GameType& type) {
+  ApplyGameType(type);
   UISoundController::ButtonSound();
-  FirebaseAnalyticsHandler::instance->LogMatchEvent("GameStarted", colours, isComputer);
+  FirebaseAnalyticsHandler::instance->LogMatchEvent("GameStarted", type.reportedColours,
+                                                    isComputer);
   OpenMatch();
 }
-
-void GameSelection::ChooseGameType(std::string_view type) { ApplyGameType(*FindGameType(type)); }
 
 void GameSelection::OpenMatch() {
   TransitionManager::instance->LoadNextScene("GamePlay");
