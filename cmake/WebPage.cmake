@@ -12,6 +12,7 @@ set(LUDO_PAGE_LIBRARY "${CMAKE_SOURCE_DIR}/src/platform/web/ludo-page.js")
 # OUTPUT.wasm.
 function(ludo_add_page target output)
   add_executable(${target} ${LUDO_PAGE_SOURCES} ${ARGN}
+    "${CMAKE_SOURCE_DIR}/src/app/Arguments.cpp"
     "${CMAKE_SOURCE_DIR}/src/app/GameSetup.cpp"
     "${CMAKE_SOURCE_DIR}/src/app/LayoutDump.cpp"
     "${CMAKE_SOURCE_DIR}/src/app/PlaySpeed.cpp"
@@ -34,7 +35,6 @@ ludo_add_page(ludo-web ludo)
 # given in its address (?script=TEXT) and show the frame it ends on, as
 # `ludo screenshot --script` does (ludo-script.js and ludo-script.wasm).
 ludo_add_page(ludo-web-script ludo-script
-  "${CMAKE_SOURCE_DIR}/src/app/Arguments.cpp"
   "${CMAKE_SOURCE_DIR}/src/app/AutoPlayer.cpp"
   "${CMAKE_SOURCE_DIR}/src/app/ScriptReader.cpp"
   "${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp")

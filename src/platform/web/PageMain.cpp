@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/Arguments.h"
 #include "app/GameSetup.h"
 #include "app/LayoutDump.h"
 #include "app/PlaySpeed.h"
@@ -34,7 +36,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -306,8 +307,13 @@ int main() {
       std::clamp(ludo_page_number("speed", 1), app::PlaySpeed::kSlowest, app::PlaySpeed::kFastest));
   const auto clockSeed =
       static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  const double seedParam = ludo_page_number("seed", -1);
-  const uint64_t seed = seedParam >= 0 ? static_cast<uint64_t>(seedParam) : clockSeed;
+  // The seed is a 64-bit number: read as the text it is, not through a double. Anything but
+  // plain decimal digits that fit leaves the clock's seed.
+  uint64_t seed = clockSeed;
+  if (char* text = ludo_page_text("seed")) {
+    seed = app::ParseWholeNumber(text).value_or(clockSeed);
+    std::free(text);
+  }
 
   platform::DataFile::UseStore(&p.storage);
   engine.audio().SetBackend(&p.audio);
