@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -79,9 +80,11 @@ const std::string& ParseColour(const std::string& word) {
   Fail("unknown colour '" + word + "' (Blue, Yellow, Green or Red)");
 }
 
-void RequireArgs(const std::vector<std::string>& words, size_t min, size_t max, const char* usage) {
-  const size_t n = words.size() - 1;
-  if (n < min || n > max) Fail(std::string("usage: ") + usage);
+// Piece `k` of a colour, as `tap` and `place` name it.
+Player& ParsePiece(const std::string& colour, const std::string& k) {
+  const auto list = GameVariables::PlayersOfColour(ParseColour(colour));
+  const int index = ParseInt(k, 0, static_cast<int>(list->size()) - 1, "piece");
+  return *(*list)[static_cast<size_t>(index)];
 }
 
 // A handler's argument as the handler takes it: none, true or false, a whole number that fits
@@ -176,89 +179,101 @@ void ScriptRunner::RequireMatch(const std::string& what) const {
     Fail(what + " needs the match scene: 'open GamePlay' first");
 }
 
-void ScriptRunner::Execute(const std::vector<std::string>& w) {
-  Engine& e = *engine_;
-  const std::string& cmd = w[0];
-  if (cmd == "seed") {
-    RequireArgs(w, 1, 1, "seed N");
-    e.random().Seed(ParseSeed(w[1]));
-  } else if (cmd == "pref") {
-    RequireArgs(w, 2, 2, "pref KEY VALUE | pref KEY -");
-    if (w[2] == "-")
-      e.prefs().Delete(w[1]);
-    else
-      e.prefs().Set(w[1], w[2]);
-    e.prefs().Save();
-  } else if (cmd == "options") {
-    RequireArgs(w, 2, 6, "options GAME IS_COMPUTER [COLOUR ...]");
-    const bool known = w[1] == "-" || GameType::Find(w[1]) != nullptr;
-    if (!known) Fail("unknown game type '" + w[1] + "'");
-    const bool computer = ParseBool(w[2], "IS_COMPUTER");
-    std::vector<std::string> aiColours;
-    for (size_t i = 3; i < w.size(); ++i) aiColours.push_back(ParseColour(w[i]));
-    GameSelection::game = w[1] == "-" ? "" : w[1];
-    GameSelection::isComputer = computer;
-    if (w.size() > 3) GameSelection::aiColor = NewListFrom(aiColours);
-  } else if (cmd == "open") {
-    RequireArgs(w, 1, 1, "open SCENE");
-    if (!e.scenes().HasScene(w[1])) Fail("unknown scene '" + w[1] + "'");
-    e.scenes().LoadScene(w[1]);
-  } else if (cmd == "call") {
-    RequireArgs(w, 1, 2, "call CLASS.OPERATION [ARG]");
-    if (!e.handlers().Has(w[1])) Fail("unknown handler '" + w[1] + "'");
-    CheckCallArgument(w[1], e.handlers().ArgOf(w[1]), w.size() > 2 ? &w[2] : nullptr);
-    if (!e.handlers().CallInScene(e.scenes(), w[1], w.size() > 2 ? w[2] : std::string{}))
-      Fail("no object of class " + std::string(platform::HandlerRegistry::ClassOf(w[1])) +
-           " in the scene");
-  } else if (cmd == "back") {
-    RequireArgs(w, 0, 0, "back");
-    e.input().PressBack();
-    AdvanceFrames(platform::kFrameSeconds);
-  } else if (cmd == "roll") {
-    RequireArgs(w, 0, 0, "roll");
-    RequireMatch("roll");
-    GameObject* dice = e.scenes().Find("Dice");
-    auto* tap = dice ? dice->GetComponent<platform::TapArea>() : nullptr;
-    if (!tap || !tap->Activate(e.handlers())) ignored_.push_back("roll");
-  } else if (cmd == "tap") {
-    RequireArgs(w, 2, 2, "tap COLOUR K");
-    RequireMatch("tap");
-    const auto list = GameVariables::PlayersOfColour(ParseColour(w[1]));
-    const int k = ParseInt(w[2], 0, static_cast<int>(list->size()) - 1, "piece");
-    auto* tap =
-        (*list)[static_cast<size_t>(k)]->GetPlayerGameObject()->GetComponent<platform::TapArea>();
-    if (!tap || !tap->Activate(e.handlers())) ignored_.push_back("tap " + w[1] + " " + w[2]);
-  } else if (cmd == "force") {
-    RequireArgs(w, 1, 1, "force V");
-    DiceController::forcedValues.push_back(ParseInt(w[1], 1, 6, "value"));
-  } else if (cmd == "place") {
-    RequireArgs(w, 3, 3, "place COLOUR K STEP");
-    RequireMatch("place");
-    const auto list = GameVariables::PlayersOfColour(ParseColour(w[1]));
-    const int k = ParseInt(w[2], 0, static_cast<int>(list->size()) - 1, "piece");
-    const int step = ParseInt(w[3], 0, GameController::TOTAL_MOVES, "step");
-    if (!PlacePiece(*(*list)[static_cast<size_t>(k)], step))
-      Fail("the board has no block for step " + w[3] + " of " + w[1]);
-  } else if (cmd == "autoplay") {
-    RequireArgs(w, 1, 1, "autoplay on|off");
-    if (w[1] != "on" && w[1] != "off") Fail("autoplay takes on or off, not '" + w[1] + "'");
-    autoplay_ = w[1] == "on";
-  } else if (cmd == "wait") {
-    RequireArgs(w, 1, 1, "wait SECONDS");
-    AdvanceFrames(ParseSeconds(w[1]));
-  } else if (cmd == "settle") {
-    RequireArgs(w, 0, 0, "settle");
-    Settle();
-  } else if (cmd == "advert") {
-    RequireArgs(w, 1, 1, "advert close");
-    if (w[1] != "close") Fail("advert takes close, not '" + w[1] + "'");
-    if (!e.adverts().CloseShown()) ignored_.push_back("advert close");
-  } else if (cmd == "state") {
-    RequireArgs(w, 0, 0, "state");
-    PrintState();
-  } else {
-    Fail("unknown command '" + cmd + "'");
-  }
+// Every command word with its argument counts and usage line; a wrong count is refused with
+// the usage line before the command runs.
+const ScriptRunner::Command ScriptRunner::kCommands[] = {
+    {"seed", 1, 1, "seed N",
+     [](ScriptRunner& r, const Words& w) { r.engine_->random().Seed(ParseSeed(w[1])); }},
+    {"pref", 2, 2, "pref KEY VALUE | pref KEY -",
+     [](ScriptRunner& r, const Words& w) {
+       platform::Preferences& prefs = r.engine_->prefs();
+       if (w[2] == "-")
+         prefs.Delete(w[1]);
+       else
+         prefs.Set(w[1], w[2]);
+       prefs.Save();
+     }},
+    {"options", 2, 6, "options GAME IS_COMPUTER [COLOUR ...]",
+     [](ScriptRunner&, const Words& w) {
+       const bool known = w[1] == "-" || GameType::Find(w[1]) != nullptr;
+       if (!known) Fail("unknown game type '" + w[1] + "'");
+       const bool computer = ParseBool(w[2], "IS_COMPUTER");
+       std::vector<std::string> aiColours;
+       for (size_t i = 3; i < w.size(); ++i) aiColours.push_back(ParseColour(w[i]));
+       GameSelection::game = w[1] == "-" ? "" : w[1];
+       GameSelection::isComputer = computer;
+       if (w.size() > 3) GameSelection::aiColor = NewListFrom(aiColours);
+     }},
+    {"open", 1, 1, "open SCENE",
+     [](ScriptRunner& r, const Words& w) {
+       platform::SceneManager& scenes = r.engine_->scenes();
+       if (!scenes.HasScene(w[1])) Fail("unknown scene '" + w[1] + "'");
+       scenes.LoadScene(w[1]);
+     }},
+    {"call", 1, 2, "call CLASS.OPERATION [ARG]",
+     [](ScriptRunner& r, const Words& w) {
+       Engine& e = *r.engine_;
+       if (!e.handlers().Has(w[1])) Fail("unknown handler '" + w[1] + "'");
+       CheckCallArgument(w[1], e.handlers().ArgOf(w[1]), w.size() > 2 ? &w[2] : nullptr);
+       if (!e.handlers().CallInScene(e.scenes(), w[1], w.size() > 2 ? w[2] : std::string{}))
+         Fail("no object of class " + std::string(platform::HandlerRegistry::ClassOf(w[1])) +
+              " in the scene");
+     }},
+    {"back", 0, 0, "back",
+     [](ScriptRunner& r, const Words&) {
+       r.engine_->input().PressBack();
+       r.AdvanceFrames(platform::kFrameSeconds);
+     }},
+    {"roll", 0, 0, "roll",
+     [](ScriptRunner& r, const Words&) {
+       r.RequireMatch("roll");
+       GameObject* dice = r.engine_->scenes().Find("Dice");
+       auto* tap = dice ? dice->GetComponent<platform::TapArea>() : nullptr;
+       if (!tap || !tap->Activate(r.engine_->handlers())) r.ignored_.push_back("roll");
+     }},
+    {"tap", 2, 2, "tap COLOUR K",
+     [](ScriptRunner& r, const Words& w) {
+       r.RequireMatch("tap");
+       auto* tap = ParsePiece(w[1], w[2]).GetPlayerGameObject()->GetComponent<platform::TapArea>();
+       if (!tap || !tap->Activate(r.engine_->handlers()))
+         r.ignored_.push_back("tap " + w[1] + " " + w[2]);
+     }},
+    {"force", 1, 1, "force V",
+     [](ScriptRunner&, const Words& w) {
+       DiceController::forcedValues.push_back(ParseInt(w[1], 1, 6, "value"));
+     }},
+    {"place", 3, 3, "place COLOUR K STEP",
+     [](ScriptRunner& r, const Words& w) {
+       r.RequireMatch("place");
+       Player& piece = ParsePiece(w[1], w[2]);
+       const int step = ParseInt(w[3], 0, GameController::TOTAL_MOVES, "step");
+       if (!PlacePiece(piece, step))
+         Fail("the board has no block for step " + w[3] + " of " + w[1]);
+     }},
+    {"autoplay", 1, 1, "autoplay on|off",
+     [](ScriptRunner& r, const Words& w) {
+       if (w[1] != "on" && w[1] != "off") Fail("autoplay takes on or off, not '" + w[1] + "'");
+       r.autoplay_ = w[1] == "on";
+     }},
+    {"wait", 1, 1, "wait SECONDS",
+     [](ScriptRunner& r, const Words& w) { r.AdvanceFrames(ParseSeconds(w[1])); }},
+    {"settle", 0, 0, "settle", [](ScriptRunner& r, const Words&) { r.Settle(); }},
+    {"advert", 1, 1, "advert close",
+     [](ScriptRunner& r, const Words& w) {
+       if (w[1] != "close") Fail("advert takes close, not '" + w[1] + "'");
+       if (!r.engine_->adverts().CloseShown()) r.ignored_.push_back("advert close");
+     }},
+    {"state", 0, 0, "state", [](ScriptRunner& r, const Words&) { r.PrintState(); }},
+};
+
+void ScriptRunner::Execute(const Words& w) {
+  const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                    [&](const Command& c) { return w[0] == c.word; });
+  if (command == std::end(kCommands)) Fail("unknown command '" + w[0] + "'");
+  const size_t args = w.size() - 1;
+  if (args < command->minArgs || args > command->maxArgs)
+    Fail(std::string("usage: ") + command->usage);
+  command->run(*this, w);
 }
 
 void ScriptRunner::AdvanceFrames(double seconds) {

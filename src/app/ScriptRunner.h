@@ -2,6 +2,7 @@
 // clock, printing the game's state as one JSON object per `state` line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -34,7 +35,18 @@ class ScriptRunner {
   platform::Engine& engine() { return *engine_; }
 
  private:
-  void Execute(const std::vector<std::string>& words);
+  using Words = std::vector<std::string>;
+  // A script command: its word, how many arguments may follow it, the usage line a wrong
+  // count prints, and what it does with the words of its line.
+  struct Command {
+    const char* word;
+    size_t minArgs, maxArgs;
+    const char* usage;
+    void (*run)(ScriptRunner& runner, const Words& words);
+  };
+  static const Command kCommands[];
+
+  void Execute(const Words& words);
   void AdvanceFrames(double seconds);
   void Settle();
   // The automatic player's turn before each frame while autoplay is on; none otherwise.

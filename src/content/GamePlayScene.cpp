@@ -88,11 +88,8 @@ const std::vector<BlockLook>& BlockLooks() {
   return looks;
 }
 
-}  // namespace
-
-void BuildGamePlayScene(SceneManager& s) {
-  AddProcessWideObjects(s);
-
+// The board with its four yards and its labelled blocks; it holds the pieces too.
+GameObject& AddBoard(SceneManager& s) {
   GameObject& board = Place(s, "Board", {});
   board.AddComponent<Image>("board", Vec2{kBoardCells * kCellSize, kBoardCells * kCellSize},
                             kBoardWhite, 0);
@@ -112,8 +109,12 @@ void BuildGamePlayScene(SceneManager& s) {
                              look.colour, 2)
         .SetVariant(look.shape);
   }
+  return board;
+}
 
-  // Pieces stand in the same frame as the blocks: every holder sits at the origin.
+// Each colour's four pieces on their yard spots. Pieces stand in the same frame as the
+// blocks: every holder sits at the origin.
+void AddPieces(SceneManager& s, GameObject& board) {
   GameObject& pieces = Place(s, "PieceSet", {}, &board);
   for (std::string_view colour : colours::kDefaultOrder) {
     const auto spots = YardSpots(colour);
@@ -129,7 +130,10 @@ void BuildGamePlayScene(SceneManager& s) {
       piece.AddComponent<platform::Animator>(PieceAnimation());
     }
   }
+}
 
+// The rings round the pieces a roll can move, hidden until a roll shows them.
+std::vector<GameObject*> AddMoveIndicators(SceneManager& s, GameObject& board) {
   std::vector<GameObject*> indicators;
   for (int k = 0; k < 4; ++k) {
     GameObject& ind = Place(s, "MoveIndicator" + std::to_string(k + 1), {}, &board);
@@ -137,8 +141,11 @@ void BuildGamePlayScene(SceneManager& s) {
     ind.SetActive(false);
     indicators.push_back(&ind);
   }
+  return indicators;
+}
 
-  // The dice, its four spots, and the idle second dice that the classic game swaps with it.
+// The dice, its four spots, and the idle second dice that the classic game swaps with it.
+GameObject& AddDice(SceneManager& s) {
   for (std::string_view colour : colours::kTravelOrder) {
     GameObject& spot = Place(s, "Dice_" + std::string(colour), DiceSpot(colour));
     spot.AddComponent<Image>("dice_spot", Vec2{2.0f, 2.0f}, TeamColour(colour, 0.6f), 15);
@@ -152,9 +159,13 @@ void BuildGamePlayScene(SceneManager& s) {
   dice.AddComponent<platform::TapArea>("DiceController.DiceClicked", Vec2{1.6f, 1.6f});
   dice.AddComponent<platform::Animator>(DiceAnimation());
   dice.AddComponent<DiceController>();
-  // The dice's notes, shown beside it on the side away from the board (RollNotes): the last
-  // roll's face after the dice is cleared, and "No move" before a turn passes unplayed.
-  // The last roll's face stays in the scene; RollNotes switches its picture and caption.
+  return dice;
+}
+
+// The dice's notes, shown beside it on the side away from the board (RollNotes): the last
+// roll's face after the dice is cleared, and "No move" before a turn passes unplayed.
+// The last roll's face stays in the scene; RollNotes switches its picture and caption.
+void AddRollNotes(SceneManager& s, GameObject& dice) {
   GameObject& lastRoll = Place(s, "LastRoll", {});
   auto& lastRollFace = lastRoll.AddComponent<Image>("dice", Vec2{0.9f, 0.9f}, Color{}, 19);
   lastRollFace.SetEnabled(false);
@@ -169,45 +180,59 @@ void BuildGamePlayScene(SceneManager& s) {
   notes.lastRoll = &lastRoll;
   notes.lastRollFace = &lastRollFace;
   notes.lastRollCaption = &caption;
+}
 
-  // Turn banners with their panels, position markers and finishing markers.
+// A colour's turn banner, beside its dice spot at `dice`, with its seat mark.
+GameObject& AddTurnBanner(SceneManager& s, const std::string& colour, Vec2 dice, Vec2 at) {
+  GameObject& banner = Place(s, colour + "Player", at);
+  banner.AddComponent<Image>("banner", Vec2{3.0f, 1.1f}, TeamColour(colour), 14)
+      .SetVariant(TeamShapeVariant(colour));
+  banner.AddComponent<platform::Text>(colour, 0.46f, Color{1, 1, 1, 1}, 16);
+  // Whose seat it is, "You" or "CPU", on the banner's outer side; the match start fills it.
+  GameObject& seat = Place(s, colour + "Seat", {0, dice.y < 0 ? -0.95f : 0.95f}, &banner);
+  seat.AddComponent<platform::Text>("", 0.42f, Color{0.92f, 0.94f, 1, 1}, 16);
+  seat.AddComponent<SeatMark>(colour);
+  banner.AddComponent<platform::Animator>(BannerAnimation());
+  return banner;
+}
+
+// Turn banners with their panels, position markers and finishing markers.
+struct TurnMarkers {
   std::vector<GameObject*> banners, panels, positions, winners;
-  for (std::string_view colour : colours::kDefaultOrder) {
-    const Vec2 at = DiceSpot(colour);
-    const Vec2 bannerAt{at.x < 0 ? at.x + 2.6f : at.x - 2.6f, at.y};
-    GameObject& panel = Place(s, std::string(colour) + "TurnPanel", bannerAt);
+};
+
+TurnMarkers AddTurnMarkers(SceneManager& s) {
+  TurnMarkers m;
+  for (std::string_view name : colours::kDefaultOrder) {
+    const std::string colour(name);
+    const Vec2 dice = DiceSpot(colour);
+    const Vec2 bannerAt{dice.x < 0 ? dice.x + 2.6f : dice.x - 2.6f, dice.y};
+    GameObject& panel = Place(s, colour + "TurnPanel", bannerAt);
     panel.AddComponent<Image>("turn_panel", Vec2{3.4f, 1.5f}, TeamColour(colour, 0.35f), 13);
-    panels.push_back(&panel);
-    GameObject& banner = Place(s, std::string(colour) + "Player", bannerAt);
-    banner.AddComponent<Image>("banner", Vec2{3.0f, 1.1f}, TeamColour(colour), 14)
-        .SetVariant(TeamShapeVariant(colour));
-    banner.AddComponent<platform::Text>(std::string(colour), 0.46f, Color{1, 1, 1, 1}, 16);
-    // Whose seat it is, "You" or "CPU", on the banner's outer side; the match start fills it.
-    GameObject& seat =
-        Place(s, std::string(colour) + "Seat", {0, at.y < 0 ? -0.95f : 0.95f}, &banner);
-    seat.AddComponent<platform::Text>("", 0.42f, Color{0.92f, 0.94f, 1, 1}, 16);
-    seat.AddComponent<SeatMark>(std::string(colour));
-    banner.AddComponent<platform::Animator>(BannerAnimation());
-    banners.push_back(&banner);
-    positions.push_back(&Place(s, std::string(colour) + "Position", YardCentre(colour)));
+    m.panels.push_back(&panel);
+    m.banners.push_back(&AddTurnBanner(s, colour, dice, bannerAt));
+    m.positions.push_back(&Place(s, colour + "Position", YardCentre(colour)));
   }
   for (int k = 0; k < 3; ++k) {
     GameObject& w = Place(s, "Winner" + std::to_string(k + 1), {});
     w.AddComponent<Image>("medal_" + std::to_string(k + 1), Vec2{2.4f, 2.4f}, Color{}, 30);
-    winners.push_back(&w);
+    m.winners.push_back(&w);
   }
+  return m;
+}
 
-  // Sound: the background music, and the effects with their main and victory players.
+// Sound: the background music, and the effects with their main and victory players.
+void AddSound(SceneManager& s) {
   AddMusic(s);
   GameObject& sfx = Place(s, "SoundEffects", {});
   sfx.AddComponent<platform::AudioSource>();
   sfx.AddComponent<platform::AudioSource>();
   sfx.AddComponent<SFXController>();
-  Place(s, "TimedSteps", {}).AddComponent<AddDelay>();
+}
 
-  // Head-up menu, the reward button, the pop-up, the settings panel and the victory panel.
-  // The head-up buttons lie under the panels' order, so that an open panel dims them with
-  // the rest of the match.
+// Head-up menu and the reward button. They lie under the panels' order, so that an open
+// panel dims them with the rest of the match.
+void AddHud(SceneManager& s) {
   GameObject& hud = Place(s, "Hud", {});
   ButtonObject(s, "SettingsButton", {5.8f, 11.5f}, {1.4f, 1.4f}, "settings",
                "GameVariables.settingClicked", &hud, {}, {}, kScreenOrder);
@@ -215,9 +240,11 @@ void BuildGamePlayScene(SceneManager& s) {
                &hud, {}, {}, kScreenOrder);
   ButtonObject(s, "rewardBtn", {0, 11.5f}, {2.4f, 1.2f}, "reward",
                "GameVariables.RewardAdBtnClicked", &hud, "Reward", {}, kScreenOrder);
+}
 
-  // The panels are modal: while one is shown, nothing under it (the dice, a piece, the
-  // head-up buttons) can be tapped, so a paused match cannot be played on.
+// The pause pop-up. Like every panel here it is modal: while one is shown, nothing under it
+// (the dice, a piece, the head-up buttons) can be tapped, so a paused match cannot be played on.
+GameObject& AddExitPopUp(SceneManager& s) {
   GameObject& exitPopUp = Panel(s, "ExitPopUp", {0, 0}, {12, 8.4f});
   Label(s, "ExitQuestion", {0, 2.6f}, "Leave the match?", 0.8f, &exitPopUp);
   ButtonObject(s, "YesButton", {-2.6f, 0.4f}, {4.2f, 1.6f}, "button", "GameVariables.onYesClick",
@@ -228,7 +255,17 @@ void BuildGamePlayScene(SceneManager& s) {
   ButtonObject(s, "ChangeGameButton", {0, -2.2f}, {9.4f, 1.6f}, "button",
                "BackController.BackFromGamePlay", &exitPopUp, "Choose another game")
       .AddComponent<BackController>();
+  return exitPopUp;
+}
 
+// The settings panel with its two sound switches.
+struct SettingsPanel {
+  GameObject* panel;
+  Image* sfx;
+  Image* music;
+};
+
+SettingsPanel AddSettingsPanel(SceneManager& s) {
   GameObject& settings = Panel(s, "SettingPanel", {0, 0}, {11, 8});
   Place(s, "SettingsTitle", {0, 2.8f}, &settings)
       .AddComponent<platform::Text>("Settings", 0.9f, kInk, 51);
@@ -238,9 +275,12 @@ void BuildGamePlayScene(SceneManager& s) {
                                          "GameVariables.MusicClicked", &settings);
   ButtonObject(s, "CancelButton", {0, -2.8f}, {3.6f, 1.4f}, "button", "GameVariables.cancelClicked",
                &settings, "Close");
+  return {&settings, sfxToggle.GetComponent<Image>(), musicToggle.GetComponent<Image>()};
+}
 
-  // The victory panel: one panel per colour, tagged "Colors_panel" and named after it; the
-  // opening keeps only the winner's and moves it onto "Gold".
+// The victory panel: one panel per colour, tagged "Colors_panel" and named after it; the
+// opening keeps only the winner's and moves it onto "Gold".
+GameObject& AddVictoryPanel(SceneManager& s) {
   GameObject& victory = Panel(s, "VictoryPanel", {0, 0}, {13, 16});
   Label(s, "VictoryTitle", {0, 6}, "Winner", 1.2f, &victory);
   Place(s, "Gold", {0, 2.2f}, &victory)
@@ -258,28 +298,51 @@ void BuildGamePlayScene(SceneManager& s) {
   ButtonObject(s, "HomeButton", {3.0f, -6.0f}, {5.0f, 1.7f}, "button",
                "VictoryController.ReturnHome", &victory, "Home");
   Place(s, "VictoryControl", {}, &victory).AddComponent<VictoryController>();
+  return victory;
+}
 
-  // The panels start hidden; the match start hides them again in any case.
-  for (GameObject* panel : {&exitPopUp, &settings, &victory}) panel->SetActive(false);
-  AddVictorySound(s, victory);
-
-  GameObject& manager = Place(s, "GameManager", {});
-  auto& gv = manager.AddComponent<GameVariables>();
+// The object that carries the match's class-wide state, wired to the scene's parts.
+void AddGameManager(SceneManager& s, GameObject& exitPopUp, const SettingsPanel& settings,
+                    GameObject& victory, const TurnMarkers& markers,
+                    const std::vector<GameObject*>& indicators) {
+  auto& gv = Place(s, "GameManager", {}).AddComponent<GameVariables>();
   gv.exitPopUp = &exitPopUp;
-  gv.SettingPanel = &settings;
-  gv.Sfx = sfxToggle.GetComponent<Image>();
-  gv.Music = musicToggle.GetComponent<Image>();
+  gv.SettingPanel = settings.panel;
+  gv.Sfx = settings.sfx;
+  gv.Music = settings.music;
   gv.SfxOn = "sfx_on";
   gv.SfxOff = "sfx_off";
   gv.MusicOn = "music_on";
   gv.MusicOff = "music_off";
-  gv.clrPanelArr = panels;
-  gv.PlayerTurnArr = banners;
-  gv.VictoryPosArr = positions;
-  gv.WinnerArray = winners;
+  gv.clrPanelArr = markers.panels;
+  gv.PlayerTurnArr = markers.banners;
+  gv.VictoryPosArr = markers.positions;
+  gv.WinnerArray = markers.winners;
   gv.indicatorArray = indicators;
   gv.victoryScreen = &victory;
+}
 
+}  // namespace
+
+void BuildGamePlayScene(SceneManager& s) {
+  AddProcessWideObjects(s);
+  GameObject& board = AddBoard(s);
+  AddPieces(s, board);
+  const std::vector<GameObject*> indicators = AddMoveIndicators(s, board);
+  AddRollNotes(s, AddDice(s));
+  const TurnMarkers markers = AddTurnMarkers(s);
+  AddSound(s);
+  Place(s, "TimedSteps", {}).AddComponent<AddDelay>();
+  AddHud(s);
+
+  GameObject& exitPopUp = AddExitPopUp(s);
+  const SettingsPanel settings = AddSettingsPanel(s);
+  GameObject& victory = AddVictoryPanel(s);
+  // The panels start hidden; the match start hides them again in any case.
+  for (GameObject* panel : {&exitPopUp, settings.panel, &victory}) panel->SetActive(false);
+  AddVictorySound(s, victory);
+
+  AddGameManager(s, exitPopUp, settings, victory, markers, indicators);
   // The board with a margin, the dice spots at y = +-9.2 and the head-up buttons at
   // y = 11.5 stay in view.
   AddTransitionOverlay(s, kSceneFrame);

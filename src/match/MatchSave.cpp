@@ -15,6 +15,7 @@
 
 using platform::Engine;
 using platform::GameObject;
+using platform::ReadStatus;
 using platform::SaveSlot;
 
 std::optional<SavedMatch> MatchSave::pending;
@@ -36,12 +37,11 @@ void KeepAside(SaveSlot& slot, const std::string& problem) {
 }
 
 // What the slot holds: a match, or nothing with the reason (empty when the slot is empty).
-std::optional<SavedMatch> ReadSlot(const SaveSlot& slot, SaveSlot::Status& status,
-                                   std::string& why) {
+std::optional<SavedMatch> ReadSlot(const SaveSlot& slot, ReadStatus& status, std::string& why) {
   std::string text;
   status = slot.Read(text, why);
-  if (status == SaveSlot::Status::kTooLarge) why = "too large";
-  if (status != SaveSlot::Status::kRead) return std::nullopt;
+  if (status == ReadStatus::kTooLarge) why = "too large";
+  if (status != ReadStatus::kRead) return std::nullopt;
   return SavedMatch::FromJson(text, why);
 }
 
@@ -78,7 +78,7 @@ void MatchSave::Save() {
 void MatchSave::End() {
   saving = false;
   SaveSlot& slot = Engine::Current().saveSlot();
-  SaveSlot::Status status;
+  ReadStatus status;
   std::string why;
   const std::optional<SavedMatch> saved = ReadSlot(slot, status, why);
   if (saved && !matchId.empty() && saved->id == matchId) slot.Remove();
@@ -86,18 +86,18 @@ void MatchSave::End() {
 
 std::optional<SavedMatch> MatchSave::Offer() {
   SaveSlot& slot = Engine::Current().saveSlot();
-  SaveSlot::Status status;
+  ReadStatus status;
   std::string why;
   std::optional<SavedMatch> saved = ReadSlot(slot, status, why);
-  if (status == SaveSlot::Status::kUnusable)
+  if (status == ReadStatus::kUnusable)
     Log("cannot read " + slot.where() + " (" + why + "); not offered");
-  else if (status != SaveSlot::Status::kMissing && !saved)
+  else if (status != ReadStatus::kMissing && !saved)
     KeepAside(slot, "cannot be continued (" + why + ")");
   return saved;
 }
 
 bool MatchSave::CanContinue() {
-  SaveSlot::Status status;
+  ReadStatus status;
   std::string why;
   return ReadSlot(Engine::Current().saveSlot(), status, why).has_value();
 }

@@ -244,8 +244,7 @@ std::string SavedMatch::Fault() const {
   if (isComputer != type->isComputer) return "the computer flag is not that of the game type";
   if (!type->aiColor.empty() && aiColor != type->aiColor)
     return "the computer's colours are not those of the game type";
-  for (auto [list, what] : {std::pair{&aiColor, "aiColor"}, std::pair{&seated, "seated"},
-                            std::pair{&teams, "teams"}, std::pair{&quickWinners, "finishers"}})
+  for (auto [list, what] : {std::pair{&aiColor, "aiColor"}, std::pair{&seated, "seated"}})
     if (std::string fault = ColourListFault(*list, what); !fault.empty()) return fault;
   const auto seating = [this](bool firstPair) {
     return GameVariables::SeatingFor(game, isComputer, firstPair);
@@ -254,17 +253,21 @@ std::string SavedMatch::Fault() const {
       seating(true).teams == seated ? seating(true) : seating(false);
   if (seats.teams != seated) return "the seated colours are not those of the game type";
 
+  // The standings as the live match is checked, with no winner: a won match is not kept.
+  const std::string fault = MatchCheck::StandingsFault({.seated = seated,
+                                                        .teams = teams,
+                                                        .finishers = quickWinners,
+                                                        .winner = {},
+                                                        .currentTeam = currentTeam});
+  if (!fault.empty()) return fault;
   // Finishers leave the turn order, which otherwise keeps the seated order.
   std::vector<std::string> inTurn;
   for (const std::string& c : seated)
     if (!Has(quickWinners, c)) inTurn.push_back(c);
-  for (const std::string& c : quickWinners)
-    if (!Has(seated, c)) return c + " finished but was not seated";
-  if (teams != inTurn) return "the turn order does not follow from the seats and the finishers";
+  if (teams != inTurn) return "the turn order does not keep the seated order";
   // The match ends when one colour is left, and the two-colour classic game at its winner.
   const int limit = type->classic ? 0 : seats.quickWinCount - 2;
   if (static_cast<int>(quickWinners.size()) > limit) return "more finishers than the match has";
-  if (!Has(teams, currentTeam)) return "the colour to play is not in the turn order";
   if (sixCounter.size() != colours::kDefaultOrder.size()) return "sixCounter has the wrong size";
   if ((random.inc & 1u) == 0) return "the random source's increment is even";
 

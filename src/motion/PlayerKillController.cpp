@@ -106,6 +106,8 @@ void PlayerKillController::killingCompleted() {
 }
 
 void PlayerKillController::StartEnemyDieAnimation() {
+  // No effect is called "kill" (the capture's own, played when the capture is found, is
+  // "Kill"): this plays nothing and only stops the effect that is sounding.
   SFXController::PlaySound("kill");
   if (!killedPlayer || !currentPlayerObj) return;
   killPlayerAnimator = killedPlayer->GetPlayerGameObject()->GetComponent<platform::Animator>();

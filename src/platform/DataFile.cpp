@@ -57,39 +57,39 @@ bool DataFile::MakeDirectories(const std::string& dir) {
   return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-DataFile::ReadResult DataFile::Read(const std::string& path, std::string& text, std::string& why) {
+ReadStatus DataFile::Read(const std::string& path, std::string& text, std::string& why) {
   if (store) {
     std::optional<std::string> value = store->Get(path);
-    if (!value) return ReadResult::kMissing;
+    if (!value) return ReadStatus::kMissing;
     text = std::move(*value);
-    return text.size() > kMaxFileSize ? ReadResult::kTooLarge : ReadResult::kRead;
+    return text.size() > kMaxFileSize ? ReadStatus::kTooLarge : ReadStatus::kRead;
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::kMissing;
+    if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::kMissing;
     why = std::strerror(errno);
-    return ReadResult::kUnusable;
+    return ReadStatus::kUnusable;
   }
-  ReadResult result = ReadResult::kRead;
+  ReadStatus result = ReadStatus::kRead;
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     why = std::strerror(errno);
-    result = ReadResult::kUnusable;
+    result = ReadStatus::kUnusable;
   } else if (!S_ISREG(st.st_mode)) {
     why = "not a regular file";
-    result = ReadResult::kUnusable;
+    result = ReadStatus::kUnusable;
   }
   char chunk[65536];
-  while (result == ReadResult::kRead) {
+  while (result == ReadStatus::kRead) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n == 0) break;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       why = std::strerror(errno);
-      result = ReadResult::kUnusable;
+      result = ReadStatus::kUnusable;
     } else {
       text.append(chunk, static_cast<size_t>(n));
-      if (text.size() > kMaxFileSize) result = ReadResult::kTooLarge;
+      if (text.size() > kMaxFileSize) result = ReadStatus::kTooLarge;
     }
   }
   ::close(fd);

@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// What reading a kept file or document found: the whole text, nothing there, something there
+// that cannot be read (a folder, a FIFO, no permission), or more than a read accepts.
+enum class ReadStatus { kRead, kMissing, kUnusable, kTooLarge };
+
 // Whole values kept by path where there is no file system to keep them in. Each call takes or
 // gives a whole value, so that a reader finds the whole old or the whole new one.
 class DataStore {
@@ -43,8 +47,6 @@ class DataFile {
   // How many corrupt copies are kept: NAME.corrupt, the newest, then .corrupt.1 and on.
   static constexpr int kCorruptCopies = 5;
 
-  enum class ReadResult { kRead, kMissing, kUnusable, kTooLarge };
-
   // Keeps every file of the steps below in `store` instead of the file system (nullptr: the
   // file system again). The store must outlive its use.
   static void UseStore(DataStore* store);
@@ -54,7 +56,7 @@ class DataFile {
   // Reads the file at `path` into `text` when it is a regular file of at most kMaxFileSize
   // bytes. Anything else is not read: a FIFO would block and a device might never end.
   // `why` tells what makes a file that is there unusable.
-  static ReadResult Read(const std::string& path, std::string& text, std::string& why);
+  static ReadStatus Read(const std::string& path, std::string& text, std::string& why);
   // Creates `directory` when needed and replaces the file at `path` in it by `text` so
   // that a reader finds a whole old or a whole new file. False, with `why`, when it cannot.
   static bool WriteAtomically(const std::string& directory, const std::string& path,

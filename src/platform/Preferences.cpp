@@ -120,13 +120,13 @@ Preferences Preferences::Open(const std::string& directory, LogFn log) {
   }
   p.path_ = directory + "/prefs.txt";
   std::string text, why;
-  const DataFile::ReadResult read = DataFile::Read(p.path_, text, why);
-  if (read == DataFile::ReadResult::kMissing) return p;
-  if (read == DataFile::ReadResult::kUnusable) {
+  const ReadStatus read = DataFile::Read(p.path_, text, why);
+  if (read == ReadStatus::kMissing) return p;
+  if (read == ReadStatus::kUnusable) {
     p.KeepFileAsItIs(why);
     return p;
   }
-  auto parsed = read == DataFile::ReadResult::kRead ? Parse(text) : std::nullopt;
+  auto parsed = read == ReadStatus::kRead ? Parse(text) : std::nullopt;
   if (!parsed) {
     if (DataFile::KeepCorruptCopy(p.path_, why))
       p.Log("Preferences: " + p.path_ + " is corrupt; moved to " +
@@ -196,7 +196,7 @@ void Preferences::Delete(std::string_view key) {
 std::map<std::string, std::string, std::less<>> Preferences::StoredWithChanges() const {
   std::map<std::string, std::string, std::less<>> values = values_;
   std::string text, why;
-  if (!path_.empty() && DataFile::Read(path_, text, why) == DataFile::ReadResult::kRead)
+  if (!path_.empty() && DataFile::Read(path_, text, why) == ReadStatus::kRead)
     if (auto stored = Parse(text)) values = std::move(*stored);
   for (const auto& [key, value] : changes_)
     if (value)

@@ -31,27 +31,18 @@ std::string SaveSlot::where() const {
   return "nowhere";
 }
 
-SaveSlot::Status SaveSlot::Read(std::string& text, std::string& why) const {
+ReadStatus SaveSlot::Read(std::string& text, std::string& why) const {
   text.clear();
   if (kind_ == Kind::kMemory) {
-    if (!memory_) return Status::kMissing;
+    if (!memory_) return ReadStatus::kMissing;
     text = *memory_;
-    return Status::kRead;
+    return ReadStatus::kRead;
   }
-  if (kind_ == Kind::kNowhere) return Status::kMissing;
-  switch (DataFile::Read(path_, text, why)) {
-    case DataFile::ReadResult::kRead:
-      return Status::kRead;
-    case DataFile::ReadResult::kMissing:
-      return Status::kMissing;
-    case DataFile::ReadResult::kTooLarge:
-      text.clear();
-      return Status::kTooLarge;
-    case DataFile::ReadResult::kUnusable:
-      break;
-  }
-  text.clear();
-  return Status::kUnusable;
+  if (kind_ == Kind::kNowhere) return ReadStatus::kMissing;
+  const ReadStatus status = DataFile::Read(path_, text, why);
+  // Only a whole document is handed on.
+  if (status != ReadStatus::kRead) text.clear();
+  return status;
 }
 
 bool SaveSlot::Write(std::string_view text, std::string& why) {

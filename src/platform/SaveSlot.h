@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DataFile.h"
+
 namespace platform {
 
 class SaveSlot {
  public:
-  enum class Status { kRead, kMissing, kTooLarge, kUnusable };
-
   // Nowhere: reads find nothing and writes keep nothing.
   SaveSlot() = default;
   static SaveSlot InMemory();
@@ -25,7 +25,7 @@ class SaveSlot {
 
   // The whole document into `text`. kUnusable (with `why`) for a file that is there but
   // cannot be read, such as a folder or one without read permission.
-  Status Read(std::string& text, std::string& why) const;
+  ReadStatus Read(std::string& text, std::string& why) const;
   bool Write(std::string_view text, std::string& why);
   void Remove();
   // Moves the document aside as corrupt (beside it, as NAME.corrupt), or drops it in memory.

@@ -31,24 +31,30 @@ std::string MatchCheck::Check() {
     if (BoardIndex::BlockFor(p->GetTeamCode(), step) != p->GetPlayerBlock())
       return name + " is not on the block of its step " + std::to_string(step);
   }
-  const auto& teams = *GameVariables::teams;
-  const auto& winners = *GameController::quickWinners;
-  for (size_t i = 0; i < winners.size(); ++i) {
-    if (std::find(winners.begin(), winners.begin() + static_cast<std::ptrdiff_t>(i), winners[i]) !=
-        winners.begin() + static_cast<std::ptrdiff_t>(i))
-      return winners[i] + " finished twice";
-    if (!Has(seated, winners[i])) return winners[i] + " finished but was not in play";
+  return StandingsFault({.seated = seated,
+                         .teams = *GameVariables::teams,
+                         .finishers = *GameController::quickWinners,
+                         .winner = GameController::winningTeam,
+                         .currentTeam = GameController::currentTeam});
+}
+
+std::string MatchCheck::StandingsFault(const Standings& s) {
+  const auto& finishers = s.finishers;
+  for (size_t i = 0; i < finishers.size(); ++i) {
+    const auto before = finishers.begin() + static_cast<std::ptrdiff_t>(i);
+    if (std::find(finishers.begin(), before, finishers[i]) != before)
+      return finishers[i] + " finished twice";
+    if (!Has(s.seated, finishers[i])) return finishers[i] + " finished but was not in play";
   }
-  for (const auto& t : teams)
-    if (!Has(seated, t)) return t + " is in turn but was not in play";
-  const std::string& winner = GameController::winningTeam;
-  for (const auto& c : seated) {
-    const bool inTurn = Has(teams, c), finished = Has(winners, c);
+  for (const auto& t : s.teams)
+    if (!Has(s.seated, t)) return t + " is in turn but was not in play";
+  for (const auto& c : s.seated) {
+    const bool inTurn = Has(s.teams, c), finished = Has(finishers, c);
     if (!inTurn && !finished) return c + " left the turn order without finishing";
-    if (inTurn && finished && c != winner) return c + " finished but still takes turns";
+    if (inTurn && finished && c != s.winner) return c + " finished but still takes turns";
   }
-  if (winner.empty() && !Has(teams, GameController::currentTeam))
-    return "the colour to play, " + GameController::currentTeam + ", is not in the turn order";
+  if (s.winner.empty() && !Has(s.teams, s.currentTeam))
+    return "the colour to play, " + s.currentTeam + ", is not in the turn order";
   return {};
 }
 

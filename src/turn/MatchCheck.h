@@ -1,6 +1,6 @@
-// The consistency check of a match in progress: every piece on the block of its step and
-// no further than the finish, and the turn order, the finishers and the winner in step with
-// the colours seated at the start. Checked simulations, the tests and debug builds run it.
+// The consistency check of a match: every piece on the block of its step and no further than
+// the finish, and the turn order, the finishers and the winner in step with the colours seated
+// at the start. Checked simulations, tests, debug builds and the saved match's reading run it.
 #pragma once
 
 #include <string>
@@ -19,6 +19,20 @@ class MatchCheck {
   static void MatchStarted();
   // The first fault found, or an empty text when the match is consistent.
   static std::string Check();
+  // Who plays a match and how far it has gone, as plain lists of colours: the live match's
+  // or a saved one's.
+  struct Standings {
+    const std::vector<std::string>& seated;     // by the match start, in turn order
+    const std::vector<std::string>& teams;      // still in turn, in turn order
+    const std::vector<std::string>& finishers;  // in finishing order
+    const std::string& winner;                  // empty until the match is won
+    const std::string& currentTeam;
+  };
+  // The first rule of the standings that they break, or an empty text: every finisher
+  // seated and finished once, every colour in turn seated, every seated colour in turn
+  // until it finishes (the winner may be both), and the colour to play in turn while the
+  // match goes on. Check runs it on the live match, and a saved match is read back through it.
+  static std::string StandingsFault(const Standings& s);
   // The fault of a move about to go from step `from` to step `to`, or an empty text.
   static std::string CheckMove(int from, int to);
   // A piece of a colour and the block it stands on (none in the yard).

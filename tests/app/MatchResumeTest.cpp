@@ -282,6 +282,30 @@ TEST(SavedMatchTest, PositionsNoMatchReachesAreRefused) {
        [](Json& j) {
          j["teams"] = {"Blue", "Red", "Green", "Yellow"};
        }},
+      {"a colour finished twice",
+       [](Json& j) {
+         j["finishers"] = {"Green", "Green"};
+       }},
+      {"a finisher never seated",
+       [](Json& j) {
+         j["finishers"] = {"Green", "Purple"};
+       }},
+      {"a colour gone without finishing",
+       [](Json& j) {
+         j["teams"] = {"Blue", "Red"};
+       }},
+      {"a turn order out of the seated order",
+       [](Json& j) {
+         j["teams"] = {"Blue", "Yellow", "Red"};
+       }},
+      {"a colour in turn twice",
+       [](Json& j) {
+         j["teams"] = {"Blue", "Red", "Yellow", "Red"};
+       }},
+      {"an unknown colour in turn",
+       [](Json& j) {
+         j["teams"] = {"Blue", "Red", "Yellow", "Purple"};
+       }},
       {"a finisher with pieces out", [](Json& j) { j["pieces"]["Green"][2] = 40; }},
       {"a colour home that has not finished",
        [](Json& j) {

@@ -92,7 +92,7 @@ TEST_F(DataStoreTest, KeptMatchIsWrittenReadRemovedAndSetAside) {
   std::string why;
   ASSERT_TRUE(slot.Write("{\"turn\":1}", why)) << why;
   std::string text;
-  EXPECT_EQ(slot.Read(text, why), platform::SaveSlot::Status::kRead);
+  EXPECT_EQ(slot.Read(text, why), platform::ReadStatus::kRead);
   EXPECT_EQ(text, "{\"turn\":1}");
   std::string keptAs;
   ASSERT_TRUE(slot.KeepAside(keptAs, why)) << why;
@@ -101,7 +101,7 @@ TEST_F(DataStoreTest, KeptMatchIsWrittenReadRemovedAndSetAside) {
   ASSERT_TRUE(slot.Write("{}", why));
   slot.Remove();
   EXPECT_EQ(store.values.count(dir + "/match.json"), 0u);
-  EXPECT_EQ(slot.Read(text, why), platform::SaveSlot::Status::kMissing);
+  EXPECT_EQ(slot.Read(text, why), platform::ReadStatus::kMissing);
 }
 
 }  // namespace
