@@ -240,7 +240,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
      }},
     {"force", 1, 1, "force V",
      [](ScriptRunner&, const Words& w) {
-       DiceController::forcedValues.push_back(ParseInt(w[1], 1, 6, "value"));
+       DiceController::forcedValues().push_back(ParseInt(w[1], 1, 6, "value"));
      }},
     {"place", 3, 3, "place COLOUR K STEP",
      [](ScriptRunner& r, const Words& w) {

@@ -18,7 +18,7 @@ void AIController::InitAllVariables() {
 
 Player* AIController::InitAIPlayers(const List<Player*>& players) {
   aiPlayers = players;
-  diceNo = DiceController::diceNo;
+  diceNo = DiceController::diceNo();
   return SelectPlayer();
 }
 
@@ -45,7 +45,7 @@ bool AIController::CheckForHomePlayer(const Player* p) { return !p->GetPlayerBlo
 
 bool AIController::CheckForWinningPlayer(const Player* p) {
   return p->GetPlayerBlock() &&
-         p->GetPlayerBlockNumber() + DiceController::diceNo == GameController::TOTAL_MOVES;
+         p->GetPlayerBlockNumber() + DiceController::diceNo() == GameController::TOTAL_MOVES;
 }
 
 bool AIController::CheckForKillingEnemy(const Player* p) {

@@ -20,26 +20,18 @@
 using platform::Engine;
 using platform::GameObject;
 
-platform::Animator* DiceController::diceAnimator = nullptr;
-int DiceController::diceNo = 0;
-List<int> DiceController::normalArray = NewList<int>();
-List<int> DiceController::AiArray = NewList<int>();
-bool DiceController::rollPending = false;
-int DiceController::maximumSixCounter = 0;
-std::deque<int> DiceController::forcedValues;
-
 void DiceController::InitAllVariables() {
-  diceNo = 0;
-  normalArray = NewList<int>({1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5});
-  AiArray = NewList<int>({1, 2, 4, 3, 2, 1, 2, 3, 1, 5, 6, 1, 2, 3, 3, 5});
-  maximumSixCounter = 0;
-  rollPending = false;
+  diceNo() = 0;
+  normalArray() = NewList<int>({1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5});
+  AiArray() = NewList<int>({1, 2, 4, 3, 2, 1, 2, 3, 1, 5, 6, 1, 2, 3, 3, 5});
+  maximumSixCounter() = 0;
+  rollPending() = false;
 }
 
-void DiceController::Start() { diceAnimator = gameObject().GetComponent<platform::Animator>(); }
+void DiceController::Start() { diceAnimator() = gameObject().GetComponent<platform::Animator>(); }
 
 void DiceController::OnDestroy() {
-  if (diceAnimator && &diceAnimator->gameObject() == &gameObject()) diceAnimator = nullptr;
+  if (diceAnimator() && &diceAnimator()->gameObject() == &gameObject()) diceAnimator() = nullptr;
 }
 
 void DiceController::DiceClicked() {
@@ -71,28 +63,28 @@ void DiceController::RollDice() {
     return !p->GetPlayerBlock() && p->GetTeamName() == team;
   });
 
-  if (!forcedValues.empty()) {
+  if (!forcedValues().empty()) {
     // A value set up by a test script replaces the draw and every rule that changes it;
     // it still counts in the run of sixes.
-    diceNo = forcedValues.front();
-    forcedValues.pop_front();
-    maximumSixCounter = diceNo == 6 ? maximumSixCounter + 1 : 0;
-    if (maximumSixCounter >= 3) maximumSixCounter = 0;
+    diceNo() = forcedValues().front();
+    forcedValues().pop_front();
+    maximumSixCounter() = diceNo() == 6 ? maximumSixCounter() + 1 : 0;
+    if (maximumSixCounter() >= 3) maximumSixCounter() = 0;
     ShowRoll();
     return;
   }
 
-  const auto& table = computerRoll ? *AiArray : *normalArray;
-  diceNo = table[static_cast<size_t>(random.Range(0, static_cast<int>(table.size()) - 1))];
+  const auto& table = computerRoll ? *AiArray() : *normalArray();
+  diceNo() = table[static_cast<size_t>(random.Range(0, static_cast<int>(table.size()) - 1))];
 
   const GameType* type = GameSelection::Type();
   if (pieceInYard && type && !type->classic && pos != teams.end()) {
     const int k = static_cast<int>(pos - teams.begin());
     const int c = (*GameVariables::sixCounter)[static_cast<size_t>(k)];
-    if (diceNo == 6) {
+    if (diceNo() == 6) {
       GameVariables::SetSixCounter(k, 0);
     } else if (c == 2) {
-      diceNo = 6;
+      diceNo() = 6;
       GameVariables::SetSixCounter(k, 0);
     } else {
       GameVariables::SetSixCounter(k, c + 1);
@@ -103,40 +95,40 @@ void DiceController::RollDice() {
   // rejected the last one drawn stands; the turn controller then offers no blocked piece.
   std::array<bool, 7> rejected{};
   int rejectedCount = 0;
-  while (ChangeDiceNumberForSnl(diceNo)) {
-    if (diceNo >= 1 && diceNo <= 6 && !rejected[static_cast<size_t>(diceNo)]) {
-      rejected[static_cast<size_t>(diceNo)] = true;
+  while (ChangeDiceNumberForSnl(diceNo())) {
+    if (diceNo() >= 1 && diceNo() <= 6 && !rejected[static_cast<size_t>(diceNo())]) {
+      rejected[static_cast<size_t>(diceNo())] = true;
       ++rejectedCount;
     }
     if (rejectedCount == 6) break;
-    diceNo = random.Range(1, 7);
+    diceNo() = random.Range(1, 7);
   }
 
-  if (diceNo == 6)
-    ++maximumSixCounter;
+  if (diceNo() == 6)
+    ++maximumSixCounter();
   else
-    maximumSixCounter = 0;
-  if (maximumSixCounter >= 3) {
-    maximumSixCounter = 0;
-    diceNo = random.Range(1, 6);
+    maximumSixCounter() = 0;
+  if (maximumSixCounter() >= 3) {
+    maximumSixCounter() = 0;
+    diceNo() = random.Range(1, 6);
   }
   ShowRoll();
 }
 
 void DiceController::ShowRoll() {
-  if (MatchEvents::listener) MatchEvents::listener->Rolled(diceNo);
-  rollPending = true;
-  if (diceAnimator) diceAnimator->Play("dice");
+  if (MatchEvents::listener) MatchEvents::listener->Rolled(diceNo());
+  rollPending() = true;
+  if (diceAnimator()) diceAnimator()->Play("dice");
   SetEnabled(false);
 }
 
 void DiceController::SetDice() {
-  if (!rollPending) {
+  if (!rollPending()) {
     Engine::Current().log().Write("DiceController.SetDice ignored: no roll pending");
     return;
   }
-  rollPending = false;
-  if (diceAnimator) diceAnimator->SetInteger("DiceValue", diceNo);
+  rollPending() = false;
+  if (diceAnimator()) diceAnimator()->SetInteger("DiceValue", diceNo());
   GameController::SelectPlayers();
 }
 
@@ -148,7 +140,7 @@ void DiceController::ResetDice() {
     animator->Play("dice_idle");
   }
   // The cleared dice shows no face; the value stays readable beside it.
-  RollNotes::ShowLastRoll(diceNo);
+  RollNotes::ShowLastRoll(diceNo());
 }
 
 void DiceController::SetEnabled(bool state) {

@@ -9,19 +9,20 @@
 #include "match/Lists.h"
 #include "platform/Animator.h"
 #include "platform/Component.h"
+#include "platform/Engine.h"
 
 class DiceController : public platform::Component {
  public:
   std::string_view ClassName() const override { return "DiceController"; }
 
-  static platform::Animator* diceAnimator;
-  static int diceNo;
-  static List<int> normalArray;
-  static List<int> AiArray;
-  static int maximumSixCounter;
+  static platform::Animator*& diceAnimator() { return platform::ClassWide<State>().diceAnimator; }
+  static int& diceNo() { return platform::ClassWide<State>().diceNo; }
+  static List<int>& normalArray() { return platform::ClassWide<State>().normalArray; }
+  static List<int>& AiArray() { return platform::ClassWide<State>().AiArray; }
+  static int& maximumSixCounter() { return platform::ClassWide<State>().maximumSixCounter; }
   // True from a roll until its end hands the value on: an end of roll with no roll behind it
   // (a binding or a script calling it out of turn) is ignored.
-  static bool rollPending;
+  static bool& rollPending() { return platform::ClassWide<State>().rollPending; }
 
   static void InitAllVariables();
   void Start() override;
@@ -40,9 +41,20 @@ class DiceController : public platform::Component {
 
   // Values that the next rolls end on, oldest first, queued by tools that prepare test
   // positions; each is consumed by one roll.
-  static std::deque<int> forcedValues;
+  static std::deque<int>& forcedValues() { return platform::ClassWide<State>().forcedValues; }
 
  private:
   // The drawn value goes out: the match is told, the roll plays and the dice is disabled.
   static void ShowRoll();
+
+  // The class-wide state above, one record per match world.
+  struct State {
+    platform::Animator* diceAnimator = nullptr;
+    int diceNo = 0;
+    List<int> normalArray = NewList<int>();
+    List<int> AiArray = NewList<int>();
+    int maximumSixCounter = 0;
+    bool rollPending = false;
+    std::deque<int> forcedValues{};
+  };
 };

@@ -129,8 +129,8 @@ bool MatchSave::Resume(const SavedMatch& saved) {
 
   GameVariables::SetCurrentTeams(saved.teams);
   GameVariables::sixCounter = NewListFrom(saved.sixCounter);
-  DiceController::diceNo = saved.diceNo;
-  DiceController::maximumSixCounter = saved.maximumSixCounter;
+  DiceController::diceNo() = saved.diceNo;
+  DiceController::maximumSixCounter() = saved.maximumSixCounter;
   GameController::quickWinners = NewListFrom(saved.quickWinners);
   for (size_t n = 1; n <= saved.quickWinners.size(); ++n)
     GameController::MarkFinisher(n, saved.quickWinners[n - 1]);

@@ -22,8 +22,8 @@ MatchSnapshot MatchSnapshot::Take() {
   s.aiColor = Values(GameSelection::aiColor);
   s.teams = Values(GameVariables::teams);
   s.currentTeam = GameController::currentTeam;
-  s.diceNo = DiceController::diceNo;
-  s.maximumSixCounter = DiceController::maximumSixCounter;
+  s.diceNo = DiceController::diceNo();
+  s.maximumSixCounter = DiceController::maximumSixCounter();
   s.sixCounter = Values(GameVariables::sixCounter);
   // The records point into the match scene, so they are read only while it is loaded.
   if (GameVariables::Instance)

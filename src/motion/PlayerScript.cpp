@@ -58,7 +58,7 @@ void PlayerScript::InitMove(Player* currentPlayerOb) {
     MovePlayer(piece, false);
   } else {
     currentPosition = currentPlayerObj->GetPlayerBlockNumber();
-    finalPosition = currentPosition + DiceController::diceNo;
+    finalPosition = currentPosition + DiceController::diceNo();
     MatchCheck::DebugCheckMove(currentPosition, finalPosition);
     if (MatchEvents::listener)
       MatchEvents::listener->MoveStarted(*currentPlayerObj, currentPosition, finalPosition);

@@ -23,6 +23,7 @@
 #include "platform/System.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
+#include "platform/World.h"
 
 namespace platform {
 
@@ -64,6 +65,8 @@ class Engine {
   Adverts& adverts() { return adverts_; }
   StoreReview& storeReview() { return storeReview_; }
   Analytics& analytics() { return analytics_; }
+  // The class-wide state of the match this engine runs.
+  World& world() { return world_; }
 
   // One frame that lasted `realSeconds`: start pass, updates, the back key, routines and
   // delayed calls, animations, tweens, the advertising and store operations due, the
@@ -100,6 +103,8 @@ class Engine {
   // One frame; `gameEnd`, when given, is the exact game time at which the frame ends.
   void RunFrame(double realSeconds, std::optional<double> gameEnd);
 
+  // First, so that it outlives the scene objects whose destruction hooks reach it.
+  World world_;
   Time time_;
   SceneManager scenes_;
   HandlerRegistry handlers_;
@@ -132,5 +137,12 @@ class EngineScope {
  private:
   Engine* previous_;
 };
+
+// The current engine's record of type `Store` in its match world: how a class reaches its
+// class-wide state.
+template <class Store>
+Store& ClassWide() {
+  return Engine::Current().world().Get<Store>();
+}
 
 }  // namespace platform

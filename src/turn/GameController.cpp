@@ -66,7 +66,7 @@ void GameController::SelectPlayers() {
 }
 
 void GameController::SetListeners(const List<Player*>& players) {
-  const int d = DiceController::diceNo;
+  const int d = DiceController::diceNo();
   eligiblePlayersList = NewList<Player*>();
   auto& eligible = *eligiblePlayersList;
   eligible.reserve(players->size());
@@ -176,7 +176,7 @@ void GameController::SwitchPlayer(bool forceSwitch) {
   if (teams.empty()) return;
   auto it = std::find(teams.begin(), teams.end(), currentTeam);
   const int i = it == teams.end() ? -1 : static_cast<int>(it - teams.begin());
-  if (DiceController::diceNo != 6 || forceSwitch) {
+  if (DiceController::diceNo() != 6 || forceSwitch) {
     const size_t next = static_cast<size_t>(i + 1) == teams.size() ? 0 : static_cast<size_t>(i + 1);
     currentTeam = teams[next];
     DiceController::SwapDice(currentTeam);

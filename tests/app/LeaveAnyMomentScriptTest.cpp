@@ -12,7 +12,6 @@
 
 #include "app/ScriptReader.h"
 #include "app/ScriptRunner.h"
-#include "dice/DiceController.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "support/LudoProcess.h"
@@ -61,7 +60,6 @@ TEST(LeaveAnyMomentScriptTest, SettlingAfterLeavingReadsNothingOfTheMatchThatWen
       SCOPED_TRACE(text);
       const std::string file = folder.Write("leave.script", text);
       GameSelection::InitAllVariables();
-      DiceController::forcedValues.clear();
       std::ostringstream out, errors;
       app::ScriptRunner runner({1, ""}, out, errors);
       const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);

@@ -66,7 +66,7 @@ TEST_P(ComputerPlayerChoice, PicksByPriority) {
     movable->push_back(&Piece("Blue", m.k));
   }
   for (const Enemy& e : c.enemies) PlaceAtBlue(e.colour, e.k, e.blueStep);
-  DiceController::diceNo = c.dice;
+  DiceController::diceNo() = c.dice;
 
   Player* chosen = AIController::InitAIPlayers(movable);
 

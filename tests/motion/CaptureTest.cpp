@@ -144,7 +144,7 @@ TEST_F(CaptureRun, ComputerSeatThatCapturesRollsAgainByItself) {
 
   EXPECT_TRUE(InYard("Blue", 0));
   EXPECT_EQ(Step("Green", 0), greenFrom + 1 + 2);
-  EXPECT_TRUE(DiceController::forcedValues.empty());
+  EXPECT_TRUE(DiceController::forcedValues().empty());
   EXPECT_EQ(GameController::currentTeam, "Blue");
   EXPECT_TRUE(DiceEnabled());
 }

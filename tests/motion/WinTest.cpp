@@ -39,7 +39,7 @@ class WinAndStandings : public MotionFixture {
     for (size_t i = 0; i < colours; ++i) Force(1);
     for (int guard = 0; guard < 20; ++guard) {
       Settle();
-      if (!DiceEnabled() || DiceController::forcedValues.empty()) break;
+      if (!DiceEnabled() || DiceController::forcedValues().empty()) break;
       ASSERT_TRUE(Roll());
     }
     Settle();
@@ -104,7 +104,7 @@ TEST_F(WinAndStandings, ComputerSeatWithPiecesOutRollsAgainByItself) {
   Settle();
 
   EXPECT_EQ(Step("Green", 2), 57);
-  EXPECT_TRUE(DiceController::forcedValues.empty());
+  EXPECT_TRUE(DiceController::forcedValues().empty());
   EXPECT_EQ(GameController::currentTeam, "Blue");
   EXPECT_THAT(WinLines(), IsEmpty());
   EXPECT_EQ(MarkersShown(), 0);

@@ -27,11 +27,11 @@ class DiceRolls : public RulesFixture {
   int RollAs(const std::string& colour) {
     GameController::currentTeam = colour;
     DiceController::RollDice();
-    return DiceController::diceNo;
+    return DiceController::diceNo();
   }
   // One roll with the run of sixes cleared first, so that the six-run limit stays out of it.
   int FreshRollAs(const std::string& colour) {
-    DiceController::maximumSixCounter = 0;
+    DiceController::maximumSixCounter() = 0;
     return RollAs(colour);
   }
   std::vector<int> Counters() { return *GameVariables::sixCounter; }
@@ -199,21 +199,21 @@ TEST_F(DiceRolls, ThirdSixInARowOverAnyColoursBecomesOneToFive) {
   Open("2Player", false);
   DrawAlways(6);
   EXPECT_EQ(RollAs("Blue"), 6);
-  EXPECT_EQ(DiceController::maximumSixCounter, 1);
+  EXPECT_EQ(DiceController::maximumSixCounter(), 1);
   EXPECT_EQ(RollAs("Yellow"), 6);
-  EXPECT_EQ(DiceController::maximumSixCounter, 2);
+  EXPECT_EQ(DiceController::maximumSixCounter(), 2);
   EXPECT_THAT(RollAs("Green"), AllOf(Ge(1), Le(5)));
-  EXPECT_EQ(DiceController::maximumSixCounter, 0);
+  EXPECT_EQ(DiceController::maximumSixCounter(), 0);
   EXPECT_EQ(RollAs("Red"), 6);
-  EXPECT_EQ(DiceController::maximumSixCounter, 1);
+  EXPECT_EQ(DiceController::maximumSixCounter(), 1);
 
   // The replacement is drawn from every value 1 to 5.
   std::set<int> seen;
   for (int i = 0; i < 300; ++i) {
-    DiceController::maximumSixCounter = 2;
+    DiceController::maximumSixCounter() = 2;
     const int v = RollAs("Blue");
     ASSERT_THAT(v, AllOf(Ge(1), Le(5)));
-    ASSERT_EQ(DiceController::maximumSixCounter, 0);
+    ASSERT_EQ(DiceController::maximumSixCounter(), 0);
     seen.insert(v);
   }
   EXPECT_THAT(seen, ElementsAre(1, 2, 3, 4, 5));
@@ -222,22 +222,22 @@ TEST_F(DiceRolls, ThirdSixInARowOverAnyColoursBecomesOneToFive) {
 TEST_F(DiceRolls, AnyOtherValueEndsTheRunOfSixes) {
   Open("2Player", false);
   DrawAlways(3);
-  DiceController::maximumSixCounter = 2;
+  DiceController::maximumSixCounter() = 2;
   EXPECT_EQ(RollAs("Blue"), 3);
-  EXPECT_EQ(DiceController::maximumSixCounter, 0);
+  EXPECT_EQ(DiceController::maximumSixCounter(), 0);
 }
 
 TEST_F(DiceRolls, SixGivenByTheQuickRuleCountsTowardsTheRun) {
   Open("Quick4", false);
   DrawAlways(2);
   GameVariables::SetSixCounter(0, 2);
-  DiceController::maximumSixCounter = 1;
+  DiceController::maximumSixCounter() = 1;
   EXPECT_EQ(RollAs("Blue"), 6);
-  EXPECT_EQ(DiceController::maximumSixCounter, 2);
+  EXPECT_EQ(DiceController::maximumSixCounter(), 2);
 
   GameVariables::SetSixCounter(0, 2);
   EXPECT_THAT(RollAs("Blue"), AllOf(Ge(1), Le(5)));
-  EXPECT_EQ(DiceController::maximumSixCounter, 0);
+  EXPECT_EQ(DiceController::maximumSixCounter(), 0);
   EXPECT_THAT(Counters(), ElementsAre(0, 0, 0, 0));
 }
 
@@ -341,7 +341,7 @@ TEST_F(DiceRolls, RollEndsWhenEveryValueIsBlockedAndNoBlockedPieceIsOffered) {
       Open("2Player", false, {}, seed);
       PlaceAll(c.placements);
       ASSERT_TRUE(Roll());
-      const int value = DiceController::diceNo;
+      const int value = DiceController::diceNo();
       ASSERT_THAT(value, AllOf(Ge(1), Le(6)));
       UntilShown();
       const int blocked = c.blockedBy[static_cast<size_t>(value - 1)];

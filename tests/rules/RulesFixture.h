@@ -53,8 +53,8 @@ class RulesFixture : public MatchFixture {
   platform::Vec3 DicePosition() { return engine.scenes().Find("Dice")->position(); }
   // Replaces the people's and the computer's tables so that every draw gives `value`.
   static void DrawAlways(int value) {
-    DiceController::normalArray = NewList<int>({value, value});
-    DiceController::AiArray = NewList<int>({value, value});
+    DiceController::normalArray() = NewList<int>({value, value});
+    DiceController::AiArray() = NewList<int>({value, value});
   }
 };
 

@@ -36,8 +36,8 @@ TEST_F(MatchRegistry, ResetInstallsDefaultsWhateverThePreviousMatchLeft) {
   EXPECT_TRUE(GameVariables::allPlayerObjects->empty());
   EXPECT_TRUE(GameVariables::allBlocks->empty());
   EXPECT_EQ(GameController::currentTeam, "");
-  EXPECT_EQ(DiceController::diceNo, 0);
-  EXPECT_EQ(DiceController::maximumSixCounter, 0);
+  EXPECT_EQ(DiceController::diceNo(), 0);
+  EXPECT_EQ(DiceController::maximumSixCounter(), 0);
 }
 
 TEST_F(MatchRegistry, NewTeamsLeaveAListObtainedEarlierAsItWas) {

@@ -37,7 +37,7 @@ TEST_F(SdlSceneTest, OfferedPiecesRingsShowDarkAndLightOnEveryBackground) {
   auto& blue = *GameVariables::bluePlayers;
   ASSERT_TRUE(PlacePiece(*blue[1], 1));
   ASSERT_TRUE(PlacePiece(*blue[2], 4));
-  DiceController::forcedValues.push_back(6);
+  DiceController::forcedValues().push_back(6);
   auto* dice = engine.scenes().Find("Dice");
   ASSERT_TRUE(dice->GetComponent<platform::TapArea>()->Activate(engine.handlers()));
   auto* animator = dice->GetComponent<platform::Animator>();

@@ -21,7 +21,6 @@
 class MatchFixture : public ::testing::Test {
  protected:
   MatchFixture() { content::RegisterContent(engine); }
-  ~MatchFixture() override { DiceController::forcedValues.clear(); }
 
   // Opens "GamePlay" with these options (the computer colours only when given).
   void Open(const std::string& game, bool isComputer, std::vector<std::string> aiColours = {},
@@ -44,7 +43,7 @@ class MatchFixture : public ::testing::Test {
     Player& p = Piece(colour, k);
     return p.GetPlayerBlock() ? p.GetPlayerBlockNumber() : 0;
   }
-  void Force(int value) { DiceController::forcedValues.push_back(value); }
+  void Force(int value) { DiceController::forcedValues().push_back(value); }
 
   platform::TapArea* TapOf(platform::GameObject* o) { return o->GetComponent<platform::TapArea>(); }
   bool DiceEnabled() { return app::AutoPlayer::DiceAwaited(engine); }
