@@ -5,7 +5,7 @@
 NPROC := $(shell nproc 2>/dev/null || echo 2)
 FORMAT_DIRS := $(wildcard src tests bench)
 
-.PHONY: all build run test asan-test web serve-web format format-check bench clean deps
+.PHONY: all build run test test-fast asan-test web serve-web format format-check bench clean deps
 
 all: build
 
@@ -47,6 +47,12 @@ test: build node_modules
 	$(MAKE) --no-print-directory web
 	ctest --preset release --output-on-failure -j $(NPROC) -LE soak
 	ctest --preset web --output-on-failure -j $(NPROC) -LE soak
+
+# The quick tests only (well under a minute): the unit and script tests. Those that start
+# processes (label `process`), the simulations (`sim`), the window (`window`), the browser
+# and soak tests are left out.
+test-fast: build
+	ctest --preset release --output-on-failure -j $(NPROC) -L '^(unit|script)$$'
 
 asan-test: deps
 	cmake --preset asan
