@@ -3,6 +3,8 @@
 // own version here, so a new build replaces the old cache as soon as the page sees it.
 const VERSION = "@VERSION@";
 const CACHE = `race-home-${VERSION}`;
+// The page and the files it needs; after "./", in the order whose digest is the build's version
+// (scripts/web-assets checks that it takes them in this order).
 const FILES = [
   "./",
   "index.html",
