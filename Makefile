@@ -4,8 +4,11 @@
 
 NPROC := $(shell nproc 2>/dev/null || echo 2)
 FORMAT_DIRS := $(wildcard src tests bench)
+# The page's JavaScript, formatted by prettier (npm; its settings are in package.json).
+JS_FILES := src/platform/web/ludo-page.js web/sw.js web/index.html $(wildcard tests/web/*.mjs)
+PRETTIER := node_modules/.bin/prettier
 
-.PHONY: all build run test asan-test web serve-web format format-check bench clean deps
+.PHONY: all build run test test-fast asan-test web serve-web format format-check bench clean deps
 
 all: build
 
@@ -27,7 +30,8 @@ web: build
 	cmake --build --preset web -j $(NPROC)
 	./scripts/web-assets build/ludo build-web
 
-# The browser test's driver (playwright-core, which uses the system's Chromium).
+# The browser tests' driver (playwright-core, which uses the system's Chromium) and the
+# JavaScript formatter (prettier).
 node_modules: package.json package-lock.json
 	npm ci --no-audit --no-fund
 	touch node_modules
@@ -48,17 +52,26 @@ test: build node_modules
 	ctest --preset release --output-on-failure -j $(NPROC) -LE soak
 	ctest --preset web --output-on-failure -j $(NPROC) -LE soak
 
+# The quick tests only (well under a minute): the unit and script tests. Those that start
+# processes (label `process`), the simulations (`sim`), the window (`window`), the browser
+# and soak tests are left out.
+test-fast: build
+	ctest --preset release --output-on-failure -j $(NPROC) -L '^(unit|script)$$'
+
 asan-test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(NPROC)
 	ctest --preset asan --output-on-failure -j $(NPROC) -LE soak
 
-format: deps
+# The C++ by clang-format, the page's JavaScript by prettier.
+format: deps node_modules
 	find $(FORMAT_DIRS) \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -r clang-format -i
+	$(PRETTIER) --write --log-level warn $(JS_FILES)
 
-format-check: deps
+format-check: deps node_modules
 	find $(FORMAT_DIRS) \( -name '*.cpp' -o -name '*.h' \) -print0 \
 	  | xargs -0 -r clang-format --dry-run -Werror
+	$(PRETTIER) --check $(JS_FILES)
 
 bench: build
 	./build/ludo bench

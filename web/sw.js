@@ -1,17 +1,19 @@
 // The offline cache of the web build. The first visit stores every file the game needs; from
 // then on the game starts from the cache, with or without a network. Each build stamps its
 // own version here, so a new build replaces the old cache as soon as the page sees it.
-const VERSION = "@VERSION@";
+const VERSION = '@VERSION@';
 const CACHE = `race-home-${VERSION}`;
+// The page and the files it needs; after "./", in the order whose digest is the build's version
+// (scripts/web-assets checks that it takes them in this order).
 const FILES = [
-  "./",
-  "index.html",
-  "ludo.js",
-  "ludo.wasm",
-  "manifest.webmanifest",
-  "icon-192.png",
-  "icon-512.png",
-  "ludo-sans.woff2",
+  './',
+  'index.html',
+  'ludo.js',
+  'ludo.wasm',
+  'manifest.webmanifest',
+  'icon-192.png',
+  'icon-512.png',
+  'ludo-sans.woff2',
 ];
 
 // A file of the list, whole, or an error naming it.
@@ -31,8 +33,8 @@ async function isThisBuild(responses) {
     all.set(new Uint8Array(body), at);
     at += body.byteLength;
   }
-  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", all));
-  const hex = Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
+  const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', all));
+  const hex = Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
   return hex.startsWith(VERSION);
 }
 
@@ -40,13 +42,13 @@ async function isThisBuild(responses) {
 // where they are ("force-cache") and a first visit downloads each once. They are kept only
 // if together they are this build; otherwise all are fetched again from the network, and a
 // set that is still not this build (a server half-way through an update) is not kept.
-self.addEventListener("install", (event) => {
+self.addEventListener('install', (event) => {
   event.waitUntil(
     (async () => {
-      let responses = await Promise.all(FILES.map((f) => fetchFile(f, "force-cache")));
+      let responses = await Promise.all(FILES.map((f) => fetchFile(f, 'force-cache')));
       if (!(await isThisBuild(responses))) {
-        responses = await Promise.all(FILES.map((f) => fetchFile(f, "reload")));
-        if (!(await isThisBuild(responses))) throw new Error("the files are not one build");
+        responses = await Promise.all(FILES.map((f) => fetchFile(f, 'reload')));
+        if (!(await isThisBuild(responses))) throw new Error('the files are not one build');
       }
       const cache = await caches.open(CACHE);
       await Promise.all(FILES.map((file, i) => cache.put(file, responses[i])));
@@ -56,14 +58,14 @@ self.addEventListener("install", (event) => {
 });
 
 // Older builds' caches go once this one is in charge.
-self.addEventListener("activate", (event) => {
+self.addEventListener('activate', (event) => {
   event.waitUntil(
     caches
       .keys()
       .then((keys) =>
         Promise.all(
           keys
-            .filter((key) => key.startsWith("race-home-") && key !== CACHE)
+            .filter((key) => key.startsWith('race-home-') && key !== CACHE)
             .map((key) => caches.delete(key)),
         ),
       )
@@ -72,11 +74,9 @@ self.addEventListener("activate", (event) => {
 });
 
 // Cache first; the address's query (a test's settings, say) does not make another file.
-self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET") return;
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
   event.respondWith(
-    caches
-      .match(event.request, { ignoreSearch: true })
-      .then((hit) => hit || fetch(event.request)),
+    caches.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request)),
   );
 });

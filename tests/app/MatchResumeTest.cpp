@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -35,6 +36,17 @@ std::string ReadFile(const std::string& path) {
 }
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+// The first line the game `pid` writes to the file `out`, once it is whole; none if the game
+// ends before (it is then reaped).
+std::optional<std::string> FirstLine(pid_t pid, const std::string& out) {
+  for (;;) {
+    const std::string text = ReadFile(out);
+    if (const size_t end = text.find('\n'); end != std::string::npos) return text.substr(0, end);
+    if (::waitpid(pid, nullptr, WNOHANG) != 0) return std::nullopt;
+    ::usleep(10000);
+  }
+}
 
 // The `options` line of a game type as its menu writes it.
 std::string OptionsLine(const GameType& type) {
@@ -188,10 +200,7 @@ TEST_F(MatchResumeTest, AMatchThatEndsLeavesAnotherGamesSavedMatch) {
           "place Blue 1 57\nplace Blue 2 57\nplace Blue 3 56\nsettle\nstate\n"
        << std::flush;
   // The first game's state line says its match has started and been saved.
-  while (ReadFile(out).find('\n') == std::string::npos) {
-    ASSERT_EQ(::waitpid(first, nullptr, WNOHANG), 0) << "the first game ended early";
-    ::usleep(10000);
-  }
+  ASSERT_TRUE(FirstLine(first, out)) << "the first game ended early";
   EXPECT_TRUE(Exists(saved));
 
   Run("seed 4\noptions Quick3 false\nopen GamePlay\nautoplay on\nwait 20\n");
@@ -399,22 +408,28 @@ TEST_F(MatchResumeTest, BadSavedMatchesAreSetAsideAndNotOffered) {
   EXPECT_TRUE(std::filesystem::is_fifo(saved));
 }
 
-// Matches played one after another are killed at random moments: the saved match is then
-// always whole and continuable, or absent. The soak run sets LUDO_MATCH_KILL_ROUNDS to
-// many more rounds than the default.
+// Matches played one after another are killed at random moments after the first has
+// started: the saved match is then always whole and continuable, or absent. The soak run
+// sets LUDO_MATCH_KILL_ROUNDS to many more rounds than the default.
 TEST_F(MatchResumeTest, KilledAtAnyMomentLeavesAWholeSavedMatchOrNone) {
   const char* roundsSet = std::getenv("LUDO_MATCH_KILL_ROUNDS");
   const int rounds = roundsSet ? std::atoi(roundsSet) : 12;
-  std::string script = "options QuickAI true Yellow Green Red\nopen GamePlay\nautoplay on\n";
+  // The state line after the scene opens tells that the first match has started and been
+  // saved, however slowly the game got there (a sanitizer build, a loaded machine).
+  std::string script = "options QuickAI true Yellow Green Red\nopen GamePlay\nstate\nautoplay on\n";
   for (int i = 0; i < 40; ++i) script += "wait 5000\nsettle\ncall VictoryController.ReplayGame\n";
   const std::string file = folder.Write("play.script", script);
+  const std::string out = folder.path() + "/play.out";
   std::minstd_rand random(5);
   int whole = 0;
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     const pid_t pid = test_support::StartLudo(
-        {"--seed", std::to_string(round), "--prefs-dir", dir, "script", file});
+        {"--seed", std::to_string(round), "--prefs-dir", dir, "script", file}, "/dev/null", out);
     ASSERT_GT(pid, 0);
+    const std::optional<std::string> started = FirstLine(pid, out);
+    ASSERT_TRUE(started) << "the game ended before its match started";
+    EXPECT_TRUE(Json::parse(*started)["canContinue"].get<bool>()) << *started;
     ::usleep(std::uniform_int_distribution<useconds_t>(20000, 400000)(random));
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);

@@ -53,10 +53,11 @@ export function serve(root, { files = {}, headers = {} } = {}) {
         url: `http://127.0.0.1:${server.address().port}/`,
         served,
         // Stops listening and drops the browser's kept-alive connections too.
-        close: () => new Promise((done) => {
-          server.close(done);
-          server.closeAllConnections?.();
-        }),
+        close: () =>
+          new Promise((done) => {
+            server.close(done);
+            server.closeAllConnections?.();
+          }),
       });
     });
   });
@@ -83,13 +84,22 @@ function watch(page) {
       return Promise.resolve(lines[from]);
     }
     return new Promise((resolve, reject) => {
-      const timer = setTimeout(() => reject(new Error(`no log line with "${text}" in ${timeout} ms;
-last lines:\n  ${lines.slice(-15).join('\n  ')}`)), timeout);
-      waiters.push({ text, resolve: (line) => {
-        clearTimeout(timer);
-        waitFor.from = lines.length;
-        resolve(line);
-      } });
+      const timer = setTimeout(
+        () =>
+          reject(
+            new Error(`no log line with "${text}" in ${timeout} ms;
+last lines:\n  ${lines.slice(-15).join('\n  ')}`),
+          ),
+        timeout,
+      );
+      waiters.push({
+        text,
+        resolve: (line) => {
+          clearTimeout(timer);
+          waitFor.from = lines.length;
+          resolve(line);
+        },
+      });
     });
   };
   waitFor.from = 0;
@@ -102,8 +112,15 @@ last lines:\n  ${lines.slice(-15).join('\n  ')}`)), timeout);
 // waitFor, close}.
 export async function openPhone(chromium, executablePath, url, { init } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'ludo-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  const args = [
+    '--headless',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
     executablePath,
@@ -152,8 +169,9 @@ export async function tapItem(page, test, timeout = 20000) {
       return item;
     }
     if (Date.now() > end)
-      throw new Error(`nothing to tap matches ${test}; the layout has ${
-        items.map((i) => i.name).join(', ')}`);
+      throw new Error(
+        `nothing to tap matches ${test}; the layout has ${items.map((i) => i.name).join(', ')}`,
+      );
     await page.waitForTimeout(50);
   }
 }

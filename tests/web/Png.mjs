@@ -53,7 +53,9 @@ export function decodePng(bytes) {
       else if (filter === 3) guess = (left + up) >> 1;
       else if (filter === 4) {
         const p = left + up - corner;
-        const pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - corner);
+        const pa = Math.abs(p - left),
+          pb = Math.abs(p - up),
+          pc = Math.abs(p - corner);
         guess = pa <= pb && pa <= pc ? left : pb <= pc ? up : corner;
       } else if (filter !== 0) throw new Error(`a PNG row with filter ${filter}`);
       raw[row + x] = (line[x] + guess) & 0xff;

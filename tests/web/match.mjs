@@ -11,7 +11,11 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import {
-  findChromium, openPhone, pressItem, serve, waitLayout as waitLayoutOf,
+  findChromium,
+  openPhone,
+  pressItem,
+  serve,
+  waitLayout as waitLayoutOf,
 } from './PageDriver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -122,15 +126,17 @@ try {
   // Once the home screen has settled, nothing moves: the page asks for no frames.
   await page.waitForTimeout(2000);
   const frames = await page.evaluate(
-    () => new Promise((done) => {
-      let asked = 0;
-      const ask = window.requestAnimationFrame;
-      window.requestAnimationFrame = (f) => ++asked && ask.call(window, f);
-      setTimeout(() => {
-        window.requestAnimationFrame = ask;
-        done(asked);
-      }, 1500);
-    }));
+    () =>
+      new Promise((done) => {
+        let asked = 0;
+        const ask = window.requestAnimationFrame;
+        window.requestAnimationFrame = (f) => ++asked && ask.call(window, f);
+        setTimeout(() => {
+          window.requestAnimationFrame = ask;
+          done(asked);
+        }, 1500);
+      }),
+  );
   if (frames !== 0) throw new Error(`the settled home screen asked for ${frames} frames`);
 
   const scenes = phone.lines.filter((line) => line.startsWith('Scene: ')).join(', ');

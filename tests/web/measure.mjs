@@ -19,13 +19,15 @@ const runs = Number(process.argv[3] || 3);
 const driver = join(root, 'node_modules/playwright-core/index.mjs');
 const executable = findChromium();
 if (!executable || !existsSync(driver) || !existsSync(join(buildDir, 'sw.js'))) {
-  console.log('measure: needs chromium, node_modules (npm ci) and make web\'s build-web');
+  console.log("measure: needs chromium, node_modules (npm ci) and make web's build-web");
   process.exit(1);
 }
 const { chromium } = await import(pathToFileURL(driver).href);
 
-const firstFrame = (page) => page.waitForFunction(() => window.ludoFirstFrameMs, null,
-  { timeout: 60000 }).then((handle) => handle.jsonValue());
+const firstFrame = (page) =>
+  page
+    .waitForFunction(() => window.ludoFirstFrameMs, null, { timeout: 60000 })
+    .then((handle) => handle.jsonValue());
 const median = (list) => {
   const sorted = [...list].sort((a, b) => a - b);
   return sorted[Math.floor((sorted.length - 1) / 2)];
@@ -79,10 +81,12 @@ async function visit(url, headers = {}) {
 // timing each frame's script from the tap on a piece until it has walked. The page is
 // cross-origin isolated, so that its clock reads to 5 µs rather than 100 µs.
 async function slowed(url) {
-  const server = await serve(buildDir, { headers: {
-    'Cross-Origin-Opener-Policy': 'same-origin',
-    'Cross-Origin-Embedder-Policy': 'require-corp',
-  } });
+  const server = await serve(buildDir, {
+    headers: {
+      'Cross-Origin-Opener-Policy': 'same-origin',
+      'Cross-Origin-Embedder-Policy': 'require-corp',
+    },
+  });
   const phone = await openPhone(chromium, executable, 'about:blank');
   const page = phone.page;
   try {
@@ -107,17 +111,22 @@ async function slowed(url) {
       }
       const piece = items.filter((item) => item.kind === 'piece').pop();
       const target = piece || items.find((item) => item.kind === 'dice');
-      if (piece) await page.evaluate(() => { window.ludoFrameTimes = []; });
+      if (piece)
+        await page.evaluate(() => {
+          window.ludoFrameTimes = [];
+        });
       await page.touchscreen.tap(target.x + target.w / 2, target.y + target.h / 2);
       await phone.waitFor(`Pressed: ${target.name}`, 60000);
       if (!piece) continue;
       // Most of a walk of a few steps.
       await page.waitForTimeout(1000);
-      times.push(...await page.evaluate(() => {
-        const taken = window.ludoFrameTimes;
-        window.ludoFrameTimes = undefined;
-        return taken;
-      }));
+      times.push(
+        ...(await page.evaluate(() => {
+          const taken = window.ludoFrameTimes;
+          window.ludoFrameTimes = undefined;
+          return taken;
+        })),
+      );
       walks += 1;
     }
     const isolated = await page.evaluate(() => window.crossOriginIsolated);
@@ -149,12 +158,30 @@ for (let run = 1; run <= runs; run++) {
   console.log(JSON.stringify(brief));
 }
 const summary = {};
-for (const key of ['firstFrameMs', 'fromCacheFirstFrameMs', 'slowedFirstFrameMs', 'downloadedGzip',
-  'downloadedGzipCachingHost', 'distinctFilesGzip', 'walkFrameMedianMs', 'walkFrameP99Ms'])
+for (const key of [
+  'firstFrameMs',
+  'fromCacheFirstFrameMs',
+  'slowedFirstFrameMs',
+  'downloadedGzip',
+  'downloadedGzipCachingHost',
+  'distinctFilesGzip',
+  'walkFrameMedianMs',
+  'walkFrameP99Ms',
+])
   summary[key] = median(results.map((r) => r[key]));
-console.log(JSON.stringify({
-  medianOfRuns: summary,
-  targets: { firstFrameMs: 300, slowedFirstFrameMs: 1000, firstVisitGzip: 400 * 1024,
-    walkFrameAt4xMs: 2 },
-  firstVisitFiles: results[0].requests,
-}, null, 1));
+console.log(
+  JSON.stringify(
+    {
+      medianOfRuns: summary,
+      targets: {
+        firstFrameMs: 300,
+        slowedFirstFrameMs: 1000,
+        firstVisitGzip: 400 * 1024,
+        walkFrameAt4xMs: 2,
+      },
+      firstVisitFiles: results[0].requests,
+    },
+    null,
+    1,
+  ),
+);

@@ -12,7 +12,12 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import {
-  findChromium, openPhone, openTab, pressItem, serve, waitLayout as waitLayoutOf,
+  findChromium,
+  openPhone,
+  openTab,
+  pressItem,
+  serve,
+  waitLayout as waitLayoutOf,
 } from './PageDriver.mjs';
 import { pngHeader } from './Png.mjs';
 
@@ -41,8 +46,9 @@ const countFrames = () => {
 };
 
 const server = await serve(buildDir);
-const phone = await openPhone(chromium, executable, `${server.url}?adverts=0&seed=11`,
-  { init: countFrames });
+const phone = await openPhone(chromium, executable, `${server.url}?adverts=0&seed=11`, {
+  init: countFrames,
+});
 const page = phone.page;
 
 const press = (name) => pressItem(phone, name, 60000);
@@ -52,15 +58,20 @@ const storedPref = async (key) =>
   (new RegExp(`^${key}\t(\\S+)$`, 'm').exec(await storedPrefs()) || [])[1];
 const musicPref = () => storedPref('MusicPref');
 // Over `ms` of quiet, the display frames asked for and the turns of the frame loop run.
-const quiet = (ms) => page.evaluate((ms) => new Promise((done) => {
-  const frames = window.ludoAnimationFrames;
-  window.ludoFrameTimes = [];
-  setTimeout(() => {
-    const turns = window.ludoFrameTimes.length;
-    window.ludoFrameTimes = undefined;
-    done({ frames: window.ludoAnimationFrames - frames, turns });
-  }, ms);
-}), ms);
+const quiet = (ms) =>
+  page.evaluate(
+    (ms) =>
+      new Promise((done) => {
+        const frames = window.ludoAnimationFrames;
+        window.ludoFrameTimes = [];
+        setTimeout(() => {
+          const turns = window.ludoFrameTimes.length;
+          window.ludoFrameTimes = undefined;
+          done({ frames: window.ludoAnimationFrames - frames, turns });
+        }, ms);
+      }),
+    ms,
+  );
 
 let failed = false;
 try {
@@ -81,7 +92,9 @@ try {
   await press('SettingsButton');
   await press('MusicToggle');
   if ((await musicPref()) !== 'On')
-    throw new Error(`the toggle after the reload left the storage holding:\n${await storedPrefs()}`);
+    throw new Error(
+      `the toggle after the reload left the storage holding:\n${await storedPrefs()}`,
+    );
   await press('CancelButton');
   console.log('revisit: the music turned off stays off across a reload');
 
@@ -96,13 +109,15 @@ try {
   await pressItem(other, 'SettingsButton', 60000);
   await pressItem(other, 'SfxToggle', 60000);
   if ((await musicPref()) !== 'Off' || (await storedPref('SfxPref')) !== 'Off')
-    throw new Error(`the other tab's effects switch left the storage holding:\n${
-      await storedPrefs()}`);
+    throw new Error(
+      `the other tab's effects switch left the storage holding:\n${await storedPrefs()}`,
+    );
   // It knew the music was off: its toggle turns it on.
   await pressItem(other, 'MusicToggle', 60000);
   if ((await musicPref()) !== 'On')
-    throw new Error(`the other tab's music toggle left the storage holding:\n${
-      await storedPrefs()}`);
+    throw new Error(
+      `the other tab's music toggle left the storage holding:\n${await storedPrefs()}`,
+    );
   await other.close();
   await page.bringToFront();
   await phone.waitFor('Storage: another tab saved');
@@ -110,7 +125,7 @@ try {
   await press('CancelButton');
   if ((await musicPref()) !== 'On' || (await storedPref('SfxPref')) !== 'On')
     throw new Error(`back in the first tab, the storage holds:\n${await storedPrefs()}`);
-  console.log('revisit: two tabs keep each other\'s settings');
+  console.log("revisit: two tabs keep each other's settings");
 
   // --- no display frames while the page waits -----------------------------------------
   const seconds = 2;
@@ -129,9 +144,11 @@ try {
   await waitLayout(/^NoButton$/);
   await page.waitForTimeout(1000);
   const paused = await quiet(seconds * 1000);
-  console.log(`revisit: over ${seconds} s, frames asked for and turns of the loop: home ` +
-    `${home.frames}/${home.turns}, the person's dice ${dice.frames}/${dice.turns}, paused ` +
-    `${paused.frames}/${paused.turns}`);
+  console.log(
+    `revisit: over ${seconds} s, frames asked for and turns of the loop: home ` +
+      `${home.frames}/${home.turns}, the person's dice ${dice.frames}/${dice.turns}, paused ` +
+      `${paused.frames}/${paused.turns}`,
+  );
   if (home.frames || home.turns) throw new Error('the settled home screen still draws');
   // The dice's glow is redrawn at 10 frames a second, on a timer: a timer never runs early,
   // so more than that in a stretch means the page draws for something else.
@@ -145,7 +162,9 @@ try {
   const linked = await page.evaluate(() => document.querySelector('link[rel=manifest]').href);
   const manifest = await (await fetch(linked)).json();
   if (!manifest.name || !manifest.start_url || !manifest.display || !manifest.icons?.length)
-    throw new Error(`the manifest lacks a name, start_url, display or icons: ${JSON.stringify(manifest)}`);
+    throw new Error(
+      `the manifest lacks a name, start_url, display or icons: ${JSON.stringify(manifest)}`,
+    );
   for (const icon of manifest.icons) {
     const response = await fetch(new URL(icon.src, linked));
     const header = response.ok && pngHeader(Buffer.from(await response.arrayBuffer()));
@@ -160,8 +179,11 @@ try {
     for (const key of await caches.keys())
       for (const request of await (await caches.open(key)).keys())
         cached.push(new URL(request.url).pathname);
-    return { active: registration.active?.state, controlled: !!navigator.serviceWorker.controller,
-      cached: cached.sort() };
+    return {
+      active: registration.active?.state,
+      controlled: !!navigator.serviceWorker.controller,
+      cached: cached.sort(),
+    };
   });
   if (worker.active !== 'activated' || !worker.controlled)
     throw new Error(`the worker is ${worker.active} and controls the page: ${worker.controlled}`);
@@ -173,8 +195,10 @@ try {
   await page.reload();
   await phone.waitFor('Scene: HomeScreen');
   await waitLayout(/^PlayButton$/);
-  console.log(`revisit: offline, with the server stopped, the game starts from the worker's ` +
-    `cache of ${worker.cached.length} files`);
+  console.log(
+    `revisit: offline, with the server stopped, the game starts from the worker's ` +
+      `cache of ${worker.cached.length} files`,
+  );
 
   const errors = phone.lines.filter((line) => line.startsWith('page error'));
   if (errors.length) throw new Error(errors.join('\n'));

@@ -18,8 +18,13 @@ const buildDir = resolve(process.argv[2] || join(root, 'build-web'));
 const ludo = resolve(process.argv[3] || join(root, 'build/ludo'));
 const driver = join(root, 'node_modules/playwright-core/index.mjs');
 const executable = findChromium();
-const missing = !executable ? 'no chromium' : !existsSync(driver) ? 'no node_modules (run npm ci)'
-  : !existsSync(ludo) ? `no native build at ${ludo}` : null;
+const missing = !executable
+  ? 'no chromium'
+  : !existsSync(driver)
+    ? 'no node_modules (run npm ci)'
+    : !existsSync(ludo)
+      ? `no native build at ${ludo}`
+      : null;
 if (missing) {
   console.log(`shot: ${missing}; skipped`);
   process.exit(77);
@@ -31,11 +36,14 @@ if (!existsSync(join(buildDir, 'index.html')) || !existsSync(join(buildDir, 'lud
 const { chromium } = await import(pathToFileURL(driver).href);
 
 const scriptFile = join(here, 'shot.script');
-const size = '1170x2532';  // 390 x 844 CSS pixels at 3 pixels a point
+const size = '1170x2532'; // 390 x 844 CSS pixels at 3 pixels a point
 const work = mkdtempSync(join(tmpdir(), 'ludo-shot-'));
 const nativeFile = join(work, 'native.png');
-const made = spawnSync(ludo, ['screenshot', '--script', scriptFile, '--out', nativeFile,
-  '--size', size], { encoding: 'utf8' });
+const made = spawnSync(
+  ludo,
+  ['screenshot', '--script', scriptFile, '--out', nativeFile, '--size', size],
+  { encoding: 'utf8' },
+);
 if (made.status !== 0) {
   console.log(`shot: ludo screenshot failed (${made.status}): ${made.stderr}`);
   process.exit(1);
@@ -51,7 +59,9 @@ try {
   await phone.waitFor('Script: done');
   // The bundled font in place and the frame drawn again with it.
   await page.evaluate(() => document.fonts.ready);
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 200))));
+  await page.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 200))),
+  );
   const url = await page.evaluate(() => document.getElementById('game').toDataURL('image/png'));
   const pagePng = Buffer.from(url.slice(url.indexOf(',') + 1), 'base64');
   const shots = process.env.LUDO_WEB_SHOTS;
@@ -60,9 +70,14 @@ try {
     writeFileSync(join(shots, 'shot-page.png'), pagePng);
     writeFileSync(join(shots, 'shot-native.png'), readFileSync(nativeFile));
   }
-  const { mean, farShare } = meanDifference(decodePng(pagePng), decodePng(readFileSync(nativeFile)));
-  console.log(`shot: the page and the native screenshot differ by ${mean.toFixed(3)}/255 on ` +
-    `average; ${(farShare * 100).toFixed(2)}% of pixels by more than 32`);
+  const { mean, farShare } = meanDifference(
+    decodePng(pagePng),
+    decodePng(readFileSync(nativeFile)),
+  );
+  console.log(
+    `shot: the page and the native screenshot differ by ${mean.toFixed(3)}/255 on ` +
+      `average; ${(farShare * 100).toFixed(2)}% of pixels by more than 32`,
+  );
   if (!(mean < 2)) throw new Error('the page differs from the native screenshot by 2/255 or more');
   const errors = phone.lines.filter((line) => line.startsWith('page error'));
   if (errors.length) throw new Error(errors.join('\n'));

@@ -18,14 +18,10 @@ require_tools Xvfb xdotool jq
 # the twenty or so it would at the pace a person sees.
 speed=50
 seed=11
-# The longest wait for any one step, in seconds of real time: generous, for loaded machines
-# and sanitizer builds.
-step_limit=90
 
 work=$(mktemp -d)
 shots=${LUDO_WINDOW_SHOTS:-$work/shots}
 mkdir -p "$shots"
-layout=$work/layout.json
 xvfb_pid=
 game_pid=
 cleanup() {
@@ -38,20 +34,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "match: FAILED: $*"
-  echo "--- game log ---"
-  cat "$work/log"
-  echo "--- last layout ---"
-  cat "$layout" 2> /dev/null
-  exit 1
-}
-
 start_display
 
-"$ludo" --seed "$seed" --prefs-dir "$work/prefs" play --dump-layout "$layout" --speed "$speed" \
-  > "$work/log" 2>&1 &
-game_pid=$!
+start_game --seed "$seed" --speed "$speed"
 
 # Screenshots need ImageMagick's import; without it the match is still played and checked.
 shot_count=0
@@ -60,76 +45,6 @@ shoot() {
   command -v import > /dev/null || return 0
   import -window "$window" "$(printf '%s/%02d-%s.png' "$shots" "$shot_count" "$1")" 2> /dev/null ||
     echo "match: no screenshot for step $1"
-}
-
-alive() { kill -0 "$game_pid" 2> /dev/null || fail "the game ended unexpectedly"; }
-
-# Waits until the log holds LINE N times (N defaults to 1).
-wait_for() {
-  local line=$1 count=${2:-1} end=$((SECONDS + step_limit))
-  while ((SECONDS < end)); do
-    (($(grep -cxF "$line" "$work/log") >= count)) && return 0
-    alive
-    sleep 0.05
-  done
-  fail "no '$line' (x$count) in the log"
-}
-
-# Presses sent so far; each one makes the game log one "Pressed: ..." line, and the layout
-# counts them, so a layout with this count is one from after the last press.
-presses=0
-
-# The current layout once it reflects every press sent: the layout file's items one a line
-# as "NAME KIND CX CY" (CX, CY: the middle of the item in window coordinates).
-read_layout() {
-  [[ -s $layout ]] || return 1
-  jq -r --argjson n "$presses" \
-    'if .presses == $n then .items[] | "\(.name) \(.kind) \(.x + .w / 2 | floor) \(.y + .h / 2 | floor)" else error("old") end' \
-    "$layout" 2> /dev/null
-}
-
-# Waits until the layout shows an item whose line "NAME KIND CX CY" matches the extended
-# regular expression PATTERN (a bare name stands for that item) and keeps its items.
-items=
-wait_layout() {
-  local pattern=$1 end=$((SECONDS + step_limit))
-  [[ $pattern == *' '* || $pattern == *'^'* ]] || pattern="^($pattern) "
-  while ((SECONDS < end)); do
-    if items=$(read_layout) && grep -qE "$pattern" <<< "$items"; then return 0; fi
-    alive
-    sleep 0.05
-  done
-  fail "the layout never showed '$pattern' after $presses presses"
-}
-
-# The middle of the item NAME in the last read layout, into mid_x and mid_y.
-mid_x=
-mid_y=
-middle_of() {
-  read -r mid_x mid_y < <(awk -v n="$1" '$1 == n { print $3, $4; exit }' <<< "$items")
-  [[ -n $mid_x && -n $mid_y ]] || fail "no '$1' in the layout"
-}
-
-# Counts the log's lines equal to LINE.
-count() { grep -cxF "$1" "$work/log"; }
-
-# Presses a key and waits for the game to log LINE once more than before.
-key() {
-  local before
-  before=$(count "$2")
-  xdotool key --window "$window" "$1"
-  presses=$((presses + 1))
-  wait_for "$2" $((before + 1))
-}
-
-# Clicks NAME and waits for the log to say so one more time.
-press() {
-  local before
-  before=$(count "Pressed: $1")
-  middle_of "$1"
-  xdotool mousemove --window "$window" "$mid_x" "$mid_y" click 1
-  presses=$((presses + 1))
-  wait_for "Pressed: $1" $((before + 1))
 }
 
 find_window
@@ -149,7 +64,7 @@ shoot vs-computer
 press QuickAI2Button
 wait_for "Scene: GamePlay"
 wait_layout 'AdvertClose|Dice'
-if [[ -n $(awk '$1 == "AdvertClose"' <<< "$items") ]]; then
+if shows AdvertClose; then
   shoot match-advert
   press AdvertClose
 fi
@@ -160,12 +75,12 @@ fi
 turn=0
 while true; do
   wait_layout '^[^ ]+ (dice|piece|advert) |^HomeButton '
-  if grep -qE '^HomeButton ' <<< "$items"; then break; fi
-  if grep -qE '^AdvertClose ' <<< "$items"; then
+  if shows HomeButton; then break; fi
+  if shows AdvertClose; then
     press AdvertClose
     continue
   fi
-  if grep -qE '^Dice ' <<< "$items"; then
+  if shows Dice; then
     turn=$((turn + 1))
     if ((turn == 4)); then
       wait_layout BackButton
@@ -207,7 +122,7 @@ echo "match: $(grep -E ' Team Wins!!$' "$work/log" | head -n 1) after $turn turn
 press HomeButton
 wait_for "Scene: HomeScreen" 2
 wait_layout 'AdvertClose|PlayButton'
-if grep -qE '^AdvertClose ' <<< "$items"; then
+if shows AdvertClose; then
   shoot home-advert
   press AdvertClose
   wait_layout PlayButton
@@ -216,7 +131,7 @@ shoot home-again
 # A new window size moves everything: the layout follows it before the last presses.
 xdotool windowsize "$window" 520 640
 end=$((SECONDS + step_limit))
-until jq -e '.window.w == 520 and .window.h == 640' "$layout" > /dev/null 2>&1; do
+until jq -e '.window.w == 520 and .window.h == 640' "$work/layout.json" > /dev/null 2>&1; do
   ((SECONDS < end)) || fail "the layout never showed the window at 520 x 640"
   alive
   sleep 0.05

@@ -3,27 +3,27 @@
 // page's events (pointer, keys, the back gesture, resizes, visibility) handed to C++.
 mergeInto(LibraryManager.library, {
   $LudoPage: {
-    screen: null,        // the page's <canvas>
+    screen: null, // the page's <canvas>
     // Where the screen calls draw: the page's canvas, or the layer while it is drawn; each
     // {ctx, clipped} (a clip is set on ctx, inside a save).
     output: null,
-    layer: null,         // the layer, an offscreen canvas of the screen's size, and its target
+    layer: null, // the layer, an offscreen canvas of the screen's size, and its target
     target: null,
-    paint: null,         // the 2D context pictures are being drawn into
-    pictures: {},        // picture id -> offscreen canvas
+    paint: null, // the 2D context pictures are being drawn into
+    pictures: {}, // picture id -> offscreen canvas
     nextPicture: 1,
-    gradient: null,      // the gradient being built
-    audio: null,         // the AudioContext, made on the first touch or key
-    clips: {},           // clip id -> AudioBuffer (or the raw samples until there is a context)
-    voices: {},          // voice id -> {source, gain, ended}
+    gradient: null, // the gradient being built
+    audio: null, // the AudioContext, made on the first touch or key
+    clips: {}, // clip id -> AudioBuffer (or the raw samples until there is a context)
+    voices: {}, // voice id -> {source, gain, ended}
     nextVoice: 1,
-    timer: 0,            // the pending setTimeout of the frame loop
-    frameRequest: 0,     // the pending requestAnimationFrame
+    timer: 0, // the pending setTimeout of the frame loop
+    frameRequest: 0, // the pending requestAnimationFrame
     wakeLock: null,
     leaving: false,
 
     colour: function (r, g, b, a) {
-      return 'rgba(' + (r * 255) + ',' + (g * 255) + ',' + (b * 255) + ',' + a + ')';
+      return 'rgba(' + r * 255 + ',' + g * 255 + ',' + b * 255 + ',' + a + ')';
     },
     text: function (ptr, len) {
       return UTF8ToString(ptr, len);
@@ -95,14 +95,27 @@ mergeInto(LibraryManager.library, {
       var p = LudoPage.toOutput(e.clientX, e.clientY);
       _ludo_page_tap(p[0], p[1]);
     });
-    s.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    s.addEventListener('contextmenu', function (e) {
+      e.preventDefault();
+    });
     // Touch ends resume sound too: some browsers allow it only there.
     document.addEventListener('touchend', LudoPage.unlockAudio, { passive: true });
     document.addEventListener('keydown', function (e) {
       // Escape is not a gesture that may start sound.
       if (e.code !== 'Escape') LudoPage.unlockAudio();
-      var keys = { Space: 0, Enter: 1, NumpadEnter: 1, Digit1: 4, Digit2: 5, Digit3: 6,
-                   Digit4: 7, Numpad1: 4, Numpad2: 5, Numpad3: 6, Numpad4: 7 };
+      var keys = {
+        Space: 0,
+        Enter: 1,
+        NumpadEnter: 1,
+        Digit1: 4,
+        Digit2: 5,
+        Digit3: 6,
+        Digit4: 7,
+        Numpad1: 4,
+        Numpad2: 5,
+        Numpad3: 6,
+        Numpad4: 7,
+      };
       var key = e.code === 'Tab' ? (e.shiftKey ? 3 : 2) : keys[e.code];
       if (e.code === 'Escape') key = -1;
       if (key === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
@@ -135,7 +148,9 @@ mergeInto(LibraryManager.library, {
     // A font that arrives after the first frames (the page's own face) redraws the pictures
     // with text in them.
     if (document.fonts) {
-      document.fonts.addEventListener('loadingdone', function () { _ludo_page_fonts_loaded(); });
+      document.fonts.addEventListener('loadingdone', function () {
+        _ludo_page_fonts_loaded();
+      });
     }
     // For tests: what a tap can reach now, as `ludo play --dump-layout` writes it.
     window.ludoLayout = function () {
@@ -234,12 +249,18 @@ mergeInto(LibraryManager.library, {
     if (angle === 0 && scale === 1) {
       c.drawImage(picture, x, y);
     } else if (angle === 0) {
-      c.drawImage(picture, x + w * (1 - scale) / 2, y + h * (1 - scale) / 2, w * scale, h * scale);
+      c.drawImage(
+        picture,
+        x + (w * (1 - scale)) / 2,
+        y + (h * (1 - scale)) / 2,
+        w * scale,
+        h * scale,
+      );
     } else {
       c.save();
       c.translate(x + w / 2, y + h / 2);
-      c.rotate(angle * Math.PI / 180);
-      c.drawImage(picture, -w * scale / 2, -h * scale / 2, w * scale, h * scale);
+      c.rotate((angle * Math.PI) / 180);
+      c.drawImage(picture, (-w * scale) / 2, (-h * scale) / 2, w * scale, h * scale);
       c.restore();
     }
     c.globalAlpha = 1;
@@ -256,8 +277,13 @@ mergeInto(LibraryManager.library, {
     if (scale === 1) {
       c.drawImage(line, Math.round(x - line.middleX), Math.round(y - line.middleY));
     } else {
-      c.drawImage(line, x - line.middleX * scale, y - line.middleY * scale, line.width * scale,
-                  line.height * scale);
+      c.drawImage(
+        line,
+        x - line.middleX * scale,
+        y - line.middleY * scale,
+        line.width * scale,
+        line.height * scale,
+      );
     }
     c.globalAlpha = 1;
   },
@@ -340,7 +366,7 @@ mergeInto(LibraryManager.library, {
     var bottom = Math.ceil(m.actualBoundingBoxDescent) + off + pad;
     canvas.width = Math.max(1, left + right);
     canvas.height = Math.max(1, top + bottom);
-    setUp();  // a new size clears the context's settings
+    setUp(); // a new size clears the context's settings
     if (shadow) {
       p.fillStyle = 'rgba(0,0,0,0.45)';
       p.fillText(text, left + Math.floor(off / 2), top + off);
@@ -359,27 +385,45 @@ mergeInto(LibraryManager.library, {
   },
 
   ludo_paint_save__deps: ['$LudoPage'],
-  ludo_paint_save: function () { LudoPage.paint.save(); },
+  ludo_paint_save: function () {
+    LudoPage.paint.save();
+  },
   ludo_paint_restore__deps: ['$LudoPage'],
-  ludo_paint_restore: function () { LudoPage.paint.restore(); },
+  ludo_paint_restore: function () {
+    LudoPage.paint.restore();
+  },
   ludo_paint_translate__deps: ['$LudoPage'],
-  ludo_paint_translate: function (x, y) { LudoPage.paint.translate(x, y); },
+  ludo_paint_translate: function (x, y) {
+    LudoPage.paint.translate(x, y);
+  },
   ludo_paint_scale__deps: ['$LudoPage'],
-  ludo_paint_scale: function (x, y) { LudoPage.paint.scale(x, y); },
+  ludo_paint_scale: function (x, y) {
+    LudoPage.paint.scale(x, y);
+  },
   ludo_paint_move_to__deps: ['$LudoPage'],
-  ludo_paint_move_to: function (x, y) { LudoPage.paint.moveTo(x, y); },
+  ludo_paint_move_to: function (x, y) {
+    LudoPage.paint.moveTo(x, y);
+  },
   ludo_paint_line_to__deps: ['$LudoPage'],
-  ludo_paint_line_to: function (x, y) { LudoPage.paint.lineTo(x, y); },
+  ludo_paint_line_to: function (x, y) {
+    LudoPage.paint.lineTo(x, y);
+  },
   ludo_paint_curve_to__deps: ['$LudoPage'],
   ludo_paint_curve_to: function (x1, y1, x2, y2, x, y) {
     LudoPage.paint.bezierCurveTo(x1, y1, x2, y2, x, y);
   },
   ludo_paint_arc__deps: ['$LudoPage'],
-  ludo_paint_arc: function (cx, cy, r, a0, a1) { LudoPage.paint.arc(cx, cy, r, a0, a1, false); },
+  ludo_paint_arc: function (cx, cy, r, a0, a1) {
+    LudoPage.paint.arc(cx, cy, r, a0, a1, false);
+  },
   ludo_paint_rect__deps: ['$LudoPage'],
-  ludo_paint_rect: function (x, y, w, h) { LudoPage.paint.rect(x, y, w, h); },
+  ludo_paint_rect: function (x, y, w, h) {
+    LudoPage.paint.rect(x, y, w, h);
+  },
   ludo_paint_close_path__deps: ['$LudoPage'],
-  ludo_paint_close_path: function () { LudoPage.paint.closePath(); },
+  ludo_paint_close_path: function () {
+    LudoPage.paint.closePath();
+  },
 
   ludo_paint_colour__deps: ['$LudoPage'],
   ludo_paint_colour: function (r, g, b, a) {
@@ -390,13 +434,13 @@ mergeInto(LibraryManager.library, {
   ludo_paint_gradient_begin__deps: ['$LudoPage'],
   ludo_paint_gradient_begin: function (radial, x0, y0, r0, x1, y1, r1) {
     var p = LudoPage.paint;
-    LudoPage.gradient = radial ? p.createRadialGradient(x0, y0, r0, x1, y1, r1)
-                               : p.createLinearGradient(x0, y0, x1, y1);
+    LudoPage.gradient = radial
+      ? p.createRadialGradient(x0, y0, r0, x1, y1, r1)
+      : p.createLinearGradient(x0, y0, x1, y1);
   },
   ludo_paint_gradient_stop__deps: ['$LudoPage'],
   ludo_paint_gradient_stop: function (offset, r, g, b, a) {
-    LudoPage.gradient.addColorStop(Math.min(1, Math.max(0, offset)),
-                                   LudoPage.colour(r, g, b, a));
+    LudoPage.gradient.addColorStop(Math.min(1, Math.max(0, offset)), LudoPage.colour(r, g, b, a));
   },
   ludo_paint_gradient_end__deps: ['$LudoPage'],
   ludo_paint_gradient_end: function () {
@@ -416,11 +460,17 @@ mergeInto(LibraryManager.library, {
     if (!keep) LudoPage.paint.beginPath();
   },
   ludo_paint_line_width__deps: ['$LudoPage'],
-  ludo_paint_line_width: function (w) { LudoPage.paint.lineWidth = w; },
+  ludo_paint_line_width: function (w) {
+    LudoPage.paint.lineWidth = w;
+  },
   ludo_paint_line_cap__deps: ['$LudoPage'],
-  ludo_paint_line_cap: function (round) { LudoPage.paint.lineCap = round ? 'round' : 'butt'; },
+  ludo_paint_line_cap: function (round) {
+    LudoPage.paint.lineCap = round ? 'round' : 'butt';
+  },
   ludo_paint_line_join__deps: ['$LudoPage'],
-  ludo_paint_line_join: function (round) { LudoPage.paint.lineJoin = round ? 'round' : 'miter'; },
+  ludo_paint_line_join: function (round) {
+    LudoPage.paint.lineJoin = round ? 'round' : 'miter';
+  },
   ludo_paint_dash__deps: ['$LudoPage'],
   ludo_paint_dash: function (ptr, count, offset) {
     var dashes = [];
@@ -436,7 +486,8 @@ mergeInto(LibraryManager.library, {
   ludo_paint_measure__deps: ['$LudoPage'],
   ludo_paint_measure: function (ptr, len, out) {
     var m = LudoPage.paint.measureText(LudoPage.text(ptr, len));
-    var left = m.actualBoundingBoxLeft, ascent = m.actualBoundingBoxAscent;
+    var left = m.actualBoundingBoxLeft,
+      ascent = m.actualBoundingBoxAscent;
     HEAPF64[(out >> 3) + 0] = -left;
     HEAPF64[(out >> 3) + 1] = -ascent;
     HEAPF64[(out >> 3) + 2] = left + m.actualBoundingBoxRight;
@@ -473,7 +524,9 @@ mergeInto(LibraryManager.library, {
     source.connect(gain);
     gain.connect(a.destination);
     var voice = { source: source, gain: gain, ended: false };
-    source.onended = function () { voice.ended = true; };
+    source.onended = function () {
+      voice.ended = true;
+    };
     source.start();
     var vid = LudoPage.nextVoice++;
     LudoPage.voices[vid] = voice;
@@ -483,7 +536,11 @@ mergeInto(LibraryManager.library, {
   ludo_audio_stop: function (vid) {
     var voice = LudoPage.voices[vid];
     if (!voice) return;
-    try { voice.source.stop(); } catch (e) { /* already stopped */ }
+    try {
+      voice.source.stop();
+    } catch (e) {
+      /* already stopped */
+    }
     voice.source.disconnect();
     voice.gain.disconnect();
     delete LudoPage.voices[vid];
@@ -503,7 +560,11 @@ mergeInto(LibraryManager.library, {
   // The value under `key`, as a string allocated for C++ to free, or 0 when there is none.
   ludo_storage_get: function (keyPtr) {
     var value = null;
-    try { value = window.localStorage.getItem(UTF8ToString(keyPtr)); } catch (e) { value = null; }
+    try {
+      value = window.localStorage.getItem(UTF8ToString(keyPtr));
+    } catch (e) {
+      value = null;
+    }
     if (value === null) return 0;
     var size = lengthBytesUTF8(value) + 1;
     var ptr = _malloc(size);
@@ -520,7 +581,11 @@ mergeInto(LibraryManager.library, {
     }
   },
   ludo_storage_remove: function (keyPtr) {
-    try { window.localStorage.removeItem(UTF8ToString(keyPtr)); } catch (e) { /* none */ }
+    try {
+      window.localStorage.removeItem(UTF8ToString(keyPtr));
+    } catch (e) {
+      /* none */
+    }
   },
 
   ludo_open_url: function (ptr) {
@@ -536,7 +601,9 @@ mergeInto(LibraryManager.library, {
     var note = document.createElement('div');
     note.id = 'ended';
     note.textContent = 'The game has ended. Tap to play again.';
-    note.addEventListener('click', function () { window.location.reload(); });
+    note.addEventListener('click', function () {
+      window.location.reload();
+    });
     document.body.appendChild(note);
     history.go(-2);
   },
@@ -545,10 +612,17 @@ mergeInto(LibraryManager.library, {
     if (!navigator.wakeLock) return;
     if (on && !LudoPage.wakeLock && !document.hidden) {
       LudoPage.wakeLock = 'asking';
-      navigator.wakeLock.request('screen').then(function (lock) {
-        LudoPage.wakeLock = lock;
-        lock.addEventListener('release', function () { LudoPage.wakeLock = null; });
-      }, function () { LudoPage.wakeLock = null; });
+      navigator.wakeLock.request('screen').then(
+        function (lock) {
+          LudoPage.wakeLock = lock;
+          lock.addEventListener('release', function () {
+            LudoPage.wakeLock = null;
+          });
+        },
+        function () {
+          LudoPage.wakeLock = null;
+        },
+      );
     } else if (!on && LudoPage.wakeLock && LudoPage.wakeLock !== 'asking') {
       LudoPage.wakeLock.release();
       LudoPage.wakeLock = null;
