@@ -8,31 +8,29 @@
 
 using platform::GameObject;
 
-List<Player*> AIController::aiPlayers = NewList<Player*>();
-int AIController::diceNo = 0;
 
 void AIController::InitAllVariables() {
-  aiPlayers = NewList<Player*>();
-  diceNo = 0;
+  aiPlayers() = NewList<Player*>();
+  diceNo() = 0;
 }
 
 Player* AIController::InitAIPlayers(const List<Player*>& players) {
-  aiPlayers = players;
-  diceNo = DiceController::diceNo();
+  aiPlayers() = players;
+  diceNo() = DiceController::diceNo();
   return SelectPlayer();
 }
 
 Player* AIController::SelectPlayer() {
   for (auto rule :
        {CheckForHomePlayer, CheckForWinningPlayer, CheckForKillingEnemy, CheckForSafeBlock})
-    for (Player* p : *aiPlayers)
+    for (Player* p : *aiPlayers())
       if (rule(p)) return p;
   if (Player* p = CheckForUnsafePlayers()) return p;
-  return aiPlayers->empty() ? nullptr : aiPlayers->front();
+  return aiPlayers()->empty() ? nullptr : aiPlayers()->front();
 }
 
 GameObject* AIController::LandingBlock(const Player* p) {
-  return BoardIndex::BlockFor(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo);
+  return BoardIndex::BlockFor(p->GetTeamCode(), p->GetPlayerBlockNumber() + diceNo());
 }
 
 bool AIController::EnemyOn(const GameObject* block, const Player* p) {
@@ -62,12 +60,12 @@ bool AIController::CheckForSafeBlock(const Player* p) {
 
 Player* AIController::CheckForUnsafePlayers() {
   Player* firstUnsafe = nullptr;
-  for (Player* p : *aiPlayers) {
+  for (Player* p : *aiPlayers()) {
     if (!p->GetPlayerBlock() || BoardIndex::IsSafe(p->GetPlayerBlock())) continue;
     if (!firstUnsafe) firstUnsafe = p;
     const int n = p->GetPlayerBlockNumber();
     bool exposed = false;
-    for (int s = n; s <= n + diceNo - 1 && !exposed; ++s)
+    for (int s = n; s <= n + diceNo() - 1 && !exposed; ++s)
       if (GameObject* block = BoardIndex::BlockFor(p->GetTeamCode(), s))
         exposed = EnemyOn(block, p);
     if (!exposed) return p;

@@ -3,13 +3,15 @@
 // one with no enemy just behind), else the first.
 #pragma once
 
+#include "platform/Engine.h"
+
 #include "match/Lists.h"
 #include "match/Player.h"
 
 class AIController {
  public:
-  static List<Player*> aiPlayers;
-  static int diceNo;
+  static List<Player*>& aiPlayers() { return platform::ClassWide<State>().aiPlayers; }
+  static int& diceNo() { return platform::ClassWide<State>().diceNo; }
 
   static void InitAllVariables();
   static Player* InitAIPlayers(const List<Player*>& players);
@@ -35,4 +37,10 @@ class AIController {
   static platform::GameObject* LandingBlock(const Player* p);
   // Whether a piece of another colour than `p` stands on `block`.
   static bool EnemyOn(const platform::GameObject* block, const Player* p);
+
+  // The class-wide state above, one record per match world.
+  struct State {
+    List<Player*> aiPlayers = NewList<Player*>();
+    int diceNo = 0;
+  };
 };

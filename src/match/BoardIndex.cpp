@@ -4,11 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-uint64_t BoardIndex::firstSerial = 0;
-std::vector<BoardIndex::Block> BoardIndex::rows;
-std::array<std::array<platform::GameObject*, BoardIndex::kMaxStep>, 4> BoardIndex::byStep{};
-std::array<std::array<bool, BoardIndex::kMaxStep>, 4> BoardIndex::safeDestinations{};
-
 namespace {
 
 struct Entry {
@@ -52,10 +47,10 @@ std::optional<Entries> ParseLabel(std::string_view label) {
 }  // namespace
 
 void BoardIndex::InitAllVariables() {
-  firstSerial = 0;
-  rows = {};
-  byStep = {};
-  safeDestinations = {};
+  firstSerial() = 0;
+  rows() = {};
+  byStep() = {};
+  safeDestinations() = {};
 }
 
 std::vector<std::string> BoardIndex::Build(const std::vector<platform::GameObject*>& blockList,
@@ -70,17 +65,17 @@ std::vector<std::string> BoardIndex::Build(const std::vector<platform::GameObjec
       continue;
     }
     for (const Entry& e : *entries)
-      safeDestinations[static_cast<size_t>(e.code)][static_cast<size_t>(e.step)] = true;
+      safeDestinations()[static_cast<size_t>(e.code)][static_cast<size_t>(e.step)] = true;
   }
   if (blockList.empty()) return faults;
   const auto [first, last] =
       std::minmax_element(blockList.begin(), blockList.end(),
                           [](const auto* a, const auto* b) { return a->serial() < b->serial(); });
-  firstSerial = (*first)->serial();
-  rows.resize((*last)->serial() - firstSerial + 1);
+  firstSerial() = (*first)->serial();
+  rows().resize((*last)->serial() - firstSerial() + 1);
   for (platform::GameObject* object : blockList) {
     const std::string& name = object->name();
-    Block& block = rows[object->serial() - firstSerial];
+    Block& block = rows()[object->serial() - firstSerial()];
     if (block.object == object) {
       faults.push_back("block '" + name + "' is listed twice");
       continue;
@@ -91,7 +86,7 @@ std::vector<std::string> BoardIndex::Build(const std::vector<platform::GameObjec
       for (const Entry& e : *entries) {
         block.steps[static_cast<size_t>(e.code)] = e.step;
         if (e.step == totalMoves) block.finish = true;
-        auto& slot = byStep[static_cast<size_t>(e.code)][static_cast<size_t>(e.step)];
+        auto& slot = byStep()[static_cast<size_t>(e.code)][static_cast<size_t>(e.step)];
         if (slot)
           faults.push_back("block '" + name + "': block '" + slot->name() +
                            "' already carries the entry of its step " + std::to_string(e.step));
@@ -103,7 +98,7 @@ std::vector<std::string> BoardIndex::Build(const std::vector<platform::GameObjec
     }
   }
   std::vector<std::string_view> names;
-  for (const Block& block : rows)
+  for (const Block& block : rows())
     if (block.object) names.push_back(block.object->name());
   std::sort(names.begin(), names.end());
   for (auto same = names.begin(); (same = std::adjacent_find(same, names.end())) != names.end();

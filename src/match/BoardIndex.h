@@ -3,6 +3,8 @@
 // blocks, finish blocks) is answered from it, and the labels are checked as it is built.
 #pragma once
 
+#include "platform/Engine.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,7 +31,7 @@ class BoardIndex {
   // nullptr when none has.
   static platform::GameObject* BlockFor(std::string_view teamCode, int step) {
     const int code = CodeIndex(teamCode);
-    return InRange(code, step) ? byStep[static_cast<size_t>(code)][static_cast<size_t>(step)]
+    return InRange(code, step) ? byStep()[static_cast<size_t>(code)][static_cast<size_t>(step)]
                                : nullptr;
   }
   // The step that the block's label gives the colour with `teamCode`; 0 for a block without
@@ -53,7 +55,7 @@ class BoardIndex {
   static bool IsSafeDestination(std::string_view teamCode, int step) {
     const int code = CodeIndex(teamCode);
     return InRange(code, step) &&
-           safeDestinations[static_cast<size_t>(code)][static_cast<size_t>(step)];
+           safeDestinations()[static_cast<size_t>(code)][static_cast<size_t>(step)];
   }
 
   // 0 for "b", 1 "y", 2 "g", 3 "r"; -1 for anything else.
@@ -84,13 +86,22 @@ class BoardIndex {
   // from the first block's, so a block's row is found without a search.
   static const Block* Find(const platform::GameObject* block) {
     if (!block) return nullptr;
-    const uint64_t row = block->serial() - firstSerial;
-    return row < rows.size() && rows[row].object == block ? &rows[row] : nullptr;
+    const State& s = platform::ClassWide<State>();
+    const uint64_t row = block->serial() - s.firstSerial;
+    return row < s.rows.size() && s.rows[row].object == block ? &s.rows[row] : nullptr;
   }
   static bool InRange(int code, int step) { return code >= 0 && step >= 0 && step < kMaxStep; }
 
-  static uint64_t firstSerial;
-  static std::vector<Block> rows;
-  static std::array<std::array<platform::GameObject*, kMaxStep>, 4> byStep;
-  static std::array<std::array<bool, kMaxStep>, 4> safeDestinations;
+  static uint64_t& firstSerial() { return platform::ClassWide<State>().firstSerial; }
+  static std::vector<Block>& rows() { return platform::ClassWide<State>().rows; }
+  static std::array<std::array<platform::GameObject*, kMaxStep>, 4>& byStep() { return platform::ClassWide<State>().byStep; }
+  static std::array<std::array<bool, kMaxStep>, 4>& safeDestinations() { return platform::ClassWide<State>().safeDestinations; }
+
+  // The class-wide state above, one record per match world.
+  struct State {
+    uint64_t firstSerial = 0;
+    std::vector<Block> rows{};
+    std::array<std::array<platform::GameObject*, kMaxStep>, 4> byStep{};
+    std::array<std::array<bool, kMaxStep>, 4> safeDestinations{};
+  };
 };

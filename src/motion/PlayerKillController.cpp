@@ -17,13 +17,6 @@
 
 using platform::GameObject;
 
-Player* PlayerKillController::currentPlayerObj = nullptr;
-int PlayerKillController::finalPosition = 0;
-Player* PlayerKillController::killedPlayer = nullptr;
-platform::Animator* PlayerKillController::animator = nullptr;
-platform::Animator* PlayerKillController::killPlayerAnimator = nullptr;
-GameObject* PlayerKillController::puffEffect = nullptr;
-GameObject* PlayerKillController::finalBlock = nullptr;
 
 namespace {
 
@@ -47,25 +40,25 @@ void TweenLocal(GameObject* object, platform::Vec2 to, double seconds, void (*do
 }  // namespace
 
 void PlayerKillController::InitAllVariables() {
-  currentPlayerObj = nullptr;
-  finalPosition = 0;
-  killedPlayer = nullptr;
-  animator = nullptr;
-  killPlayerAnimator = nullptr;
-  puffEffect = nullptr;
-  finalBlock = nullptr;
+  currentPlayerObj() = nullptr;
+  finalPosition() = 0;
+  killedPlayer() = nullptr;
+  animator() = nullptr;
+  killPlayerAnimator() = nullptr;
+  puffEffect() = nullptr;
+  finalBlock() = nullptr;
 }
 
 bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int finalPos) {
-  currentPlayerObj = currentPlayerObject;
-  finalPosition = finalPos;
+  currentPlayerObj() = currentPlayerObject;
+  finalPosition() = finalPos;
   GameObject* block = BoardIndex::BlockFor(currentPlayerObject->GetTeamCode(), finalPos);
   if (!block) return false;
-  finalBlock = block;
+  finalBlock() = block;
   if (BoardIndex::IsSafe(block)) return false;
   for (Player* p : *GameVariables::allPlayerObjects) {
     if (p->SameColour(*currentPlayerObject) || p->GetPlayerBlock() != block) continue;
-    killedPlayer = p;
+    killedPlayer() = p;
     if (MatchEvents::listener) MatchEvents::listener->Captured(*currentPlayerObject, *p);
     SFXController::PlaySound("Kill");
     KillEnemy1();
@@ -75,22 +68,22 @@ bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int fina
 }
 
 void PlayerKillController::KillEnemy1() {
-  if (!killedPlayer) return;
-  GameObject* piece = killedPlayer->GetPlayerGameObject();
-  const int n = killedPlayer->GetPlayerBlockNumber();
+  if (!killedPlayer()) return;
+  GameObject* piece = killedPlayer()->GetPlayerGameObject();
+  const int n = killedPlayer()->GetPlayerBlockNumber();
   if (n - 1 <= 0) {
-    killedPlayer->SetPlayerBlock(nullptr);
-    TweenLocal(piece, killedPlayer->GetPlayerInitialPosition(), 0.1, killingCompleted);
+    killedPlayer()->SetPlayerBlock(nullptr);
+    TweenLocal(piece, killedPlayer()->GetPlayerInitialPosition(), 0.1, killingCompleted);
     return;
   }
-  GameObject* back = BoardIndex::BlockFor(killedPlayer->GetTeamCode(), n - 1);
+  GameObject* back = BoardIndex::BlockFor(killedPlayer()->GetTeamCode(), n - 1);
   if (!back) {
     // A board without this step cannot walk the piece back; send it home from here.
-    killedPlayer->SetPlayerBlock(nullptr);
-    TweenLocal(piece, killedPlayer->GetPlayerInitialPosition(), 0.1, killingCompleted);
+    killedPlayer()->SetPlayerBlock(nullptr);
+    TweenLocal(piece, killedPlayer()->GetPlayerInitialPosition(), 0.1, killingCompleted);
     return;
   }
-  killedPlayer->SetPlayerBlock(back);
+  killedPlayer()->SetPlayerBlock(back);
   TweenLocal(piece, back->localPosition().xy(), 0.03, setKilledPlayer);
 }
 
@@ -99,8 +92,8 @@ void PlayerKillController::setKilledPlayer() { KillEnemy1(); }
 void PlayerKillController::ExtraRoll() { GameController::AwaitRoll(); }
 
 void PlayerKillController::killingCompleted() {
-  if (currentPlayerObj) currentPlayerObj->SetPlayerBlock(finalBlock);
-  if (killedPlayer) killedPlayer->SetPlayerBlock(nullptr);
+  if (currentPlayerObj()) currentPlayerObj()->SetPlayerBlock(finalBlock());
+  if (killedPlayer()) killedPlayer()->SetPlayerBlock(nullptr);
   DiceController::ResetDice();
   ExtraRoll();
 }
@@ -109,11 +102,11 @@ void PlayerKillController::StartEnemyDieAnimation() {
   // No effect is called "kill" (the capture's own, played when the capture is found, is
   // "Kill"): this plays nothing and only stops the effect that is sounding.
   SFXController::PlaySound("kill");
-  if (!killedPlayer || !currentPlayerObj) return;
-  killPlayerAnimator = killedPlayer->GetPlayerGameObject()->GetComponent<platform::Animator>();
-  Trigger(killPlayerAnimator, "Die");
-  GameObject* block = BoardIndex::BlockFor(currentPlayerObj->GetTeamCode(), finalPosition);
-  GameObject* attacker = currentPlayerObj->GetPlayerGameObject();
+  if (!killedPlayer() || !currentPlayerObj()) return;
+  killPlayerAnimator() = killedPlayer()->GetPlayerGameObject()->GetComponent<platform::Animator>();
+  Trigger(killPlayerAnimator(), "Die");
+  GameObject* block = BoardIndex::BlockFor(currentPlayerObj()->GetTeamCode(), finalPosition());
+  GameObject* attacker = currentPlayerObj()->GetPlayerGameObject();
   if (block && attacker->parent())
     TweenMove(attacker->parent(), attacker->position().xy(), block->position().xy(), 0.5f, block);
   AddPuffEffect();
@@ -135,9 +128,9 @@ void PlayerKillController::TweenMove(GameObject* gameObj, platform::Vec2 start, 
   params.onComplete = [gameObj, lowered, landingBlock] {
     if (GameObject* first = gameObj->child(0)) first->SetPosition({lowered.x, lowered.y, 0});
     gameObj->SetPosition({lowered.x, lowered.y, 0});
-    if (currentPlayerObj) currentPlayerObj->SetPlayerBlock(landingBlock);
-    if (killedPlayer) killedPlayer->SetPlayerBlock(nullptr);
-    Trigger(animator, "Idle");
+    if (currentPlayerObj()) currentPlayerObj()->SetPlayerBlock(landingBlock);
+    if (killedPlayer()) killedPlayer()->SetPlayerBlock(nullptr);
+    Trigger(animator(), "Idle");
     DiceController::ResetDice();
     ExtraRoll();
   };
@@ -145,22 +138,22 @@ void PlayerKillController::TweenMove(GameObject* gameObj, platform::Vec2 start, 
 }
 
 void PlayerKillController::AddPuffEffect() {
-  if (!killedPlayer) return;
+  if (!killedPlayer()) return;
   std::string name = "Puff_effect_";
-  for (char c : killedPlayer->GetTeamName())
+  for (char c : killedPlayer()->GetTeamName())
     name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   GameObject* puff = platform::Engine::Current().scenes().Instantiate(name);
   if (!puff) return;
-  puffEffect = puff;
-  const auto at = killedPlayer->GetPlayerGameObject()->position();
+  puffEffect() = puff;
+  const auto at = killedPlayer()->GetPlayerGameObject()->position();
   puff->SetPosition({at.x, at.y, 0});
 }
 
 void PlayerKillController::AfterKill() {
-  if (!killedPlayer) return;
-  GameObject* piece = killedPlayer->GetPlayerGameObject();
+  if (!killedPlayer()) return;
+  GameObject* piece = killedPlayer()->GetPlayerGameObject();
   piece->SetActive(true);
-  const auto spot = killedPlayer->GetPlayerInitialPosition();
+  const auto spot = killedPlayer()->GetPlayerInitialPosition();
   if (piece->parent()) piece->parent()->SetPosition({spot.x, spot.y, 0});
-  Trigger(killPlayerAnimator, "Idle");
+  Trigger(killPlayerAnimator(), "Idle");
 }

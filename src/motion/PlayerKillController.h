@@ -3,6 +3,8 @@
 // again. Also the animation-driven capture reached from authored animation events.
 #pragma once
 
+#include "platform/Engine.h"
+
 #include "match/Player.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -10,14 +12,14 @@
 
 class PlayerKillController {
  public:
-  static Player* currentPlayerObj;
-  static int finalPosition;
-  static Player* killedPlayer;
+  static Player*& currentPlayerObj() { return platform::ClassWide<State>().currentPlayerObj; }
+  static int& finalPosition() { return platform::ClassWide<State>().finalPosition; }
+  static Player*& killedPlayer() { return platform::ClassWide<State>().killedPlayer; }
   // Controller handles; empty ones belong to no piece and ignore triggers.
-  static platform::Animator* animator;
-  static platform::Animator* killPlayerAnimator;
-  static platform::GameObject* puffEffect;
-  static platform::GameObject* finalBlock;
+  static platform::Animator*& animator() { return platform::ClassWide<State>().animator; }
+  static platform::Animator*& killPlayerAnimator() { return platform::ClassWide<State>().killPlayerAnimator; }
+  static platform::GameObject*& puffEffect() { return platform::ClassWide<State>().puffEffect; }
+  static platform::GameObject*& finalBlock() { return platform::ClassWide<State>().finalBlock; }
 
   static void InitAllVariables();
   static bool CheckForEnemies(Player* currentPlayerObject, int finalPos);
@@ -33,4 +35,15 @@ class PlayerKillController {
   static void AddPuffEffect();
   // The capturing colour's extra roll: "aiTurn" for a computer seat, the dice for a person.
   static void ExtraRoll();
+
+  // The class-wide state above, one record per match world.
+  struct State {
+    Player* currentPlayerObj = nullptr;
+    int finalPosition = 0;
+    Player* killedPlayer = nullptr;
+    platform::Animator* animator = nullptr;
+    platform::Animator* killPlayerAnimator = nullptr;
+    platform::GameObject* puffEffect = nullptr;
+    platform::GameObject* finalBlock = nullptr;
+  };
 };

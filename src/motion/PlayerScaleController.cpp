@@ -6,14 +6,11 @@
 
 using platform::GameObject;
 
-std::vector<Player*> PlayerScaleController::playersOnBlock;
-float PlayerScaleController::boxWidth = 0;
-GameObject* PlayerScaleController::block = nullptr;
 
 void PlayerScaleController::InitAllVariables() {
-  playersOnBlock = {};
-  boxWidth = 0;
-  block = nullptr;
+  playersOnBlock() = {};
+  boxWidth() = 0;
+  block() = nullptr;
 }
 
 float PlayerScaleController::LayoutWidth(const GameObject* blockObject) {
@@ -22,23 +19,23 @@ float PlayerScaleController::LayoutWidth(const GameObject* blockObject) {
 }
 
 void PlayerScaleController::ManagePlayers(GameObject* blockTemp) {
-  block = blockTemp;
-  boxWidth = LayoutWidth(blockTemp);
-  playersOnBlock.clear();
+  block() = blockTemp;
+  boxWidth() = LayoutWidth(blockTemp);
+  playersOnBlock().clear();
   for (Player* p : *GameVariables::allPlayerObjects)
-    if (p->GetPlayerBlock() == blockTemp) playersOnBlock.push_back(p);
+    if (p->GetPlayerBlock() == blockTemp) playersOnBlock().push_back(p);
   ScaleCharacters();
 }
 
 void PlayerScaleController::ScaleCharacters() {
-  if (!block) return;
-  const size_t n = playersOnBlock.size();
+  if (!block()) return;
+  const size_t n = playersOnBlock().size();
   const platform::Vec2 base = GameVariables::GetOriginalPlayerScale();
-  const float left = block->localPosition().x - 0.5f * boxWidth;
-  const float gap = boxWidth / static_cast<float>(n + 1);
+  const float left = block()->localPosition().x - 0.5f * boxWidth();
+  const float gap = boxWidth() / static_cast<float>(n + 1);
   const float d = 1.0f + 0.25f * static_cast<float>(n - 1);
   for (size_t k = 1; k <= n; ++k) {
-    GameObject* piece = playersOnBlock[k - 1]->GetPlayerGameObject();
+    GameObject* piece = playersOnBlock()[k - 1]->GetPlayerGameObject();
     piece->SetLocalScale({base.x / d, base.y / d, 0});
     piece->SetLocalPosition({left + static_cast<float>(k) * gap, piece->localPosition().y, 0});
   }

@@ -3,15 +3,17 @@
 // may choose, and hides the move indicators once a piece is chosen.
 #pragma once
 
+#include "platform/Engine.h"
+
 #include "match/Lists.h"
 #include "match/Player.h"
 #include "platform/GameObject.h"
 
 class PlayerScaleController {
  public:
-  static std::vector<Player*> playersOnBlock;
-  static float boxWidth;
-  static platform::GameObject* block;
+  static std::vector<Player*>& playersOnBlock() { return platform::ClassWide<State>().playersOnBlock; }
+  static float& boxWidth() { return platform::ClassWide<State>().boxWidth; }
+  static platform::GameObject*& block() { return platform::ClassWide<State>().block; }
 
   static void InitAllVariables();
   static void ManagePlayers(platform::GameObject* blockTemp);
@@ -21,4 +23,12 @@ class PlayerScaleController {
 
   // Width of a block's layout rectangle, in the block's own units.
   static float LayoutWidth(const platform::GameObject* blockObject);
+
+ private:
+  // The class-wide state above, one record per match world.
+  struct State {
+    std::vector<Player*> playersOnBlock{};
+    float boxWidth = 0;
+    platform::GameObject* block = nullptr;
+  };
 };

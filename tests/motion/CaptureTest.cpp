@@ -79,7 +79,7 @@ TEST_F(CaptureRun, EnemyOnItsStepTwentyWalksBackEveryBlockAndIsHomeAfterPointSix
   Effects();
   Force(1);
   ASSERT_TRUE(Roll());
-  ASSERT_TRUE(RunUntilTrue([] { return PlayerKillController::killedPlayer != nullptr; }));
+  ASSERT_TRUE(RunUntilTrue([] { return PlayerKillController::killedPlayer() != nullptr; }));
   const double start = Now();
   EXPECT_THAT(Effects(), ElementsAre("DiceClick_v1", "playerWalk", "cut"));
 
