@@ -41,7 +41,7 @@ void BM_RollWithMove(benchmark::State& state) {
   engine.audio().recorder().SetRecording(false);
   content::RegisterContent(engine);
   RollCounter counter;
-  MatchEvents::listener = &counter;
+  MatchEvents::listener() = &counter;
   uint64_t seed = 1;
   OpenQuickAI(engine, seed);
   for (auto _ : state) {
@@ -57,7 +57,7 @@ void BM_RollWithMove(benchmark::State& state) {
       engine.JumpToNextDeadline();
     }
   }
-  MatchEvents::listener = nullptr;
+  MatchEvents::listener() = nullptr;
 }
 BENCHMARK(BM_RollWithMove)->Unit(benchmark::kNanosecond);
 

@@ -30,14 +30,14 @@ bool AutoPlayer::ChoiceAwaited() {
   // The turn controller offers a choice among two or more movable pieces by enabling their
   // taps together, and every way on from there (a tap, or no choice at all) disables the
   // taps of all pieces: the first movable piece tells.
-  const std::vector<Player*>& eligible = *GameController::eligiblePlayersList;
+  const std::vector<Player*>& eligible = *GameController::eligiblePlayersList();
   return eligible.size() >= 2 && Awaits(TapOf(eligible.front()->GetPlayerGameObject()));
 }
 
 bool AutoPlayer::Act(platform::Engine& engine) {
   if (auto* dice = DiceTap(engine); Awaits(dice)) return dice->Activate(engine.handlers());
   if (!ChoiceAwaited()) return false;
-  Player* choice = AIController::InitAIPlayers(GameController::eligiblePlayersList);
+  Player* choice = AIController::InitAIPlayers(GameController::eligiblePlayersList());
   auto* tap = choice ? TapOf(choice->GetPlayerGameObject()) : nullptr;
   return tap && tap->Activate(engine.handlers());
 }

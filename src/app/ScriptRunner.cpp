@@ -246,7 +246,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
      [](ScriptRunner& r, const Words& w) {
        r.RequireMatch("place");
        Player& piece = ParsePiece(w[1], w[2]);
-       const int step = ParseInt(w[3], 0, GameController::TOTAL_MOVES, "step");
+       const int step = ParseInt(w[3], 0, GameController::TOTAL_MOVES(), "step");
        if (!PlacePiece(piece, step))
          Fail("the board has no block for step " + w[3] + " of " + w[1]);
      }},

@@ -118,11 +118,11 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   Impl& s = *impl_;
   platform::Engine& engine = s.engine;
   platform::EngineScope scope(engine);
-  MatchEvents* previous = MatchEvents::listener;
-  MatchEvents::listener = &s;
+  MatchEvents* previous = MatchEvents::listener();
+  MatchEvents::listener() = &s;
   struct Restore {
     MatchEvents* p;
-    ~Restore() { MatchEvents::listener = p; }
+    ~Restore() { MatchEvents::listener() = p; }
   } restore{previous};
 
   s.matchSeed = MatchSeed(seed, index);
@@ -147,7 +147,7 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   if (s.check) s.CheckMatch();
 
   const MatchSnapshot end = MatchSnapshot::Take();
-  const std::vector<std::string>& seated = MatchCheck::seated;
+  const std::vector<std::string>& seated = MatchCheck::seated();
   SimTotals t;
   t.games = 1;
   t.rolls = s.rolls;

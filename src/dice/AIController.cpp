@@ -8,7 +8,6 @@
 
 using platform::GameObject;
 
-
 void AIController::InitAllVariables() {
   aiPlayers() = NewList<Player*>();
   diceNo() = 0;
@@ -43,7 +42,7 @@ bool AIController::CheckForHomePlayer(const Player* p) { return !p->GetPlayerBlo
 
 bool AIController::CheckForWinningPlayer(const Player* p) {
   return p->GetPlayerBlock() &&
-         p->GetPlayerBlockNumber() + DiceController::diceNo() == GameController::TOTAL_MOVES;
+         p->GetPlayerBlockNumber() + DiceController::diceNo() == GameController::TOTAL_MOVES();
 }
 
 bool AIController::CheckForKillingEnemy(const Player* p) {

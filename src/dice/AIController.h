@@ -3,10 +3,9 @@
 // one with no enemy just behind), else the first.
 #pragma once
 
-#include "platform/Engine.h"
-
 #include "match/Lists.h"
 #include "match/Player.h"
+#include "platform/Engine.h"
 
 class AIController {
  public:

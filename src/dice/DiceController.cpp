@@ -53,7 +53,7 @@ void DiceController::RollDice() {
   auto& random = engine.random();
   SFXController::PlaySound("dice");
 
-  const std::string& team = GameController::currentTeam;
+  const std::string& team = GameController::currentTeam();
   const auto& teams = *GameVariables::teams;
   auto pos = std::find(teams.begin(), teams.end(), team);
   const bool computerRoll = GameSelection::isComputer && pos != teams.end() && pos != teams.begin();
@@ -116,7 +116,7 @@ void DiceController::RollDice() {
 }
 
 void DiceController::ShowRoll() {
-  if (MatchEvents::listener) MatchEvents::listener->Rolled(diceNo());
+  if (MatchEvents::listener()) MatchEvents::listener()->Rolled(diceNo());
   rollPending() = true;
   if (diceAnimator()) diceAnimator()->Play("dice");
   SetEnabled(false);
@@ -150,7 +150,7 @@ void DiceController::SetEnabled(bool state) {
 }
 
 bool DiceController::ChangeDiceNumberForSnl(int value) {
-  for (Player* p : *GameVariables::PlayersOfColour(GameController::currentTeam)) {
+  for (Player* p : *GameVariables::PlayersOfColour(GameController::currentTeam())) {
     if (!p->GetPlayerBlock()) continue;
     GameObject* block = BoardIndex::BlockFor(p->GetTeamCode(), p->GetPlayerBlockNumber() + value);
     if (!block || BoardIndex::IsSafe(block)) continue;

@@ -3,14 +3,13 @@
 // blocks, finish blocks) is answered from it, and the labels are checked as it is built.
 #pragma once
 
-#include "platform/Engine.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 class BoardIndex {
@@ -94,8 +93,12 @@ class BoardIndex {
 
   static uint64_t& firstSerial() { return platform::ClassWide<State>().firstSerial; }
   static std::vector<Block>& rows() { return platform::ClassWide<State>().rows; }
-  static std::array<std::array<platform::GameObject*, kMaxStep>, 4>& byStep() { return platform::ClassWide<State>().byStep; }
-  static std::array<std::array<bool, kMaxStep>, 4>& safeDestinations() { return platform::ClassWide<State>().safeDestinations; }
+  static std::array<std::array<platform::GameObject*, kMaxStep>, 4>& byStep() {
+    return platform::ClassWide<State>().byStep;
+  }
+  static std::array<std::array<bool, kMaxStep>, 4>& safeDestinations() {
+    return platform::ClassWide<State>().safeDestinations;
+  }
 
   // The class-wide state above, one record per match world.
   struct State {

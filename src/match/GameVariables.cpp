@@ -119,7 +119,7 @@ List<Player*> GameVariables::PlayersOfColour(std::string_view colour) {
 
 void GameVariables::IndexBoard() {
   for (const std::string& fault :
-       BoardIndex::Build(*allBlocks, *safeBlocks, GameController::TOTAL_MOVES))
+       BoardIndex::Build(*allBlocks, *safeBlocks, GameController::TOTAL_MOVES()))
     platform::ReportContentFault(fault);
 }
 
@@ -220,8 +220,8 @@ void GameVariables::UpdateTurnBanners(std::string_view colour) {
 }
 
 void GameVariables::CallTurnAnimation() {
-  if (GameController::currentTeam.empty()) return;
-  FireTrigger(Engine::Current().scenes().Find(GameController::currentTeam + "Player"), "Turn");
+  if (GameController::currentTeam().empty()) return;
+  FireTrigger(Engine::Current().scenes().Find(GameController::currentTeam() + "Player"), "Turn");
 }
 
 GameVariables::Seating GameVariables::SeatingFor(std::string_view game, bool computer,

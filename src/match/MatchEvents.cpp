@@ -1,4 +1,2 @@
 // The match-event listener slot.
 #include "match/MatchEvents.h"
-
-MatchEvents* MatchEvents::listener = nullptr;

@@ -3,6 +3,8 @@
 // check with it.
 #pragma once
 
+#include "platform/Engine.h"
+
 class Player;
 
 class MatchEvents {
@@ -14,5 +16,11 @@ class MatchEvents {
   virtual void Captured(const Player& /*attacker*/, const Player& /*captured*/) {}
 
   // The listener of the match being played, or none.
-  static MatchEvents* listener;
+  static MatchEvents*& listener() { return platform::ClassWide<State>().listener; }
+
+ private:
+  // The class-wide state above, one record per match world.
+  struct State {
+    MatchEvents* listener = nullptr;
+  };
 };

@@ -113,7 +113,7 @@ bool MatchSave::Resume(const SavedMatch& saved) {
       fits = colour.steps[k] == 0 || block != nullptr;
       standing.push_back({colour.name, colour.steps[k] == 0 ? nullptr : block});
     }
-    if (!fits || MatchCheck::seated != saved.seated) {
+    if (!fits || MatchCheck::seated() != saved.seated) {
       KeepAside(Engine::Current().saveSlot(), "does not fit this board");
       return false;
     }
@@ -131,14 +131,14 @@ bool MatchSave::Resume(const SavedMatch& saved) {
   GameVariables::sixCounter = NewListFrom(saved.sixCounter);
   DiceController::diceNo() = saved.diceNo;
   DiceController::maximumSixCounter() = saved.maximumSixCounter;
-  GameController::quickWinners = NewListFrom(saved.quickWinners);
+  GameController::quickWinners() = NewListFrom(saved.quickWinners);
   for (size_t n = 1; n <= saved.quickWinners.size(); ++n)
     GameController::MarkFinisher(n, saved.quickWinners[n - 1]);
   if (!saved.quickWinners.empty()) GameController::ShowDiceSpots(saved.seated);
 
   // The dice goes where the turns have taken it: beside the colour to play, or in the
   // two-spot classic game, across once for every colour after the first.
-  GameController::currentTeam = saved.currentTeam;
+  GameController::currentTeam() = saved.currentTeam;
   if (!GameSelection::IsClassic()) {
     DiceController::SwapDice(saved.currentTeam);
   } else {

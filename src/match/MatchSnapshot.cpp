@@ -21,7 +21,7 @@ MatchSnapshot MatchSnapshot::Take() {
   s.isComputer = GameSelection::isComputer;
   s.aiColor = Values(GameSelection::aiColor);
   s.teams = Values(GameVariables::teams);
-  s.currentTeam = GameController::currentTeam;
+  s.currentTeam = GameController::currentTeam();
   s.diceNo = DiceController::diceNo();
   s.maximumSixCounter = DiceController::maximumSixCounter();
   s.sixCounter = Values(GameVariables::sixCounter);
@@ -30,7 +30,7 @@ MatchSnapshot MatchSnapshot::Take() {
     for (const Player* p : *GameVariables::allPlayerObjects)
       s.pieces.push_back({p->GetPlayerGameObject()->name(), p->GetTeamName(),
                           p->GetPlayerBlock() ? p->GetPlayerBlockNumber() : 0});
-  s.quickWinners = Values(GameController::quickWinners);
-  s.winningTeam = GameController::winningTeam;
+  s.quickWinners = Values(GameController::quickWinners());
+  s.winningTeam = GameController::winningTeam();
   return s;
 }

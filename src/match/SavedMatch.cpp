@@ -141,7 +141,7 @@ SavedMatch SavedMatch::Take() {
   m.game = now.game;
   m.isComputer = now.isComputer;
   m.aiColor = now.aiColor;
-  m.seated = MatchCheck::seated;
+  m.seated = MatchCheck::seated();
   m.teams = now.teams;
   m.currentTeam = now.currentTeam;
   m.diceNo = now.diceNo;

@@ -17,7 +17,6 @@
 
 using platform::GameObject;
 
-
 namespace {
 
 void Trigger(platform::Animator* a, std::string_view trigger) {
@@ -59,7 +58,7 @@ bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int fina
   for (Player* p : *GameVariables::allPlayerObjects) {
     if (p->SameColour(*currentPlayerObject) || p->GetPlayerBlock() != block) continue;
     killedPlayer() = p;
-    if (MatchEvents::listener) MatchEvents::listener->Captured(*currentPlayerObject, *p);
+    if (MatchEvents::listener()) MatchEvents::listener()->Captured(*currentPlayerObject, *p);
     SFXController::PlaySound("Kill");
     KillEnemy1();
     return true;

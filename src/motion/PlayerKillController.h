@@ -3,10 +3,9 @@
 // again. Also the animation-driven capture reached from authored animation events.
 #pragma once
 
-#include "platform/Engine.h"
-
 #include "match/Player.h"
 #include "platform/Animator.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
@@ -17,7 +16,9 @@ class PlayerKillController {
   static Player*& killedPlayer() { return platform::ClassWide<State>().killedPlayer; }
   // Controller handles; empty ones belong to no piece and ignore triggers.
   static platform::Animator*& animator() { return platform::ClassWide<State>().animator; }
-  static platform::Animator*& killPlayerAnimator() { return platform::ClassWide<State>().killPlayerAnimator; }
+  static platform::Animator*& killPlayerAnimator() {
+    return platform::ClassWide<State>().killPlayerAnimator;
+  }
   static platform::GameObject*& puffEffect() { return platform::ClassWide<State>().puffEffect; }
   static platform::GameObject*& finalBlock() { return platform::ClassWide<State>().finalBlock; }
 

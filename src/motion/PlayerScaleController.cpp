@@ -6,7 +6,6 @@
 
 using platform::GameObject;
 
-
 void PlayerScaleController::InitAllVariables() {
   playersOnBlock() = {};
   boxWidth() = 0;

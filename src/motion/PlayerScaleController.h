@@ -3,15 +3,16 @@
 // may choose, and hides the move indicators once a piece is chosen.
 #pragma once
 
-#include "platform/Engine.h"
-
 #include "match/Lists.h"
 #include "match/Player.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 class PlayerScaleController {
  public:
-  static std::vector<Player*>& playersOnBlock() { return platform::ClassWide<State>().playersOnBlock; }
+  static std::vector<Player*>& playersOnBlock() {
+    return platform::ClassWide<State>().playersOnBlock;
+  }
   static float& boxWidth() { return platform::ClassWide<State>().boxWidth; }
   static platform::GameObject*& block() { return platform::ClassWide<State>().block; }
 

@@ -27,7 +27,7 @@ void PlayerScript::onPlayerClicked(GameObject* playerClicked) {
   // Only a piece offered for this roll moves: a call with no choice pending (a binding or a
   // script calling out of turn, after the move or after the match) changes nothing.
   Player* chosen = nullptr;
-  for (Player* p : *GameController::eligiblePlayersList)
+  for (Player* p : *GameController::eligiblePlayersList())
     if (p->GetPlayerGameObject() == playerClicked) chosen = p;
   auto* tap = playerClicked ? playerClicked->GetComponent<platform::TapArea>() : nullptr;
   if (!chosen || !tap || !tap->enabled()) {
@@ -53,15 +53,15 @@ void PlayerScript::InitMove(Player* currentPlayerOb) {
   if (!currentPlayerObj->GetPlayerBlock()) {
     currentPosition = 0;
     finalPosition = 1;
-    if (MatchEvents::listener) MatchEvents::listener->MoveStarted(*currentPlayerObj, 0, 1);
+    if (MatchEvents::listener()) MatchEvents::listener()->MoveStarted(*currentPlayerObj, 0, 1);
     SFXController::PlaySound("ComeFromHome");
     MovePlayer(piece, false);
   } else {
     currentPosition = currentPlayerObj->GetPlayerBlockNumber();
     finalPosition = currentPosition + DiceController::diceNo();
     MatchCheck::DebugCheckMove(currentPosition, finalPosition);
-    if (MatchEvents::listener)
-      MatchEvents::listener->MoveStarted(*currentPlayerObj, currentPosition, finalPosition);
+    if (MatchEvents::listener())
+      MatchEvents::listener()->MoveStarted(*currentPlayerObj, currentPosition, finalPosition);
     MovePlayer(piece, true);
   }
 }
@@ -90,7 +90,7 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
   ++currentPosition;
   if (checkScale == 1 && previousBlock) {
     // Copy: laying out a block never changes the list, but hold it steady regardless.
-    List<GameObject*> blocks = GameController::eligiblePlayersBlocksList;
+    List<GameObject*> blocks = GameController::eligiblePlayersBlocksList();
     for (GameObject* b : *blocks) PlayerScaleController::ManagePlayers(b);
   }
   // The block of the new step: the piece stands on it from now and walks to it.

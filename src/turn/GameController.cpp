@@ -23,32 +23,24 @@
 
 using platform::GameObject;
 
-std::string GameController::currentTeam;
-std::string GameController::winningTeam;
-List<Player*> GameController::currentTeamList = NewList<Player*>();
-int GameController::TOTAL_MOVES = kFinishStep;
-List<Player*> GameController::eligiblePlayersList = NewList<Player*>();
-List<GameObject*> GameController::eligiblePlayersBlocksList = NewList<GameObject*>();
-List<std::string> GameController::quickWinners = NewList<std::string>();
-
 void GameController::InitAllVariables() {
-  currentTeam.clear();
-  winningTeam.clear();
-  currentTeamList = NewList<Player*>();
-  quickWinners = NewList<std::string>();
-  TOTAL_MOVES = kFinishStep;
-  eligiblePlayersList = NewList<Player*>();
-  eligiblePlayersBlocksList = NewList<GameObject*>();
+  currentTeam().clear();
+  winningTeam().clear();
+  currentTeamList() = NewList<Player*>();
+  quickWinners() = NewList<std::string>();
+  TOTAL_MOVES() = kFinishStep;
+  eligiblePlayersList() = NewList<Player*>();
+  eligiblePlayersBlocksList() = NewList<GameObject*>();
 }
 
 void GameController::ReleaseScene() {
-  currentTeamList = NewList<Player*>();
-  eligiblePlayersList = NewList<Player*>();
-  eligiblePlayersBlocksList = NewList<GameObject*>();
+  currentTeamList() = NewList<Player*>();
+  eligiblePlayersList() = NewList<Player*>();
+  eligiblePlayersBlocksList() = NewList<GameObject*>();
 }
 
 void GameController::InitGameController() {
-  currentTeam = GameVariables::teams->empty() ? std::string() : (*GameVariables::teams)[0];
+  currentTeam() = GameVariables::teams->empty() ? std::string() : (*GameVariables::teams)[0];
   DiceController::SetEnabled(true);
 }
 
@@ -59,16 +51,16 @@ void GameController::SetTapHandler(GameObject* piece, bool enabled) {
 
 void GameController::SelectPlayers() {
   const auto& colours = colours::kDefaultOrder;
-  if (std::find(colours.begin(), colours.end(), currentTeam) == colours.end()) return;
-  const List<Player*> list = GameVariables::PlayersOfColour(currentTeam);
+  if (std::find(colours.begin(), colours.end(), currentTeam()) == colours.end()) return;
+  const List<Player*> list = GameVariables::PlayersOfColour(currentTeam());
   SetListeners(list);
-  currentTeamList = list;
+  currentTeamList() = list;
 }
 
 void GameController::SetListeners(const List<Player*>& players) {
   const int d = DiceController::diceNo();
-  eligiblePlayersList = NewList<Player*>();
-  auto& eligible = *eligiblePlayersList;
+  eligiblePlayersList() = NewList<Player*>();
+  auto& eligible = *eligiblePlayersList();
   eligible.reserve(players->size());
   for (Player* p : *players) {
     GameObject* piece = p->GetPlayerGameObject();
@@ -81,7 +73,7 @@ void GameController::SetListeners(const List<Player*>& players) {
     }
     if (BoardIndex::IsFinish(p->GetPlayerBlock())) continue;
     const int destination = p->GetPlayerBlockNumber() + d;
-    if (destination <= TOTAL_MOVES) {
+    if (destination <= TOTAL_MOVES()) {
       SetTapHandler(piece, true);
       eligible.push_back(p);
     }
@@ -100,28 +92,28 @@ void GameController::SetListeners(const List<Player*>& players) {
   }
 
   if (eligible.empty()) {
-    if (MatchEvents::listener) MatchEvents::listener->NothingToMove();
+    if (MatchEvents::listener()) MatchEvents::listener()->NothingToMove();
     RollNotes::ShowNoMove();
     RemoveListeners();
     AddDelay::Delay("switchPlayer");
   } else if (eligible.size() == 1) {
     RemoveListeners();
     PlayerScript::StartAutomaticMove(eligible[0]);
-  } else if (!GameSelection::IsComputerSeat(currentTeam)) {
-    eligiblePlayersBlocksList = NewList<GameObject*>();
+  } else if (!GameSelection::IsComputerSeat(currentTeam())) {
+    eligiblePlayersBlocksList() = NewList<GameObject*>();
     List<Player*> representatives = NewList<Player*>();
     for (Player* p : eligible) {
       GameObject* block = p->GetPlayerBlock();
-      auto& blocks = *eligiblePlayersBlocksList;
+      auto& blocks = *eligiblePlayersBlocksList();
       if (!block || std::find(blocks.begin(), blocks.end(), block) != blocks.end()) continue;
       blocks.push_back(block);
       representatives->push_back(p);
     }
     PlayerScaleController::EligibleCharactersScale(representatives);
-    AddEligiblePlayerIndicators(eligiblePlayersList);
+    AddEligiblePlayerIndicators(eligiblePlayersList());
   } else {
     RemoveListeners();
-    PlayerScript::StartAutomaticMove(AIController::InitAIPlayers(eligiblePlayersList));
+    PlayerScript::StartAutomaticMove(AIController::InitAIPlayers(eligiblePlayersList()));
   }
 }
 
@@ -140,7 +132,7 @@ void GameController::RemoveListeners() {
 }
 
 void GameController::AddEligiblePlayerIndicators(const List<Player*>& eligiblePlayers) {
-  eligiblePlayersBlocksList = NewList<GameObject*>();
+  eligiblePlayersBlocksList() = NewList<GameObject*>();
   GameVariables* gv = GameVariables::Instance;
   if (!gv) return;
   for (size_t k = 0; k < eligiblePlayers->size(); ++k) {
@@ -155,7 +147,7 @@ void GameController::AddEligiblePlayerIndicators(const List<Player*>& eligiblePl
       }
       continue;
     }
-    auto& blocks = *eligiblePlayersBlocksList;
+    auto& blocks = *eligiblePlayersBlocksList();
     if (std::find(blocks.begin(), blocks.end(), block) != blocks.end()) continue;
     blocks.push_back(block);
     if (indicator) {
@@ -174,23 +166,23 @@ void GameController::SwitchPlayer(bool forceSwitch) {
   // With no colour left in turn (only reachable by driving a finished match on through
   // its entry points) there is nobody to pass the turn to.
   if (teams.empty()) return;
-  auto it = std::find(teams.begin(), teams.end(), currentTeam);
+  auto it = std::find(teams.begin(), teams.end(), currentTeam());
   const int i = it == teams.end() ? -1 : static_cast<int>(it - teams.begin());
   if (DiceController::diceNo() != 6 || forceSwitch) {
     const size_t next = static_cast<size_t>(i + 1) == teams.size() ? 0 : static_cast<size_t>(i + 1);
-    currentTeam = teams[next];
-    DiceController::SwapDice(currentTeam);
+    currentTeam() = teams[next];
+    DiceController::SwapDice(currentTeam());
   }
   HandTurn();
 }
 
 void GameController::HandTurn() {
-  if (GameVariables::Instance) GameVariables::Instance->UpdateTurnBanners(currentTeam);
+  if (GameVariables::Instance) GameVariables::Instance->UpdateTurnBanners(currentTeam());
 
   GameObject* reward = GameVariables::RewardAdBtn;
   auto* button = reward ? reward->GetComponent<platform::Button>() : nullptr;
   auto* image = reward ? reward->GetComponent<platform::Image>() : nullptr;
-  const bool computer = GameSelection::IsComputerSeat(currentTeam);
+  const bool computer = GameSelection::IsComputerSeat(currentTeam());
   if (button) button->SetEnabled(!computer);
   if (image) {
     auto c = image->color();
@@ -201,7 +193,7 @@ void GameController::HandTurn() {
 }
 
 void GameController::AwaitRoll() {
-  if (GameSelection::IsComputerSeat(currentTeam))
+  if (GameSelection::IsComputerSeat(currentTeam()))
     AddDelay::Delay("aiTurn");
   else
     DiceController::SetEnabled(true);
@@ -234,7 +226,7 @@ void GameController::CheckTwoPlayerWin(Player* currentPlayer) {
     return;
   }
   platform::Engine::Current().log().Write(currentPlayer->GetTeamName() + " Team Wins!!");
-  winningTeam = currentTeam;
+  winningTeam() = currentTeam();
   AddDelay::Delay("victory");
 }
 
@@ -245,11 +237,11 @@ void GameController::CheckQuickWin(Player* currentPlayer) {
   }
   auto& engine = platform::Engine::Current();
   engine.log().Write(currentPlayer->GetTeamName() + " Team Wins!!");
-  quickWinners->push_back(currentTeam);
-  const size_t n = quickWinners->size();
-  MarkFinisher(n, currentTeam);
+  quickWinners()->push_back(currentTeam());
+  const size_t n = quickWinners()->size();
+  MarkFinisher(n, currentTeam());
   if (GameVariables::quickWinCount == static_cast<int>(n) + 1) {
-    winningTeam = currentTeam;
+    winningTeam() = currentTeam();
     AddDelay::Delay("victory");
     return;
   }
@@ -258,10 +250,10 @@ void GameController::CheckQuickWin(Player* currentPlayer) {
   ShowDiceSpots(old);
   std::vector<std::string> remaining;
   for (const std::string& team : old)
-    if (team != currentTeam) remaining.push_back(team);
-  auto it = std::find(old.begin(), old.end(), currentTeam);
+    if (team != currentTeam()) remaining.push_back(team);
+  auto it = std::find(old.begin(), old.end(), currentTeam());
   const size_t at_index = it == old.end() ? 0 : static_cast<size_t>(it - old.begin());
-  currentTeam = at_index == 0 ? old.back() : old[at_index - 1];
+  currentTeam() = at_index == 0 ? old.back() : old[at_index - 1];
   GameVariables::SetCurrentTeams(remaining);
   SwitchPlayer(true);
 }

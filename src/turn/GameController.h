@@ -9,6 +9,7 @@
 
 #include "match/Lists.h"
 #include "match/Player.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 class GameController {
@@ -16,13 +17,21 @@ class GameController {
   // The step of the finish, where every path ends; TOTAL_MOVES starts at it.
   static constexpr int kFinishStep = 57;
 
-  static std::string currentTeam;  // empty when none
-  static std::string winningTeam;  // empty when none
-  static List<Player*> currentTeamList;
-  static int TOTAL_MOVES;
-  static List<Player*> eligiblePlayersList;
-  static List<platform::GameObject*> eligiblePlayersBlocksList;
-  static List<std::string> quickWinners;
+  static std::string& currentTeam() {
+    return platform::ClassWide<State>().currentTeam;
+  }  // empty when none
+  static std::string& winningTeam() {
+    return platform::ClassWide<State>().winningTeam;
+  }  // empty when none
+  static List<Player*>& currentTeamList() { return platform::ClassWide<State>().currentTeamList; }
+  static int& TOTAL_MOVES() { return platform::ClassWide<State>().TOTAL_MOVES; }
+  static List<Player*>& eligiblePlayersList() {
+    return platform::ClassWide<State>().eligiblePlayersList;
+  }
+  static List<platform::GameObject*>& eligiblePlayersBlocksList() {
+    return platform::ClassWide<State>().eligiblePlayersBlocksList;
+  }
+  static List<std::string>& quickWinners() { return platform::ClassWide<State>().quickWinners; }
 
   static void InitAllVariables();
   // Lets go of the match scene's pieces and blocks as the scene goes; the turn and the
@@ -51,13 +60,13 @@ class GameController {
   static void CheckQuickWin(Player* currentPlayer);
   static void ShowVictory();
 
-  static const std::string& GetCurrentTeam() { return currentTeam; }
-  static const List<Player*>& GetCurrentTeamPlayersList() { return currentTeamList; }
+  static const std::string& GetCurrentTeam() { return currentTeam(); }
+  static const List<Player*>& GetCurrentTeamPlayersList() { return currentTeamList(); }
   static const List<platform::GameObject*>& GetEligiblePlayersBlocksList() {
-    return eligiblePlayersBlocksList;
+    return eligiblePlayersBlocksList();
   }
-  static const std::string& GetWinningTeam() { return winningTeam; }
-  static const List<std::string>& GetQuickWinners() { return quickWinners; }
+  static const std::string& GetWinningTeam() { return winningTeam(); }
+  static const List<std::string>& GetQuickWinners() { return quickWinners(); }
 
   // Enables or disables the tap handler of a piece's scene object.
   static void SetTapHandler(platform::GameObject* piece, bool enabled);
@@ -67,4 +76,15 @@ class GameController {
   static void RollAgain();
   // Whether the colour has every piece on the block its latest piece has reached.
   static bool HasFinished(Player* currentPlayer);
+
+  // The class-wide state above, one record per match world.
+  struct State {
+    std::string currentTeam{};
+    std::string winningTeam{};
+    List<Player*> currentTeamList = NewList<Player*>();
+    int TOTAL_MOVES = kFinishStep;
+    List<Player*> eligiblePlayersList = NewList<Player*>();
+    List<platform::GameObject*> eligiblePlayersBlocksList = NewList<platform::GameObject*>();
+    List<std::string> quickWinners = NewList<std::string>();
+  };
 };

@@ -9,8 +9,6 @@
 #include "match/GameVariables.h"
 #include "turn/GameController.h"
 
-std::vector<std::string> MatchCheck::seated;
-
 namespace {
 
 bool Has(const std::vector<std::string>& list, const std::string& colour) {
@@ -19,23 +17,23 @@ bool Has(const std::vector<std::string>& list, const std::string& colour) {
 
 }  // namespace
 
-void MatchCheck::MatchStarted() { seated = *GameVariables::teams; }
+void MatchCheck::MatchStarted() { seated() = *GameVariables::teams; }
 
 std::string MatchCheck::Check() {
   for (const Player* p : *GameVariables::allPlayerObjects) {
     const std::string& name = p->GetPlayerGameObject()->name();
     if (!p->GetPlayerBlock()) continue;
     const int step = p->GetPlayerBlockNumber();
-    if (step < 1 || step > GameController::TOTAL_MOVES)
+    if (step < 1 || step > GameController::TOTAL_MOVES())
       return name + " is on step " + std::to_string(step);
     if (BoardIndex::BlockFor(p->GetTeamCode(), step) != p->GetPlayerBlock())
       return name + " is not on the block of its step " + std::to_string(step);
   }
-  return StandingsFault({.seated = seated,
+  return StandingsFault({.seated = seated(),
                          .teams = *GameVariables::teams,
-                         .finishers = *GameController::quickWinners,
-                         .winner = GameController::winningTeam,
-                         .currentTeam = GameController::currentTeam});
+                         .finishers = *GameController::quickWinners(),
+                         .winner = GameController::winningTeam(),
+                         .currentTeam = GameController::currentTeam()});
 }
 
 std::string MatchCheck::StandingsFault(const Standings& s) {
@@ -70,8 +68,8 @@ std::string MatchCheck::SharedBlockFault(const std::vector<Standing>& pieces) {
 
 std::string MatchCheck::CheckMove(int from, int to) {
   const std::string move = "from " + std::to_string(from) + " to " + std::to_string(to);
-  if (to > GameController::TOTAL_MOVES) return "a move past the finish, " + move;
-  if (from == GameController::TOTAL_MOVES) return "a finished piece moved, " + move;
+  if (to > GameController::TOTAL_MOVES()) return "a move past the finish, " + move;
+  if (from == GameController::TOTAL_MOVES()) return "a finished piece moved, " + move;
   if (to <= from) return "a move that goes nowhere, " + move;
   return {};
 }

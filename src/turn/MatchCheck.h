@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Engine.h"
+
 namespace platform {
 class GameObject;
 }
@@ -13,7 +15,7 @@ class GameObject;
 class MatchCheck {
  public:
   // The colours seated by the match start, in turn order.
-  static std::vector<std::string> seated;
+  static std::vector<std::string>& seated() { return platform::ClassWide<State>().seated; }
 
   // Called by the match start once the colours are seated.
   static void MatchStarted();
@@ -49,4 +51,10 @@ class MatchCheck {
   // these do nothing.
   static void DebugCheck();
   static void DebugCheckMove(int from, int to);
+
+ private:
+  // The class-wide state above, one record per match world.
+  struct State {
+    std::vector<std::string> seated{};
+  };
 };

@@ -14,6 +14,7 @@
 #include "app/ScriptRunner.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
+#include "platform/Engine.h"
 #include "support/LudoProcess.h"
 #include "turn/GameController.h"
 
@@ -70,8 +71,9 @@ TEST(LeaveAnyMomentScriptTest, SettlingAfterLeavingReadsNothingOfTheMatchThatWen
       ASSERT_EQ(status, 0) << errors.str();
       ASSERT_NE(runner.engine().scenes().activeScene(), "GamePlay");
       // Nothing class-wide still points at the pieces and blocks that went with the scene.
-      EXPECT_TRUE(GameController::eligiblePlayersList->empty());
-      EXPECT_TRUE(GameController::currentTeamList->empty());
+      const platform::EngineScope scope(runner.engine());
+      EXPECT_TRUE(GameController::eligiblePlayersList()->empty());
+      EXPECT_TRUE(GameController::currentTeamList()->empty());
       EXPECT_TRUE(GameVariables::allPlayerObjects->empty());
       EXPECT_TRUE(GameVariables::allBlocks->empty());
     }

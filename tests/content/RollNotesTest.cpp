@@ -31,10 +31,10 @@ TEST_F(RollNotes, NoMoveShowsUntilTheTurnPassesAndTheValueStaysBesideItsSpot) {
   EXPECT_TRUE(Shown("NoMoveNote"));
   EXPECT_FLOAT_EQ(Note("NoMoveNote").position().x, blueSpot.x);
   EXPECT_LT(Note("NoMoveNote").position().y, blueSpot.y) << "on the side away from the board";
-  EXPECT_EQ(GameController::currentTeam, "Blue");
+  EXPECT_EQ(GameController::currentTeam(), "Blue");
 
   Wait(0.6);
-  EXPECT_NE(GameController::currentTeam, "Blue");
+  EXPECT_NE(GameController::currentTeam(), "Blue");
   EXPECT_FALSE(Shown("NoMoveNote"));
   EXPECT_TRUE(Shown("LastRoll"));
   EXPECT_EQ(LastRollFace(), 5);

@@ -60,7 +60,7 @@ TEST_P(CaptureQuietLanding, CapturesNothingAndPassesTheTurn) {
   for (size_t i = 0; i < c.others.size(); ++i)
     EXPECT_EQ(Step(c.others[i].colour, c.others[i].k), stepsBefore[i]) << c.others[i].colour;
   EXPECT_THAT(Effects(), Not(Contains("cut")));
-  EXPECT_EQ(GameController::currentTeam, "Yellow");
+  EXPECT_EQ(GameController::currentTeam(), "Yellow");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CaptureQuietLanding, ::testing::ValuesIn(kQuietLandings),
@@ -102,7 +102,7 @@ TEST_F(CaptureRun, EnemyOnItsStepTwentyWalksBackEveryBlockAndIsHomeAfterPointSix
   EXPECT_EQ(Step("Blue", 0), landing);
   EXPECT_VEC2_NEAR(WorldAt("Blue", 0), Block("Blue", landing)->position().xy(), 1e-5);
   // A 1, and still Blue's roll.
-  EXPECT_EQ(GameController::currentTeam, "Blue");
+  EXPECT_EQ(GameController::currentTeam(), "Blue");
   EXPECT_TRUE(DiceEnabled());
   Settle();
   EXPECT_TRUE(InYard("Red", 0));
@@ -125,7 +125,7 @@ TEST_F(CaptureRun, OwnPieceOnTheLandingBlockStaysAndTheEnemyIsCaptured) {
   EXPECT_EQ(Step("Blue", 0), 21);
   EXPECT_EQ(Step("Blue", 1), 21);
   EXPECT_TRUE(InYard("Yellow", 0));
-  EXPECT_EQ(GameController::currentTeam, "Blue");
+  EXPECT_EQ(GameController::currentTeam(), "Blue");
   EXPECT_TRUE(DiceEnabled());
 }
 
@@ -145,7 +145,7 @@ TEST_F(CaptureRun, ComputerSeatThatCapturesRollsAgainByItself) {
   EXPECT_TRUE(InYard("Blue", 0));
   EXPECT_EQ(Step("Green", 0), greenFrom + 1 + 2);
   EXPECT_TRUE(DiceController::forcedValues().empty());
-  EXPECT_EQ(GameController::currentTeam, "Blue");
+  EXPECT_EQ(GameController::currentTeam(), "Blue");
   EXPECT_TRUE(DiceEnabled());
 }
 

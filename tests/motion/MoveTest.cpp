@@ -58,7 +58,7 @@ TEST_F(PieceMovement, YardPieceStepsOntoStepOneWithTheOpeningSoundOnly) {
   EXPECT_THAT(Effects(), ElementsAre("opening"));
   for (int k : {0, 1, 3}) EXPECT_TRUE(InYard("Blue", k)) << k;
   // After a six the same colour rolls again.
-  EXPECT_EQ(GameController::currentTeam, "Blue");
+  EXPECT_EQ(GameController::currentTeam(), "Blue");
   EXPECT_TRUE(DiceEnabled());
 }
 
@@ -103,7 +103,7 @@ TEST_F(PieceMovement, SixFromStepTenWalksToSixteenOneBlockEveryFifthOfASecond) {
   // The enemy passed on the way is left alone.
   EXPECT_EQ(Step("Yellow", 0), passedStep);
   EXPECT_EQ(WorldAt("Yellow", 0), passedAt);
-  EXPECT_EQ(GameController::currentTeam, "Blue");
+  EXPECT_EQ(GameController::currentTeam(), "Blue");
   EXPECT_TRUE(DiceEnabled());
 }
 
@@ -135,7 +135,7 @@ TEST_F(PieceMovement, FinishBlockPlaysVictoryAfterTheLayoutAndKeepsTheTurn) {
   EXPECT_NEAR(atHeard.x, Block("Blue", 57)->localPosition().x + 0.25f, 1e-5);
   EXPECT_THAT(Effects(), ElementsAre("DiceClick_v1", "playerWalk", "playerHomeReach"));
   // The win check, not the turn switch: a 1 and still Blue's roll.
-  EXPECT_EQ(GameController::currentTeam, "Blue");
+  EXPECT_EQ(GameController::currentTeam(), "Blue");
   EXPECT_TRUE(DiceEnabled());
 }
 
@@ -157,7 +157,7 @@ TEST_F(PieceMovement, TappingAgainDuringAMoveStartsNoSecondMove) {
   EXPECT_EQ(Step("Blue", 0), 13);
   EXPECT_EQ(Step("Blue", 1), 20);
   EXPECT_VEC2_NEAR(WorldAt("Blue", 0), Block("Blue", 13)->position().xy(), 1e-5);
-  EXPECT_EQ(GameController::currentTeam, "Yellow");
+  EXPECT_EQ(GameController::currentTeam(), "Yellow");
 }
 
 }  // namespace

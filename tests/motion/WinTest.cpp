@@ -84,12 +84,12 @@ TEST_F(WinAndStandings, PieceHomeWithOthersOutGivesTheSameColourAnotherRollAndNo
     Settle();
 
     EXPECT_EQ(Step(first, 2), 57);
-    EXPECT_EQ(GameController::currentTeam, first);
+    EXPECT_EQ(GameController::currentTeam(), first);
     EXPECT_TRUE(DiceEnabled());
     EXPECT_THAT(WinLines(), IsEmpty());
     EXPECT_EQ(MarkersShown(), 0);
-    EXPECT_THAT(*GameController::quickWinners, IsEmpty());
-    EXPECT_EQ(GameController::winningTeam, "");
+    EXPECT_THAT(*GameController::quickWinners(), IsEmpty());
+    EXPECT_EQ(GameController::winningTeam(), "");
   }
 }
 
@@ -105,7 +105,7 @@ TEST_F(WinAndStandings, ComputerSeatWithPiecesOutRollsAgainByItself) {
 
   EXPECT_EQ(Step("Green", 2), 57);
   EXPECT_TRUE(DiceController::forcedValues().empty());
-  EXPECT_EQ(GameController::currentTeam, "Blue");
+  EXPECT_EQ(GameController::currentTeam(), "Blue");
   EXPECT_THAT(WinLines(), IsEmpty());
   EXPECT_EQ(MarkersShown(), 0);
 }
@@ -122,14 +122,14 @@ TEST_F(WinAndStandings, Quick4RedFinishingFirstLeavesBlueGreenYellowAndGreenPlay
 
   EXPECT_THAT(WinLines(), ElementsAre("Red Team Wins!!"));
   EXPECT_THAT(*GameVariables::teams, ElementsAre("Blue", "Green", "Yellow"));
-  EXPECT_THAT(*GameController::quickWinners, ElementsAre("Red"));
+  EXPECT_THAT(*GameController::quickWinners(), ElementsAre("Red"));
   const auto& winners = GameVariables::Instance->WinnerArray;
   EXPECT_TRUE(winners[0]->activeSelf());
   EXPECT_EQ(MarkersShown(), 1);
   EXPECT_VEC2_NEAR(winners[0]->position().xy(), PositionMarker("Red"), 1e-5);
-  EXPECT_EQ(GameController::currentTeam, "Green");
+  EXPECT_EQ(GameController::currentTeam(), "Green");
   EXPECT_TRUE(DiceEnabled());
-  EXPECT_EQ(GameController::winningTeam, "");
+  EXPECT_EQ(GameController::winningTeam(), "");
   // The counters stay with their positions.
   EXPECT_THAT(*GameVariables::sixCounter, ElementsAre(1, 2, 1, 0));
   Wait(1.5);
@@ -153,7 +153,7 @@ TEST_F(WinAndStandings, FirstColourOfTheTurnOrderFinishingHandsTheTurnToTheSecon
 
     EXPECT_THAT(WinLines(), ElementsAre("Blue Team Wins!!"));
     EXPECT_THAT(*GameVariables::teams, ElementsAreArray(row.left));
-    EXPECT_EQ(GameController::currentTeam, row.left[0]);
+    EXPECT_EQ(GameController::currentTeam(), row.left[0]);
     EXPECT_TRUE(DiceEnabled());
     EXPECT_VEC2_NEAR(GameVariables::Instance->WinnerArray[0]->position().xy(),
                      PositionMarker("Blue"), 1e-5);
@@ -168,12 +168,12 @@ TEST_F(WinAndStandings, TwoColourQuickMatchEndsWithTheFirstFinisherAndShowsVicto
     NearlyHome(first);
     Force(1);
     ASSERT_TRUE(Roll());
-    ASSERT_TRUE(RunUntilTrue([] { return !GameController::winningTeam.empty(); }));
+    ASSERT_TRUE(RunUntilTrue([] { return !GameController::winningTeam().empty(); }));
     const double decided = Now();
 
     EXPECT_THAT(WinLines(), ElementsAre(first + " Team Wins!!"));
-    EXPECT_EQ(GameController::winningTeam, first);
-    EXPECT_THAT(*GameController::quickWinners, ElementsAre(first));
+    EXPECT_EQ(GameController::winningTeam(), first);
+    EXPECT_THAT(*GameController::quickWinners(), ElementsAre(first));
     EXPECT_EQ(MarkersShown(), 1);
     EXPECT_VEC2_NEAR(GameVariables::Instance->WinnerArray[0]->position().xy(),
                      PositionMarker(first), 1e-5);
@@ -207,8 +207,8 @@ TEST_F(WinAndStandings, QuickMatchEndsWhenAllButOneHaveFinishedWithTheFinishingO
     std::vector<std::string> lines;
     for (const std::string& colour : row.finishers) lines.push_back(colour + " Team Wins!!");
     EXPECT_THAT(WinLines(), ElementsAreArray(lines));
-    EXPECT_EQ(GameController::winningTeam, row.finishers.back());
-    EXPECT_THAT(*GameController::quickWinners, ElementsAreArray(row.finishers));
+    EXPECT_EQ(GameController::winningTeam(), row.finishers.back());
+    EXPECT_THAT(*GameController::quickWinners(), ElementsAreArray(row.finishers));
     for (size_t n = 0; n < row.finishers.size(); ++n)
       EXPECT_VEC2_NEAR(GameVariables::Instance->WinnerArray[n]->position().xy(),
                        PositionMarker(row.finishers[n]), 1e-5);
@@ -224,8 +224,8 @@ TEST_F(WinAndStandings, TwoPlayerGameIsWonByTheFirstColourHomeWithoutPlacings) {
   RollOnes(1);
 
   EXPECT_THAT(WinLines(), ElementsAre("Blue Team Wins!!"));
-  EXPECT_EQ(GameController::winningTeam, "Blue");
-  EXPECT_THAT(*GameController::quickWinners, IsEmpty());
+  EXPECT_EQ(GameController::winningTeam(), "Blue");
+  EXPECT_THAT(*GameController::quickWinners(), IsEmpty());
   EXPECT_EQ(MarkersShown(), 0);
   EXPECT_THAT(*GameVariables::teams, ElementsAre("Blue", "Yellow", "Green", "Red"));
   EXPECT_TRUE(VictoryShown());

@@ -86,7 +86,7 @@ TEST_F(KeyboardPlay, OfferedPiecesRunLeftToRightThenBottomToTop) {
     SCOPED_TRACE(::testing::PrintToString(steps));
     OfferAfterSix(steps);
     const std::vector<platform::Tappable*> offered = Offered();
-    EXPECT_EQ(offered.size(), GameController::eligiblePlayersList->size());
+    EXPECT_EQ(offered.size(), GameController::eligiblePlayersList()->size());
     for (size_t i = 0; i + 1 < offered.size(); ++i) {
       const platform::Vec3 a = offered[i]->gameObject().position();
       const platform::Vec3 b = offered[i + 1]->gameObject().position();

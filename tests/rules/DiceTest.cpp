@@ -25,7 +25,7 @@ class DiceRolls : public RulesFixture {
  protected:
   // One roll for `colour`, started the way "aiTurn" starts it.
   int RollAs(const std::string& colour) {
-    GameController::currentTeam = colour;
+    GameController::currentTeam() = colour;
     DiceController::RollDice();
     return DiceController::diceNo();
   }

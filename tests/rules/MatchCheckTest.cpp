@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RulesFixture.h"
+#include "platform/Engine.h"
 #include "turn/MatchCheck.h"
 
 namespace rules_test {
@@ -27,19 +28,19 @@ TEST_F(MatchChecking, FindsEveryPlantedFault) {
        "on step 0"},
       {"a colour finished twice",
        [] {
-         *GameController::quickWinners = {"Red", "Red"};
+         *GameController::quickWinners() = {"Red", "Red"};
        },
        "Red finished twice"},
       {"a finisher that was never seated",
        [] {
-         MatchCheck::seated = {"Blue", "Red", "Green"};
+         MatchCheck::seated() = {"Blue", "Red", "Green"};
          *GameVariables::teams = {"Blue", "Red", "Green"};
-         *GameController::quickWinners = {"Yellow"};
+         *GameController::quickWinners() = {"Yellow"};
        },
        "Yellow finished but was not in play"},
       {"a colour in turn that was never seated",
        [] {
-         MatchCheck::seated = {"Blue", "Red", "Green"};
+         MatchCheck::seated() = {"Blue", "Red", "Green"};
        },
        "Yellow is in turn but"},
       {"a colour gone without finishing",
@@ -47,13 +48,13 @@ TEST_F(MatchChecking, FindsEveryPlantedFault) {
          *GameVariables::teams = {"Blue", "Red", "Green"};
        },
        "Yellow left the turn order"},
-      {"a finisher still in turn", [] { *GameController::quickWinners = {"Green"}; },
+      {"a finisher still in turn", [] { *GameController::quickWinners() = {"Green"}; },
        "Green finished but still takes turns"},
       {"a colour to play out of the turn order",
        [] {
          *GameVariables::teams = {"Blue", "Green", "Yellow"};
-         *GameController::quickWinners = {"Red"};
-         GameController::currentTeam = "Red";
+         *GameController::quickWinners() = {"Red"};
+         GameController::currentTeam() = "Red";
        },
        "the colour to play, Red, is not in the turn order"},
   };
@@ -70,6 +71,8 @@ TEST_F(MatchChecking, FindsEveryPlantedFault) {
 }
 
 TEST(MatchCheckMoves, OnlyForwardMovesUpToTheFinishPass) {
+  platform::Engine engine;  // the finish step is the match world's
+  const platform::EngineScope scope(engine);
   const struct {
     int from, to;
     const char* fault;

@@ -41,7 +41,7 @@ class RulesFixture : public MatchFixture {
   std::vector<int> EligibleOf(const std::string& colour) {
     std::vector<int> out;
     const auto& list = *GameVariables::PlayersOfColour(colour);
-    for (Player* p : *GameController::eligiblePlayersList)
+    for (Player* p : *GameController::eligiblePlayersList())
       for (size_t k = 0; k < list.size(); ++k)
         if (list[k] == p) out.push_back(static_cast<int>(k));
     return out;

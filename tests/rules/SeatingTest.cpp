@@ -35,7 +35,7 @@ TEST_F(MatchRegistry, ResetInstallsDefaultsWhateverThePreviousMatchLeft) {
   EXPECT_THAT(*oldCounters, ElementsAre(2, 0, 0, 1));
   EXPECT_TRUE(GameVariables::allPlayerObjects->empty());
   EXPECT_TRUE(GameVariables::allBlocks->empty());
-  EXPECT_EQ(GameController::currentTeam, "");
+  EXPECT_EQ(GameController::currentTeam(), "");
   EXPECT_EQ(DiceController::diceNo(), 0);
   EXPECT_EQ(DiceController::maximumSixCounter(), 0);
 }
@@ -88,7 +88,7 @@ class Seating : public RulesFixture {
     SCOPED_TRACE(c.game + (c.isComputer ? " versus computer" : " local"));
     EXPECT_EQ(GameVariables::quickWinCount, c.quickWinCount);
     EXPECT_THAT(*GameVariables::teams, ElementsAreArray(c.teams));
-    EXPECT_EQ(GameController::currentTeam, c.teams[0]);
+    EXPECT_EQ(GameController::currentTeam(), c.teams[0]);
     const std::set<std::string> hidden(c.hiddenColours.begin(), c.hiddenColours.end());
     for (const char* colour : {"Blue", "Yellow", "Green", "Red"}) {
       const bool shown = !hidden.count(colour);

@@ -36,11 +36,11 @@ TEST_F(TimedSteps, EachStepActsItsDelayAfterItIsRequested) {
       {"victory", [] { AddDelay::Delay("victory"); }, 1.0, [this] { return !VictoryShown(); },
        [this] { return VictoryShown(); }},
       {"switchPlayer", [] { AddDelay::Delay("switchPlayer"); }, 0.5,
-       [] { return GameController::currentTeam == "Blue"; },
-       [] { return GameController::currentTeam == "Yellow"; }},
+       [] { return GameController::currentTeam() == "Blue"; },
+       [] { return GameController::currentTeam() == "Yellow"; }},
       {"a roll with nothing to move", [this] { RollShown(5); }, 0.5,
-       [this] { return GameController::currentTeam == "Blue" && !DiceEnabled(); },
-       [this] { return GameController::currentTeam == "Yellow" && DiceEnabled(); }},
+       [this] { return GameController::currentTeam() == "Blue" && !DiceEnabled(); },
+       [this] { return GameController::currentTeam() == "Yellow" && DiceEnabled(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -64,7 +64,7 @@ TEST_F(TimedSteps, NamesAreMatchedExactly) {
     Wait(2);
     EXPECT_FALSE(VictoryShown());
     EXPECT_FALSE(Rolled());
-    EXPECT_EQ(GameController::currentTeam, "Blue");
+    EXPECT_EQ(GameController::currentTeam(), "Blue");
     EXPECT_TRUE(DiceEnabled());
   }
 }
@@ -75,12 +75,12 @@ TEST_F(TimedSteps, PendingStepWaitsWhileTimeStandsStill) {
   AddDelay::Delay("switchPlayer");
   engine.time().SetTimeScale(0);
   Wait(30);
-  EXPECT_EQ(GameController::currentTeam, "Blue");
+  EXPECT_EQ(GameController::currentTeam(), "Blue");
   engine.time().SetTimeScale(1);
   Wait(0.45);
-  EXPECT_EQ(GameController::currentTeam, "Blue");
+  EXPECT_EQ(GameController::currentTeam(), "Blue");
   Wait(0.1);
-  EXPECT_EQ(GameController::currentTeam, "Yellow");
+  EXPECT_EQ(GameController::currentTeam(), "Yellow");
 }
 
 TEST_F(TimedSteps, StepRequestedJustBeforeTheSceneIsLeftNeverRuns) {
@@ -94,7 +94,7 @@ TEST_F(TimedSteps, StepRequestedJustBeforeTheSceneIsLeftNeverRuns) {
     Wait(2);
     EXPECT_FALSE(VictoryShown());
     EXPECT_FALSE(Rolled());
-    EXPECT_EQ(GameController::currentTeam, "Blue");
+    EXPECT_EQ(GameController::currentTeam(), "Blue");
     EXPECT_TRUE(DiceEnabled());
   }
 }

@@ -73,7 +73,7 @@ TEST_F(TurnControl, EligiblePiecesForARoll) {
     Open("2Player", false);
     PlaceAll(c.placements);
     RollShown(c.value);
-    EXPECT_EQ(GameController::currentTeam, "Blue");
+    EXPECT_EQ(GameController::currentTeam(), "Blue");
     EXPECT_THAT(EligibleOf("Blue"), ElementsAreArray(c.eligible));
     // Only a choice leaves tap handlers enabled, and only on the eligible pieces.
     const bool choice = c.eligible.size() >= 2;
@@ -147,7 +147,7 @@ TEST_F(TurnControl, AChoiceIsOfferedWithOneIndicatorAndOneFullSizePiecePerBlock)
     ASSERT_THAT(EligibleOf("Blue"), ElementsAreArray(c.eligible));
     std::vector<platform::GameObject*> blocks;
     for (int step : c.blockSteps) blocks.push_back(BoardIndex::BlockFor("b", step));
-    EXPECT_THAT(*GameController::eligiblePlayersBlocksList, ElementsAreArray(blocks));
+    EXPECT_THAT(*GameController::eligiblePlayersBlocksList(), ElementsAreArray(blocks));
     const platform::Vec2 base = GameVariables::originalPlayerScale;
     for (int k = 0; k < 4; ++k) {
       SCOPED_TRACE("piece " + std::to_string(k));
@@ -229,7 +229,7 @@ TEST_F(TurnControl, OutcomeOfATurn) {
     }
     Settle();
     EXPECT_EQ(Step("Blue", 0), c.blueZeroEndsOn);
-    EXPECT_EQ(GameController::currentTeam, c.nextTeam);
+    EXPECT_EQ(GameController::currentTeam(), c.nextTeam);
     EXPECT_TRUE(DiceEnabled());
   }
 }
@@ -243,7 +243,7 @@ TEST_F(TurnControl, TappedPieceMovesAndASixKeepsTheTurn) {
   for (int k = 0; k < 4; ++k) EXPECT_FALSE(Tappable("Blue", k)) << k;
   Settle();
   EXPECT_EQ(Step("Blue", 0), 16);
-  EXPECT_EQ(GameController::currentTeam, "Blue");
+  EXPECT_EQ(GameController::currentTeam(), "Blue");
   EXPECT_TRUE(DiceEnabled());
 }
 
@@ -271,9 +271,9 @@ TEST_F(TurnControl, TurnGoesRoundInOrderAndWrapsToTheFirstColour) {
          c.computerSeats.empty() ? std::vector<std::string>{} : c.computerSeats);
     for (int i = 0; i < 20; ++i) Force(5);
     std::vector<std::string> seen;
-    std::string last = GameController::currentTeam;
+    std::string last = GameController::currentTeam();
     for (int frame = 0; frame < 60 * 60 && seen.size() < c.order.size(); ++frame) {
-      const std::string& now = GameController::currentTeam;
+      const std::string& now = GameController::currentTeam();
       const bool computer = GameSelection::IsComputerSeat(now);
       if (now != last) {
         seen.push_back(now);
@@ -299,7 +299,7 @@ TEST_F(TurnControl, ComputerSeatRollsFromATimedStepNotTheDice) {
   Force(5);  // Blue's roll is queued by RollShown, this one is Green's
   RollShown(5);
   Wait(0.55);
-  ASSERT_EQ(GameController::currentTeam, "Green");
+  ASSERT_EQ(GameController::currentTeam(), "Green");
   EXPECT_FALSE(DiceEnabled());
   EXPECT_EQ(DiceAnimator().currentState(), "dice_idle");
   Wait(0.4);
@@ -309,7 +309,7 @@ TEST_F(TurnControl, ComputerSeatRollsFromATimedStepNotTheDice) {
   EXPECT_FALSE(DiceEnabled());
   UntilShown();
   Wait(0.55);
-  EXPECT_EQ(GameController::currentTeam, "Blue");
+  EXPECT_EQ(GameController::currentTeam(), "Blue");
   EXPECT_TRUE(DiceEnabled());
 }
 

@@ -20,8 +20,8 @@ class VictoryScreenTest : public MatchFixture {
   void ShowVictory(const std::vector<std::string>& teams, const std::vector<std::string>& finishers,
                    const std::string& winner) {
     GameVariables::SetCurrentTeams(teams);
-    GameController::quickWinners = NewListFrom(finishers);
-    GameController::winningTeam = winner;
+    GameController::quickWinners() = NewListFrom(finishers);
+    GameController::winningTeam() = winner;
     engine.analytics().Take();
     engine.storeReview().TakeRequestCount();
     GameController::ShowVictory();
