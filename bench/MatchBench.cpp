@@ -48,7 +48,7 @@ void BM_RollWithMove(benchmark::State& state) {
     // Play until the next roll has been made, then on to the moment just before the one after.
     const uint64_t target = counter.rolls + 1;
     while (counter.rolls < target) {
-      if (GameVariables::Instance->victoryScreen->activeInHierarchy()) {
+      if (GameVariables::Instance()->victoryScreen->activeInHierarchy()) {
         state.PauseTiming();
         OpenQuickAI(engine, ++seed);
         state.ResumeTiming();

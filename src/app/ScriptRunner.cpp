@@ -175,7 +175,7 @@ int ScriptRunner::Run(ScriptReader& script) {
 }
 
 void ScriptRunner::RequireMatch(const std::string& what) const {
-  if (engine_->scenes().activeScene() != "GamePlay" || !GameVariables::Instance)
+  if (engine_->scenes().activeScene() != "GamePlay" || !GameVariables::Instance())
     Fail(what + " needs the match scene: 'open GamePlay' first");
 }
 
@@ -200,9 +200,9 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
        const bool computer = ParseBool(w[2], "IS_COMPUTER");
        std::vector<std::string> aiColours;
        for (size_t i = 3; i < w.size(); ++i) aiColours.push_back(ParseColour(w[i]));
-       GameSelection::game = w[1] == "-" ? "" : w[1];
-       GameSelection::isComputer = computer;
-       if (w.size() > 3) GameSelection::aiColor = NewListFrom(aiColours);
+       GameSelection::game() = w[1] == "-" ? "" : w[1];
+       GameSelection::isComputer() = computer;
+       if (w.size() > 3) GameSelection::aiColor() = NewListFrom(aiColours);
      }},
     {"open", 1, 1, "open SCENE",
      [](ScriptRunner& r, const Words& w) {
@@ -320,8 +320,8 @@ void ScriptRunner::PrintState() {
   // The pieces as the match has them, with how the scene shows them.
   Json pieces = Json::array();
   const auto base = GameVariables::GetOriginalPlayerScale();
-  const auto& records = *GameVariables::allPlayerObjects;
-  if (GameVariables::Instance)
+  const auto& records = *GameVariables::allPlayerObjects();
+  if (GameVariables::Instance())
     for (size_t i = 0; i < match.pieces.size(); ++i) {
       const MatchSnapshot::Piece& piece = match.pieces[i];
       GameObject* o = records[i]->GetPlayerGameObject();
@@ -341,15 +341,15 @@ void ScriptRunner::PrintState() {
   s["pieces"] = pieces;
 
   int indicators = 0;
-  if (GameVariables::Instance)
-    for (GameObject* i : GameVariables::Instance->indicatorArray)
+  if (GameVariables::Instance())
+    for (GameObject* i : GameVariables::Instance()->indicatorArray)
       if (Shown(i)) ++indicators;
   s["indicators"] = indicators;
   s["sixCounter"] = match.sixCounter;
   s["quickWinners"] = match.quickWinners;
   s["winningTeam"] = Nullable(match.winningTeam);
   // The panels of whichever scene is active, by their authored names.
-  GameVariables* gv = GameVariables::Instance;
+  GameVariables* gv = GameVariables::Instance();
   s["victoryShown"] = gv && Shown(gv->victoryScreen);
   s["exitPopUpShown"] = Shown(scenes.Find("ExitPopUp"));
   s["settingsShown"] = Shown(scenes.Find("SettingPanel"));

@@ -135,7 +135,7 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   engine.random().Seed(s.matchSeed);
   engine.scenes().LoadScene("GamePlay");
 
-  GameVariables* gv = GameVariables::Instance;
+  GameVariables* gv = GameVariables::Instance();
   const bool ended = platform::JumpUntil(
       engine, [gv] { return gv->victoryScreen && gv->victoryScreen->activeInHierarchy(); },
       [&s, &engine] {

@@ -33,7 +33,7 @@ GameObject* AIController::LandingBlock(const Player* p) {
 }
 
 bool AIController::EnemyOn(const GameObject* block, const Player* p) {
-  for (Player* other : *GameVariables::allPlayerObjects)
+  for (Player* other : *GameVariables::allPlayerObjects())
     if (other->GetPlayerBlock() == block && !other->SameColour(*p)) return true;
   return false;
 }

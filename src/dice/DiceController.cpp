@@ -35,7 +35,7 @@ void DiceController::OnDestroy() {
 }
 
 void DiceController::DiceClicked() {
-  GameObject* reward = GameVariables::RewardAdBtn;
+  GameObject* reward = GameVariables::RewardAdBtn();
   if (reward && reward->activeInHierarchy()) {
     if (auto* button = reward->GetComponent<platform::Button>()) button->SetEnabled(false);
     if (auto* image = reward->GetComponent<platform::Image>()) {
@@ -54,11 +54,11 @@ void DiceController::RollDice() {
   SFXController::PlaySound("dice");
 
   const std::string& team = GameController::currentTeam();
-  const auto& teams = *GameVariables::teams;
+  const auto& teams = *GameVariables::teams();
   auto pos = std::find(teams.begin(), teams.end(), team);
-  const bool computerRoll = GameSelection::isComputer && pos != teams.end() && pos != teams.begin();
+  const bool computerRoll = GameSelection::isComputer() && pos != teams.end() && pos != teams.begin();
 
-  const auto& pieces = *GameVariables::allPlayerObjects;
+  const auto& pieces = *GameVariables::allPlayerObjects();
   const bool pieceInYard = std::any_of(pieces.begin(), pieces.end(), [&](const Player* p) {
     return !p->GetPlayerBlock() && p->GetTeamName() == team;
   });
@@ -80,7 +80,7 @@ void DiceController::RollDice() {
   const GameType* type = GameSelection::Type();
   if (pieceInYard && type && !type->classic && pos != teams.end()) {
     const int k = static_cast<int>(pos - teams.begin());
-    const int c = (*GameVariables::sixCounter)[static_cast<size_t>(k)];
+    const int c = (*GameVariables::sixCounter())[static_cast<size_t>(k)];
     if (diceNo() == 6) {
       GameVariables::SetSixCounter(k, 0);
     } else if (c == 2) {
@@ -155,7 +155,7 @@ bool DiceController::ChangeDiceNumberForSnl(int value) {
     GameObject* block = BoardIndex::BlockFor(p->GetTeamCode(), p->GetPlayerBlockNumber() + value);
     if (!block || BoardIndex::IsSafe(block)) continue;
     int others = 0;
-    for (Player* other : *GameVariables::allPlayerObjects)
+    for (Player* other : *GameVariables::allPlayerObjects())
       if (other->GetPlayerBlock() == block && !other->SameColour(*p)) ++others;
     if (others >= 2) return true;
   }

@@ -6,33 +6,27 @@
 
 #include "match/MatchSave.h"
 
-std::string GameSelection::game;
-std::string GameSelection::quickPlayers;
-std::string GameSelection::colorString = "Blue";
-bool GameSelection::isComputer = false;
-bool GameSelection::rotateBoard = false;
-List<std::string> GameSelection::aiColor = NewList<std::string>({"Green", "Yellow", "Red"});
 
 void GameSelection::InitAllVariables() {
-  game.clear();
-  quickPlayers.clear();
-  colorString = "Blue";
-  isComputer = false;
-  rotateBoard = false;
-  aiColor = NewList<std::string>({"Green", "Yellow", "Red"});
+  game().clear();
+  quickPlayers().clear();
+  colorString() = "Blue";
+  isComputer() = false;
+  rotateBoard() = false;
+  aiColor() = NewList<std::string>({"Green", "Yellow", "Red"});
 }
 
 void GameSelection::SetAiColor(const std::vector<std::string>& color) {
-  aiColor = NewListFrom(color);
+  aiColor() = NewListFrom(color);
 }
 
 bool GameSelection::IsComputerSeat(std::string_view colour) {
-  return isComputer && aiColor &&
-         std::any_of(aiColor->begin(), aiColor->end(),
+  return isComputer() && aiColor() &&
+         std::any_of(aiColor()->begin(), aiColor()->end(),
                      [colour](const std::string& c) { return std::string_view(c) == colour; });
 }
 
-const GameType* GameSelection::Type() { return GameType::Find(game); }
+const GameType* GameSelection::Type() { return GameType::Find(game()); }
 
 bool GameSelection::IsClassic() {
   const GameType* type = Type();
@@ -41,9 +35,9 @@ bool GameSelection::IsClassic() {
 
 void GameSelection::ApplyGameType(const GameType& type) {
   // A match chosen in the menus takes the place of one being continued.
-  MatchSave::pending.reset();
-  game = type.game;
-  isComputer = type.isComputer;
+  MatchSave::pending().reset();
+  game() = type.game;
+  isComputer() = type.isComputer;
   if (!type.aiColor.empty()) SetAiColor(type.aiColor);
 }
 

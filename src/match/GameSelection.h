@@ -4,6 +4,8 @@
 // is the game selection screen's object, whose buttons write them.
 #pragma once
 
+#include "platform/Engine.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,24 +22,24 @@ class GameSelection : public platform::Component {
  public:
   std::string_view ClassName() const override { return "GameSelection"; }
 
-  static std::string game;          // the game type; empty when none
-  static std::string quickPlayers;  // written only by InitAllVariables
-  static std::string colorString;   // written only by InitAllVariables and SetColorString
-  static bool isComputer;
-  static bool rotateBoard;  // written only by InitAllVariables and SetRotateBoard
-  static List<std::string> aiColor;
+  static std::string& game() { return platform::ClassWide<State>().game; }          // the game type; empty when none
+  static std::string& quickPlayers() { return platform::ClassWide<State>().quickPlayers; }  // written only by InitAllVariables
+  static std::string& colorString() { return platform::ClassWide<State>().colorString; }   // written only by InitAllVariables and SetColorString
+  static bool& isComputer() { return platform::ClassWide<State>().isComputer; }
+  static bool& rotateBoard() { return platform::ClassWide<State>().rotateBoard; }  // written only by InitAllVariables and SetRotateBoard
+  static List<std::string>& aiColor() { return platform::ClassWide<State>().aiColor; }
 
   static void InitAllVariables();
   static void SetAiColor(const std::vector<std::string>& color);
-  static void SetRotateBoard(bool rotate) { rotateBoard = rotate; }
-  static void SetColorString(std::string color) { colorString = std::move(color); }
-  static const std::string& GetGameType() { return game; }
-  static void SetGameType(std::string type) { game = std::move(type); }
-  static const std::string& GetQuickPlayers() { return quickPlayers; }
-  static bool GetMode() { return isComputer; }
-  static void SetIsComputer(bool value) { isComputer = value; }
-  static bool GetRotateBoard() { return rotateBoard; }
-  static const List<std::string>& GetAiColor() { return aiColor; }
+  static void SetRotateBoard(bool rotate) { rotateBoard() = rotate; }
+  static void SetColorString(std::string color) { colorString() = std::move(color); }
+  static const std::string& GetGameType() { return game(); }
+  static void SetGameType(std::string type) { game() = std::move(type); }
+  static const std::string& GetQuickPlayers() { return quickPlayers(); }
+  static bool GetMode() { return isComputer(); }
+  static void SetIsComputer(bool value) { isComputer() = value; }
+  static bool GetRotateBoard() { return rotateBoard(); }
+  static const List<std::string>& GetAiColor() { return aiColor(); }
 
   // A colour is a computer seat when the computer plays and the colour is in aiColor.
   static bool IsComputerSeat(std::string_view colour);
@@ -95,4 +97,14 @@ class GameSelection : public platform::Component {
   static void StartQuickGame(const GameType& type);
   // Opens "GamePlay" through the transition overlay, opening on arrival.
   static void OpenMatch();
+
+  // The class-wide state above, one record per match world.
+  struct State {
+    std::string game{};
+    std::string quickPlayers{};
+    std::string colorString = "Blue";
+    bool isComputer = false;
+    bool rotateBoard = false;
+    List<std::string> aiColor = NewList<std::string>({"Green", "Yellow", "Red"});
+  };
 };

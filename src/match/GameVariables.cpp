@@ -26,21 +26,6 @@
 using platform::Engine;
 using platform::GameObject;
 
-GameVariables* GameVariables::Instance = nullptr;
-List<GameObject*> GameVariables::allPlayers = NewList<GameObject*>();
-List<Player*> GameVariables::allPlayerObjects = NewList<Player*>();
-List<Player*> GameVariables::bluePlayers = NewList<Player*>();
-List<Player*> GameVariables::yellowPlayers = NewList<Player*>();
-List<Player*> GameVariables::greenPlayers = NewList<Player*>();
-List<Player*> GameVariables::redPlayers = NewList<Player*>();
-List<GameObject*> GameVariables::allBlocks = NewList<GameObject*>();
-platform::Vec2 GameVariables::originalPlayerScale{};
-List<std::string> GameVariables::teams = NewList<std::string>({"Blue", "Yellow", "Green", "Red"});
-List<int> GameVariables::sixCounter = NewList<int>({0, 0, 0, 0});
-List<std::string> GameVariables::safeBlocks = NewList<std::string>();
-int GameVariables::quickWinCount = 4;
-GameObject* GameVariables::RewardAdBtn = nullptr;
-std::vector<std::unique_ptr<Player>> GameVariables::ownedPlayers;
 
 namespace {
 
@@ -58,12 +43,12 @@ bool Contains(const std::string& text, std::string_view part) {
 void GameVariables::InitAllVariables() {
   BackController::backPressed = false;
   NewPieceLists();
-  originalPlayerScale = {0, 0};
-  quickWinCount = 4;
-  teams = NewList<std::string>({"Blue", "Yellow", "Green", "Red"});
-  safeBlocks = NewList<std::string>();
-  for (auto label : colours::kSafeLabels) safeBlocks->emplace_back(label);
-  sixCounter = NewList<int>({0, 0, 0, 0});
+  originalPlayerScale() = {0, 0};
+  quickWinCount() = 4;
+  teams() = NewList<std::string>({"Blue", "Yellow", "Green", "Red"});
+  safeBlocks() = NewList<std::string>();
+  for (auto label : colours::kSafeLabels) safeBlocks()->emplace_back(label);
+  sixCounter() = NewList<int>({0, 0, 0, 0});
   BoardIndex::InitAllVariables();
   GameController::InitAllVariables();
   AIController::InitAllVariables();
@@ -75,18 +60,18 @@ void GameVariables::InitAllVariables() {
 void GameVariables::DestroyPlayerObjects() {
   // A new empty list rather than none: whatever still reads the registry while the scene
   // goes finds no pieces instead of nothing at all.
-  allPlayerObjects = NewList<Player*>();
+  allPlayerObjects() = NewList<Player*>();
 }
 
 void GameVariables::NewPieceLists() {
-  allPlayers = NewList<GameObject*>();
-  allPlayerObjects = NewList<Player*>();
-  bluePlayers = NewList<Player*>();
-  yellowPlayers = NewList<Player*>();
-  greenPlayers = NewList<Player*>();
-  redPlayers = NewList<Player*>();
-  allBlocks = NewList<GameObject*>();
-  ownedPlayers.clear();
+  allPlayers() = NewList<GameObject*>();
+  allPlayerObjects() = NewList<Player*>();
+  bluePlayers() = NewList<Player*>();
+  yellowPlayers() = NewList<Player*>();
+  greenPlayers() = NewList<Player*>();
+  redPlayers() = NewList<Player*>();
+  allBlocks() = NewList<GameObject*>();
+  ownedPlayers().clear();
 }
 
 void GameVariables::ReleaseScene() {
@@ -95,43 +80,43 @@ void GameVariables::ReleaseScene() {
   AIController::InitAllVariables();
   PlayerKillController::InitAllVariables();
   PlayerScaleController::InitAllVariables();
-  RewardAdBtn = nullptr;
+  RewardAdBtn() = nullptr;
   // Last: the lists above held these records.
   NewPieceLists();
 }
 
 void GameVariables::SetCurrentTeams(const std::vector<std::string>& arr) {
-  teams = NewListFrom(arr);
+  teams() = NewListFrom(arr);
 }
 
 void GameVariables::SetSixCounter(int index, int value) {
-  if (index >= 0 && static_cast<size_t>(index) < sixCounter->size())
-    (*sixCounter)[static_cast<size_t>(index)] = value;
+  if (index >= 0 && static_cast<size_t>(index) < sixCounter()->size())
+    (*sixCounter())[static_cast<size_t>(index)] = value;
 }
 
 List<Player*> GameVariables::PlayersOfColour(std::string_view colour) {
-  if (colour == "Blue") return bluePlayers;
-  if (colour == "Yellow") return yellowPlayers;
-  if (colour == "Green") return greenPlayers;
-  if (colour == "Red") return redPlayers;
+  if (colour == "Blue") return bluePlayers();
+  if (colour == "Yellow") return yellowPlayers();
+  if (colour == "Green") return greenPlayers();
+  if (colour == "Red") return redPlayers();
   return NewList<Player*>();
 }
 
 void GameVariables::IndexBoard() {
   for (const std::string& fault :
-       BoardIndex::Build(*allBlocks, *safeBlocks, GameController::TOTAL_MOVES()))
+       BoardIndex::Build(*allBlocks(), *safeBlocks(), GameController::TOTAL_MOVES()))
     platform::ReportContentFault(fault);
 }
 
 void GameVariables::Awake() {
   Engine::Current().system().SetKeepAwake(true);
-  Instance = this;
+  Instance() = this;
   if (victoryScreen) victoryScreen->SetActive(false);
 }
 
 void GameVariables::OnDestroy() {
-  if (Instance != this) return;
-  Instance = nullptr;
+  if (Instance() != this) return;
+  Instance() = nullptr;
   ReleaseScene();
 }
 
@@ -140,7 +125,7 @@ void GameVariables::Start() {
   auto& scenes = engine.scenes();
   auto& prefs = engine.prefs();
 
-  RewardAdBtn = scenes.Find("rewardBtn");
+  RewardAdBtn() = scenes.Find("rewardBtn");
   for (GameObject* w : WinnerArray) w->SetActive(false);
 
   if (const std::string* sfx = prefs.Find("SfxPref"); sfx && *sfx == "On") {
@@ -162,48 +147,48 @@ void GameVariables::Start() {
 
   for (GameObject* panel : clrPanelArr) panel->SetActive(false);
   for (GameObject* banner : PlayerTurnArr) FireTrigger(banner, "Idle");
-  if (RewardAdBtn) RewardAdBtn->SetActive(false);
+  if (RewardAdBtn()) RewardAdBtn()->SetActive(false);
   if (exitPopUp) exitPopUp->SetActive(false);
   if (SettingPanel) SettingPanel->SetActive(false);
 
   InitAllVariables();
 
   for (GameObject* piece : scenes.FindAllWithTag("Player")) {
-    ownedPlayers.push_back(std::make_unique<Player>(piece));
-    Player* record = ownedPlayers.back().get();
+    ownedPlayers().push_back(std::make_unique<Player>(piece));
+    Player* record = ownedPlayers().back().get();
     record->SetPlayerBlock(nullptr);
     const std::string& name = piece->name();
     if (Contains(name, "Blue"))
-      bluePlayers->push_back(record);
+      bluePlayers()->push_back(record);
     else if (Contains(name, "Yellow"))
-      yellowPlayers->push_back(record);
+      yellowPlayers()->push_back(record);
     else if (Contains(name, "Green"))
-      greenPlayers->push_back(record);
+      greenPlayers()->push_back(record);
     else if (Contains(name, "Red"))
-      redPlayers->push_back(record);
-    allPlayerObjects->push_back(record);
-    allPlayers->push_back(piece);
+      redPlayers()->push_back(record);
+    allPlayerObjects()->push_back(record);
+    allPlayers()->push_back(piece);
   }
-  for (GameObject* block : scenes.FindAllWithTag("Blocks")) allBlocks->push_back(block);
+  for (GameObject* block : scenes.FindAllWithTag("Blocks")) allBlocks()->push_back(block);
   IndexBoard();
   for (GameObject* indicator : indicatorArray) indicator->SetActive(false);
 
   // A continued match seats the colours it was saved with.
-  const SavedMatch* resumed = MatchSave::pending ? &*MatchSave::pending : nullptr;
+  const SavedMatch* resumed = MatchSave::pending() ? &*MatchSave::pending() : nullptr;
   RotateQuickGame(resumed ? &resumed->seated : nullptr);
   MatchCheck::MatchStarted();
 
-  if (!allPlayers->empty()) originalPlayerScale = allPlayers->front()->localScale().xy();
+  if (!allPlayers()->empty()) originalPlayerScale() = allPlayers()->front()->localScale().xy();
   GameController::InitGameController();
   GameController::RemoveListeners();
-  UpdateTurnBanners((*teams)[0]);
+  UpdateTurnBanners((*teams())[0]);
   if (AdmobAdManager::instance) AdmobAdManager::instance->ShowInterstitialAd();
   engine.scheduler().Invoke(gameObject(), "GameVariables.CallTurnAnimation", 0.2);
 
   // The first stable point: the first colour's dice is ready, unless a continued match
   // takes its place.
   MatchSave::Begin();
-  const std::optional<SavedMatch> saved = std::exchange(MatchSave::pending, std::nullopt);
+  const std::optional<SavedMatch> saved = std::exchange(MatchSave::pending(), std::nullopt);
   if (!saved || !MatchSave::Resume(*saved)) MatchSave::Save();
 }
 
@@ -238,8 +223,8 @@ bool GameVariables::DrawsSeating(std::string_view game, bool computer) {
 void GameVariables::RotateQuickGame(const std::vector<std::string>* seats) {
   Engine& engine = Engine::Current();
   auto& scenes = engine.scenes();
-  const std::string& game = GameSelection::game;
-  const bool computer = GameSelection::isComputer;
+  const std::string& game = GameSelection::game();
+  const bool computer = GameSelection::isComputer();
 
   const bool draws = DrawsSeating(game, computer);
   bool firstPair = true;
@@ -247,29 +232,29 @@ void GameVariables::RotateQuickGame(const std::vector<std::string>* seats) {
     firstPair =
         seats ? *seats == SeatingFor(game, computer, true).teams : engine.random().Range(1, 3) == 1;
   const Seating seating = SeatingFor(game, computer, firstPair);
-  quickWinCount = seating.quickWinCount;
-  teams = NewListFrom(seating.teams);
+  quickWinCount() = seating.quickWinCount;
+  teams() = NewListFrom(seating.teams);
 
   if (GameType::SeatedAs(game, computer).logsSeatedPieces)
-    for (GameObject* piece : *allPlayers) engine.log().Write("gameObj.name " + piece->name());
+    for (GameObject* piece : *allPlayers()) engine.log().Write("gameObj.name " + piece->name());
   // A colour left out has neither pieces nor a dice spot on the board.
   for (std::string_view colour : colours::kDefaultOrder) {
-    if (std::find(teams->begin(), teams->end(), colour) != teams->end()) continue;
-    for (GameObject* piece : *allPlayers)
+    if (std::find(teams()->begin(), teams()->end(), colour) != teams()->end()) continue;
+    for (GameObject* piece : *allPlayers())
       if (Contains(piece->name(), colour)) piece->SetActive(false);
     if (GameObject* spot = scenes.Find("Dice_" + std::string(colour))) spot->SetActive(false);
   }
   if (draws) engine.log().Write(firstPair ? "First Set" : "Second Set");
 
-  if (Instance)
-    for (GameObject* banner : Instance->PlayerTurnArr) {
-      const bool inPlay = std::any_of(teams->begin(), teams->end(), [banner](const std::string& t) {
+  if (Instance())
+    for (GameObject* banner : Instance()->PlayerTurnArr) {
+      const bool inPlay = std::any_of(teams()->begin(), teams()->end(), [banner](const std::string& t) {
         return Contains(banner->name(), t);
       });
       if (!inPlay) banner->SetActive(false);
     }
 
-  GameObject* spot = scenes.Find("Dice_" + (*teams)[0]);
+  GameObject* spot = scenes.Find("Dice_" + (*teams())[0]);
   if (spot)
     if (auto* image = spot->GetComponent<platform::Image>()) image->SetEnabled(true);
   GameObject* dice = scenes.Find("Dice");

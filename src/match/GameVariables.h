@@ -3,6 +3,8 @@
 // object that holds the scene's authored references and runs the start of a match.
 #pragma once
 
+#include "platform/Engine.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,20 +21,20 @@ class GameVariables : public platform::Component {
   std::string_view ClassName() const override { return "GameVariables"; }
 
   // --- class-wide registry ---
-  static GameVariables* Instance;
-  static List<platform::GameObject*> allPlayers;
-  static List<Player*> allPlayerObjects;
-  static List<Player*> bluePlayers;
-  static List<Player*> yellowPlayers;
-  static List<Player*> greenPlayers;
-  static List<Player*> redPlayers;
-  static List<platform::GameObject*> allBlocks;
-  static platform::Vec2 originalPlayerScale;
-  static List<std::string> teams;
-  static List<int> sixCounter;
-  static List<std::string> safeBlocks;
-  static int quickWinCount;
-  static platform::GameObject* RewardAdBtn;
+  static GameVariables*& Instance() { return platform::ClassWide<State>().Instance; }
+  static List<platform::GameObject*>& allPlayers() { return platform::ClassWide<State>().allPlayers; }
+  static List<Player*>& allPlayerObjects() { return platform::ClassWide<State>().allPlayerObjects; }
+  static List<Player*>& bluePlayers() { return platform::ClassWide<State>().bluePlayers; }
+  static List<Player*>& yellowPlayers() { return platform::ClassWide<State>().yellowPlayers; }
+  static List<Player*>& greenPlayers() { return platform::ClassWide<State>().greenPlayers; }
+  static List<Player*>& redPlayers() { return platform::ClassWide<State>().redPlayers; }
+  static List<platform::GameObject*>& allBlocks() { return platform::ClassWide<State>().allBlocks; }
+  static platform::Vec2& originalPlayerScale() { return platform::ClassWide<State>().originalPlayerScale; }
+  static List<std::string>& teams() { return platform::ClassWide<State>().teams; }
+  static List<int>& sixCounter() { return platform::ClassWide<State>().sixCounter; }
+  static List<std::string>& safeBlocks() { return platform::ClassWide<State>().safeBlocks; }
+  static int& quickWinCount() { return platform::ClassWide<State>().quickWinCount; }
+  static platform::GameObject*& RewardAdBtn() { return platform::ClassWide<State>().RewardAdBtn; }
 
   static void InitAllVariables();
   // Drops the piece records of a match being left (the list is emptied, not shared).
@@ -43,18 +45,18 @@ class GameVariables : public platform::Component {
   static void ReleaseScene();
   static void SetCurrentTeams(const std::vector<std::string>& arr);
   static void SetSixCounter(int index, int value);
-  static const List<std::string>& GetCurrentTeams() { return teams; }
-  static const List<int>& GetSixCounter() { return sixCounter; }
-  static const List<std::string>& GetSafeBlocks() { return safeBlocks; }
-  static int GetQuickWinCount() { return quickWinCount; }
-  static const List<platform::GameObject*>& GetAllPlayers() { return allPlayers; }
-  static const List<platform::GameObject*>& GetAllBlocks() { return allBlocks; }
-  static const List<Player*>& GetAllPlayerObjects() { return allPlayerObjects; }
-  static const List<Player*>& GetBluePlayers() { return bluePlayers; }
-  static const List<Player*>& GetYellowPlayers() { return yellowPlayers; }
-  static const List<Player*>& GetGreenPlayers() { return greenPlayers; }
-  static const List<Player*>& GetRedPlayers() { return redPlayers; }
-  static platform::Vec2 GetOriginalPlayerScale() { return originalPlayerScale; }
+  static const List<std::string>& GetCurrentTeams() { return teams(); }
+  static const List<int>& GetSixCounter() { return sixCounter(); }
+  static const List<std::string>& GetSafeBlocks() { return safeBlocks(); }
+  static int GetQuickWinCount() { return quickWinCount(); }
+  static const List<platform::GameObject*>& GetAllPlayers() { return allPlayers(); }
+  static const List<platform::GameObject*>& GetAllBlocks() { return allBlocks(); }
+  static const List<Player*>& GetAllPlayerObjects() { return allPlayerObjects(); }
+  static const List<Player*>& GetBluePlayers() { return bluePlayers(); }
+  static const List<Player*>& GetYellowPlayers() { return yellowPlayers(); }
+  static const List<Player*>& GetGreenPlayers() { return greenPlayers(); }
+  static const List<Player*>& GetRedPlayers() { return redPlayers(); }
+  static platform::Vec2 GetOriginalPlayerScale() { return originalPlayerScale(); }
 
   // The colour list of a colour text (exact comparison); an empty list for anything else.
   static List<Player*> PlayersOfColour(std::string_view colour);
@@ -122,5 +124,24 @@ class GameVariables : public platform::Component {
   // Fresh, empty piece and block lists; the records the old ones held are freed.
   static void NewPieceLists();
   // Records owned by the registry; replaced at every reset.
-  static std::vector<std::unique_ptr<Player>> ownedPlayers;
+  static std::vector<std::unique_ptr<Player>>& ownedPlayers() { return platform::ClassWide<State>().ownedPlayers; }
+
+  // The class-wide state above, one record per match world.
+  struct State {
+    GameVariables* Instance = nullptr;
+    List<platform::GameObject*> allPlayers = NewList<platform::GameObject*>();
+    List<Player*> allPlayerObjects = NewList<Player*>();
+    List<Player*> bluePlayers = NewList<Player*>();
+    List<Player*> yellowPlayers = NewList<Player*>();
+    List<Player*> greenPlayers = NewList<Player*>();
+    List<Player*> redPlayers = NewList<Player*>();
+    List<platform::GameObject*> allBlocks = NewList<platform::GameObject*>();
+    platform::Vec2 originalPlayerScale{};
+    List<std::string> teams = NewList<std::string>({"Blue", "Yellow", "Green", "Red"});
+    List<int> sixCounter = NewList<int>({0, 0, 0, 0});
+    List<std::string> safeBlocks = NewList<std::string>();
+    int quickWinCount = 4;
+    platform::GameObject* RewardAdBtn = nullptr;
+    std::vector<std::unique_ptr<Player>> ownedPlayers{};
+  };
 };

@@ -18,10 +18,6 @@ using platform::GameObject;
 using platform::ReadStatus;
 using platform::SaveSlot;
 
-std::optional<SavedMatch> MatchSave::pending;
-std::string MatchSave::matchId;
-bool MatchSave::saving = false;
-bool MatchSave::warned = false;
 
 namespace {
 
@@ -57,31 +53,31 @@ std::string NewMatchId() {
 }  // namespace
 
 void MatchSave::Begin() {
-  saving = true;
-  matchId = NewMatchId();
+  saving() = true;
+  matchId() = NewMatchId();
 }
 
 void MatchSave::Save() {
   SaveSlot& slot = Engine::Current().saveSlot();
-  if (!saving || !slot.keeps()) return;
+  if (!saving() || !slot.keeps()) return;
   std::string why;
   SavedMatch match = SavedMatch::Take();
-  match.id = matchId;
+  match.id = matchId();
   if (slot.Write(match.ToJson(), why)) {
-    warned = false;
-  } else if (!warned) {
+    warned() = false;
+  } else if (!warned()) {
     Log("cannot save " + slot.where() + " (" + why + ")");
-    warned = true;
+    warned() = true;
   }
 }
 
 void MatchSave::End() {
-  saving = false;
+  saving() = false;
   SaveSlot& slot = Engine::Current().saveSlot();
   ReadStatus status;
   std::string why;
   const std::optional<SavedMatch> saved = ReadSlot(slot, status, why);
-  if (saved && !matchId.empty() && saved->id == matchId) slot.Remove();
+  if (saved && !matchId().empty() && saved->id == matchId()) slot.Remove();
 }
 
 std::optional<SavedMatch> MatchSave::Offer() {
@@ -128,7 +124,7 @@ bool MatchSave::Resume(const SavedMatch& saved) {
   }
 
   GameVariables::SetCurrentTeams(saved.teams);
-  GameVariables::sixCounter = NewListFrom(saved.sixCounter);
+  GameVariables::sixCounter() = NewListFrom(saved.sixCounter);
   DiceController::diceNo() = saved.diceNo;
   DiceController::maximumSixCounter() = saved.maximumSixCounter;
   GameController::quickWinners() = NewListFrom(saved.quickWinners);
@@ -149,7 +145,7 @@ bool MatchSave::Resume(const SavedMatch& saved) {
   DiceController::SetEnabled(false);
   DiceController::ResetDice();
 
-  if (!saved.id.empty()) matchId = saved.id;
+  if (!saved.id.empty()) matchId() = saved.id;
   Engine::Current().random().Restore(saved.random);
   GameController::HandTurn();
   return true;

@@ -3,6 +3,8 @@
 // is left, offered by the home screen, and put back by the match start when continued.
 #pragma once
 
+#include "platform/Engine.h"
+
 #include <optional>
 #include <string>
 
@@ -15,7 +17,7 @@ class MatchSave {
 
   // The saved match that the next match start puts back (set by the home screen's
   // Continue, consumed by the match start).
-  static std::optional<SavedMatch> pending;
+  static std::optional<SavedMatch>& pending() { return platform::ClassWide<State>().pending; }
 
   // The match start: from now on the stable points save the match, under a new match id.
   static void Begin();
@@ -38,7 +40,15 @@ class MatchSave {
   static bool Resume(const SavedMatch& saved);
 
  private:
-  static std::string matchId;  // the id the stable points save under
-  static bool saving;
-  static bool warned;
+  static std::string& matchId() { return platform::ClassWide<State>().matchId; }  // the id the stable points save under
+  static bool& saving() { return platform::ClassWide<State>().saving; }
+  static bool& warned() { return platform::ClassWide<State>().warned; }
+
+  // The class-wide state above, one record per match world.
+  struct State {
+    std::optional<SavedMatch> pending{};
+    std::string matchId{};
+    bool saving = false;
+    bool warned = false;
+  };
 };

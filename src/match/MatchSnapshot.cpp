@@ -17,17 +17,17 @@ std::vector<T> Values(const List<T>& list) {
 
 MatchSnapshot MatchSnapshot::Take() {
   MatchSnapshot s;
-  s.game = GameSelection::game;
-  s.isComputer = GameSelection::isComputer;
-  s.aiColor = Values(GameSelection::aiColor);
-  s.teams = Values(GameVariables::teams);
+  s.game = GameSelection::game();
+  s.isComputer = GameSelection::isComputer();
+  s.aiColor = Values(GameSelection::aiColor());
+  s.teams = Values(GameVariables::teams());
   s.currentTeam = GameController::currentTeam();
   s.diceNo = DiceController::diceNo();
   s.maximumSixCounter = DiceController::maximumSixCounter();
-  s.sixCounter = Values(GameVariables::sixCounter);
+  s.sixCounter = Values(GameVariables::sixCounter());
   // The records point into the match scene, so they are read only while it is loaded.
-  if (GameVariables::Instance)
-    for (const Player* p : *GameVariables::allPlayerObjects)
+  if (GameVariables::Instance())
+    for (const Player* p : *GameVariables::allPlayerObjects())
       s.pieces.push_back({p->GetPlayerGameObject()->name(), p->GetTeamName(),
                           p->GetPlayerBlock() ? p->GetPlayerBlockNumber() : 0});
   s.quickWinners = Values(GameController::quickWinners());

@@ -55,7 +55,7 @@ bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int fina
   if (!block) return false;
   finalBlock() = block;
   if (BoardIndex::IsSafe(block)) return false;
-  for (Player* p : *GameVariables::allPlayerObjects) {
+  for (Player* p : *GameVariables::allPlayerObjects()) {
     if (p->SameColour(*currentPlayerObject) || p->GetPlayerBlock() != block) continue;
     killedPlayer() = p;
     if (MatchEvents::listener()) MatchEvents::listener()->Captured(*currentPlayerObject, *p);
@@ -113,7 +113,7 @@ void PlayerKillController::StartEnemyDieAnimation() {
 
 void PlayerKillController::TweenMove(GameObject* gameObj, platform::Vec2 start, platform::Vec2 end,
                                      float time, GameObject* landingBlock) {
-  const auto& blocks = *GameVariables::allBlocks;
+  const auto& blocks = *GameVariables::allBlocks();
   const auto* image = blocks.empty() ? nullptr : blocks.front()->GetComponent<platform::Image>();
   const float w = image ? image->WorldSize().x : 0.0f;
   const platform::Vec2 lowered{end.x, end.y - 0.25f * w};

@@ -21,7 +21,7 @@ void PlayerScaleController::ManagePlayers(GameObject* blockTemp) {
   block() = blockTemp;
   boxWidth() = LayoutWidth(blockTemp);
   playersOnBlock().clear();
-  for (Player* p : *GameVariables::allPlayerObjects)
+  for (Player* p : *GameVariables::allPlayerObjects())
     if (p->GetPlayerBlock() == blockTemp) playersOnBlock().push_back(p);
   ScaleCharacters();
 }
@@ -47,6 +47,6 @@ void PlayerScaleController::EligibleCharactersScale(const List<Player*>& eligibl
 }
 
 void PlayerScaleController::DestroyIndicators() {
-  if (!GameVariables::Instance) return;
-  for (GameObject* indicator : GameVariables::Instance->indicatorArray) indicator->SetActive(false);
+  if (!GameVariables::Instance()) return;
+  for (GameObject* indicator : GameVariables::Instance()->indicatorArray) indicator->SetActive(false);
 }

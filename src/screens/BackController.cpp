@@ -17,7 +17,7 @@ void BackController::BackFromGamePlay() {
   UISoundController::ButtonSound();
   GameVariables::DestroyPlayerObjects();
   GameSelection::SetAiColor({"Green"});
-  GameSelection::rotateBoard = false;
+  GameSelection::rotateBoard() = false;
   // The pop-up that offers this pauses the match; the selection screen's overlay and the
   // next match run on game time, so they would stand still at a time scale of 0.
   engine.time().SetTimeScale(1);

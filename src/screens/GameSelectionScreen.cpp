@@ -75,7 +75,7 @@ void GameSelection::StartQuickGame(const GameType& type) {
   ApplyGameType(type);
   UISoundController::ButtonSound();
   FirebaseAnalyticsHandler::instance->LogMatchEvent("GameStarted", type.reportedColours,
-                                                    isComputer);
+                                                    isComputer());
   OpenMatch();
 }
 

@@ -123,7 +123,7 @@ void HomeScreen::SetUpPlayers() {
 
     UISoundController::ButtonSound();
     FirebaseAnalyticsHandler::instance->LogMatchEvent("GameStarted", noOfPlayer,
-                                                      GameSelection::isComputer);
+                                                      GameSelection::isComputer());
     if (TransitionManager* transition = TransitionManager::instance) {
       transition->showTransition = true;
       transition->LoadNextScene("GamePlay");
@@ -142,10 +142,10 @@ void HomeScreen::ContinueClicked() {
     SetShown(continueButton, false);
     return;
   }
-  GameSelection::game = saved->game;
-  GameSelection::isComputer = saved->isComputer;
+  GameSelection::game() = saved->game;
+  GameSelection::isComputer() = saved->isComputer;
   GameSelection::SetAiColor(saved->aiColor);
-  MatchSave::pending = std::move(saved);
+  MatchSave::pending() = std::move(saved);
   if (TransitionManager* transition = TransitionManager::instance) {
     transition->showTransition = true;
     transition->LoadNextScene("GamePlay");

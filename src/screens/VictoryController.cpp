@@ -28,8 +28,8 @@ void VictoryController::Awake() { Engine::Current().system().SetKeepAwake(true);
 void VictoryController::Start() {
   Engine& engine = Engine::Current();
   auto& scenes = engine.scenes();
-  const int count = ColourCount(GameSelection::game);
-  const bool vsComputer = GameSelection::isComputer;
+  const int count = ColourCount(GameSelection::game());
+  const bool vsComputer = GameSelection::isComputer();
 
   FirebaseAnalyticsHandler::instance->LogMatchEvent("GameCompleted", count, vsComputer);
 

@@ -40,7 +40,7 @@ void GameController::ReleaseScene() {
 }
 
 void GameController::InitGameController() {
-  currentTeam() = GameVariables::teams->empty() ? std::string() : (*GameVariables::teams)[0];
+  currentTeam() = GameVariables::teams()->empty() ? std::string() : (*GameVariables::teams())[0];
   DiceController::SetEnabled(true);
 }
 
@@ -82,7 +82,7 @@ void GameController::SetListeners(const List<Player*>& players) {
     GameObject* landing = BoardIndex::BlockFor(p->GetTeamCode(), destination);
     int others = 0;
     if (landing)
-      for (Player* other : *GameVariables::allPlayerObjects)
+      for (Player* other : *GameVariables::allPlayerObjects())
         if (other->GetPlayerBlock() == landing && !other->SameColour(*p)) ++others;
     if (others >= 2) {
       SetTapHandler(piece, false);
@@ -128,12 +128,12 @@ bool GameController::CheckSafeBlock(std::string_view destBlockName) {
 }
 
 void GameController::RemoveListeners() {
-  for (GameObject* piece : *GameVariables::allPlayers) SetTapHandler(piece, false);
+  for (GameObject* piece : *GameVariables::allPlayers()) SetTapHandler(piece, false);
 }
 
 void GameController::AddEligiblePlayerIndicators(const List<Player*>& eligiblePlayers) {
   eligiblePlayersBlocksList() = NewList<GameObject*>();
-  GameVariables* gv = GameVariables::Instance;
+  GameVariables* gv = GameVariables::Instance();
   if (!gv) return;
   for (size_t k = 0; k < eligiblePlayers->size(); ++k) {
     Player* p = (*eligiblePlayers)[k];
@@ -162,7 +162,7 @@ void GameController::SwitchPlayer(bool forceSwitch) {
   RollNotes::HideNoMove();
   SFXController::StopSound();
   DiceController::ResetDice();
-  const auto& teams = *GameVariables::teams;
+  const auto& teams = *GameVariables::teams();
   // With no colour left in turn (only reachable by driving a finished match on through
   // its entry points) there is nobody to pass the turn to.
   if (teams.empty()) return;
@@ -177,9 +177,9 @@ void GameController::SwitchPlayer(bool forceSwitch) {
 }
 
 void GameController::HandTurn() {
-  if (GameVariables::Instance) GameVariables::Instance->UpdateTurnBanners(currentTeam());
+  if (GameVariables::Instance()) GameVariables::Instance()->UpdateTurnBanners(currentTeam());
 
-  GameObject* reward = GameVariables::RewardAdBtn;
+  GameObject* reward = GameVariables::RewardAdBtn();
   auto* button = reward ? reward->GetComponent<platform::Button>() : nullptr;
   auto* image = reward ? reward->GetComponent<platform::Image>() : nullptr;
   const bool computer = GameSelection::IsComputerSeat(currentTeam());
@@ -209,10 +209,10 @@ void GameController::CheckWin(Player* currentPlayer) {
 
 bool GameController::HasFinished(Player* currentPlayer) {
   int count = 0;
-  for (Player* p : *GameVariables::allPlayerObjects)
+  for (Player* p : *GameVariables::allPlayerObjects())
     if (p->SameColour(*currentPlayer) && p->GetPlayerBlock() == currentPlayer->GetPlayerBlock())
       ++count;
-  return count == static_cast<int>(GameVariables::bluePlayers->size());
+  return count == static_cast<int>(GameVariables::bluePlayers()->size());
 }
 
 void GameController::RollAgain() {
@@ -240,12 +240,12 @@ void GameController::CheckQuickWin(Player* currentPlayer) {
   quickWinners()->push_back(currentTeam());
   const size_t n = quickWinners()->size();
   MarkFinisher(n, currentTeam());
-  if (GameVariables::quickWinCount == static_cast<int>(n) + 1) {
+  if (GameVariables::quickWinCount() == static_cast<int>(n) + 1) {
     winningTeam() = currentTeam();
     AddDelay::Delay("victory");
     return;
   }
-  const std::vector<std::string> old = *GameVariables::teams;
+  const std::vector<std::string> old = *GameVariables::teams();
   if (old.empty()) return;
   ShowDiceSpots(old);
   std::vector<std::string> remaining;
@@ -259,7 +259,7 @@ void GameController::CheckQuickWin(Player* currentPlayer) {
 }
 
 void GameController::MarkFinisher(size_t n, const std::string& colour) {
-  GameVariables* gv = GameVariables::Instance;
+  GameVariables* gv = GameVariables::Instance();
   if (!gv || n < 1 || n - 1 >= gv->WinnerArray.size()) return;
   platform::Vec2 at{0, 0};
   for (GameObject* marker : gv->VictoryPosArr)
@@ -280,6 +280,6 @@ void GameController::ShowDiceSpots(const std::vector<std::string>& colours) {
 
 void GameController::ShowVictory() {
   MatchSave::End();
-  if (GameVariables::Instance && GameVariables::Instance->victoryScreen)
-    GameVariables::Instance->victoryScreen->SetActive(true);
+  if (GameVariables::Instance() && GameVariables::Instance()->victoryScreen)
+    GameVariables::Instance()->victoryScreen->SetActive(true);
 }

@@ -17,10 +17,10 @@ bool Has(const std::vector<std::string>& list, const std::string& colour) {
 
 }  // namespace
 
-void MatchCheck::MatchStarted() { seated() = *GameVariables::teams; }
+void MatchCheck::MatchStarted() { seated() = *GameVariables::teams(); }
 
 std::string MatchCheck::Check() {
-  for (const Player* p : *GameVariables::allPlayerObjects) {
+  for (const Player* p : *GameVariables::allPlayerObjects()) {
     const std::string& name = p->GetPlayerGameObject()->name();
     if (!p->GetPlayerBlock()) continue;
     const int step = p->GetPlayerBlockNumber();
@@ -30,7 +30,7 @@ std::string MatchCheck::Check() {
       return name + " is not on the block of its step " + std::to_string(step);
   }
   return StandingsFault({.seated = seated(),
-                         .teams = *GameVariables::teams,
+                         .teams = *GameVariables::teams(),
                          .finishers = *GameController::quickWinners(),
                          .winner = GameController::winningTeam(),
                          .currentTeam = GameController::currentTeam()});

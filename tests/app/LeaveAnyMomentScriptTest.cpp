@@ -12,7 +12,6 @@
 
 #include "app/ScriptReader.h"
 #include "app/ScriptRunner.h"
-#include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "platform/Engine.h"
 #include "support/LudoProcess.h"
@@ -60,7 +59,6 @@ TEST(LeaveAnyMomentScriptTest, SettlingAfterLeavingReadsNothingOfTheMatchThatWen
       const std::string text = LeavingScript(draw, way);
       SCOPED_TRACE(text);
       const std::string file = folder.Write("leave.script", text);
-      GameSelection::InitAllVariables();
       std::ostringstream out, errors;
       app::ScriptRunner runner({1, ""}, out, errors);
       const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -74,8 +72,8 @@ TEST(LeaveAnyMomentScriptTest, SettlingAfterLeavingReadsNothingOfTheMatchThatWen
       const platform::EngineScope scope(runner.engine());
       EXPECT_TRUE(GameController::eligiblePlayersList()->empty());
       EXPECT_TRUE(GameController::currentTeamList()->empty());
-      EXPECT_TRUE(GameVariables::allPlayerObjects->empty());
-      EXPECT_TRUE(GameVariables::allBlocks->empty());
+      EXPECT_TRUE(GameVariables::allPlayerObjects()->empty());
+      EXPECT_TRUE(GameVariables::allBlocks()->empty());
     }
 }
 

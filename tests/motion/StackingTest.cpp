@@ -25,7 +25,7 @@ class StackLayout : public ::testing::Test {
 
   void SetUp() override {
     GameVariables::InitAllVariables();
-    GameVariables::originalPlayerScale = kBase;
+    GameVariables::originalPlayerScale() = kBase;
     block = &engine.scenes().Create("b5_", "Blocks");
     block->SetLocalPosition({kBlockX, kBlockY, 0});
     block->AddComponent<platform::Image>("block", Vec2{kWidth, 40});
@@ -40,7 +40,7 @@ class StackLayout : public ::testing::Test {
     GameObject& o = engine.scenes().Create(name, "Player");
     o.SetLocalPosition({-3, y, 0});
     owned.push_back(std::make_unique<Player>(&o));
-    GameVariables::allPlayerObjects->push_back(owned.back().get());
+    GameVariables::allPlayerObjects()->push_back(owned.back().get());
     return owned.back().get();
   }
   static Vec2 ScaleOf(const Player* p) { return p->GetPlayerGameObject()->localScale().xy(); }
@@ -60,7 +60,7 @@ TEST_F(StackLayout, PiecesShrinkTogetherAndSpreadEvenlyInRegistryOrder) {
   };
   for (const Row& row : {Row{1, 1.0f}, Row{2, 1.25f}, Row{3, 1.5f}, Row{4, 1.75f}}) {
     SCOPED_TRACE(row.pieces);
-    GameVariables::allPlayerObjects = NewList<Player*>();
+    GameVariables::allPlayerObjects() = NewList<Player*>();
     std::vector<Player*> on;
     // A piece of the registry elsewhere, before and between those on the block.
     Player* other = AddPiece("RedPiece9", 50);

@@ -52,14 +52,14 @@ class WinAndStandings : public MotionFixture {
   }
   int MarkersShown() {
     int n = 0;
-    for (const platform::GameObject* w : GameVariables::Instance->WinnerArray)
+    for (const platform::GameObject* w : GameVariables::Instance()->WinnerArray)
       n += w->activeSelf() ? 1 : 0;
     return n;
   }
   platform::Vec2 PositionMarker(const std::string& colour) {
     return engine.scenes().Find(colour + "Position")->position().xy();
   }
-  bool VictoryShown() { return GameVariables::Instance->victoryScreen->activeSelf(); }
+  bool VictoryShown() { return GameVariables::Instance()->victoryScreen->activeSelf(); }
 };
 
 const Seat kSeats[] = {
@@ -76,7 +76,7 @@ TEST_F(WinAndStandings, PieceHomeWithOthersOutGivesTheSameColourAnotherRollAndNo
   for (const Seat& seat : kSeats) {
     SCOPED_TRACE(seat.game);
     OpenSeat(seat);
-    const std::string first = (*GameVariables::teams)[0];
+    const std::string first = (*GameVariables::teams())[0];
     for (int k = 0; k < 2; ++k) Place(first, k, 57);
     Place(first, 2, 56);  // the last one stays in its yard
     Force(1);
@@ -112,7 +112,7 @@ TEST_F(WinAndStandings, ComputerSeatWithPiecesOutRollsAgainByItself) {
 
 TEST_F(WinAndStandings, Quick4RedFinishingFirstLeavesBlueGreenYellowAndGreenPlaysNext) {
   OpenSeat({"Quick4", false, {}});
-  ASSERT_THAT(*GameVariables::teams, ElementsAre("Blue", "Red", "Green", "Yellow"));
+  ASSERT_THAT(*GameVariables::teams(), ElementsAre("Blue", "Red", "Green", "Yellow"));
   NearlyHome("Red");
   GameVariables::SetSixCounter(0, 1);
   GameVariables::SetSixCounter(1, 2);
@@ -121,9 +121,9 @@ TEST_F(WinAndStandings, Quick4RedFinishingFirstLeavesBlueGreenYellowAndGreenPlay
   RollOnes(2);  // Blue has nothing to move; Red brings its last piece home
 
   EXPECT_THAT(WinLines(), ElementsAre("Red Team Wins!!"));
-  EXPECT_THAT(*GameVariables::teams, ElementsAre("Blue", "Green", "Yellow"));
+  EXPECT_THAT(*GameVariables::teams(), ElementsAre("Blue", "Green", "Yellow"));
   EXPECT_THAT(*GameController::quickWinners(), ElementsAre("Red"));
-  const auto& winners = GameVariables::Instance->WinnerArray;
+  const auto& winners = GameVariables::Instance()->WinnerArray;
   EXPECT_TRUE(winners[0]->activeSelf());
   EXPECT_EQ(MarkersShown(), 1);
   EXPECT_VEC2_NEAR(winners[0]->position().xy(), PositionMarker("Red"), 1e-5);
@@ -131,7 +131,7 @@ TEST_F(WinAndStandings, Quick4RedFinishingFirstLeavesBlueGreenYellowAndGreenPlay
   EXPECT_TRUE(DiceEnabled());
   EXPECT_EQ(GameController::winningTeam(), "");
   // The counters stay with their positions.
-  EXPECT_THAT(*GameVariables::sixCounter, ElementsAre(1, 2, 1, 0));
+  EXPECT_THAT(*GameVariables::sixCounter(), ElementsAre(1, 2, 1, 0));
   Wait(1.5);
   EXPECT_FALSE(VictoryShown());
 }
@@ -152,10 +152,10 @@ TEST_F(WinAndStandings, FirstColourOfTheTurnOrderFinishingHandsTheTurnToTheSecon
     RollOnes(1);
 
     EXPECT_THAT(WinLines(), ElementsAre("Blue Team Wins!!"));
-    EXPECT_THAT(*GameVariables::teams, ElementsAreArray(row.left));
+    EXPECT_THAT(*GameVariables::teams(), ElementsAreArray(row.left));
     EXPECT_EQ(GameController::currentTeam(), row.left[0]);
     EXPECT_TRUE(DiceEnabled());
-    EXPECT_VEC2_NEAR(GameVariables::Instance->WinnerArray[0]->position().xy(),
+    EXPECT_VEC2_NEAR(GameVariables::Instance()->WinnerArray[0]->position().xy(),
                      PositionMarker("Blue"), 1e-5);
   }
 }
@@ -164,7 +164,7 @@ TEST_F(WinAndStandings, TwoColourQuickMatchEndsWithTheFirstFinisherAndShowsVicto
   for (const Seat& seat : {Seat{"Quick2", false, {}}, Seat{"QuickAI2p", true, {"Green"}}}) {
     SCOPED_TRACE(seat.game);
     OpenSeat(seat);
-    const std::string first = (*GameVariables::teams)[0];
+    const std::string first = (*GameVariables::teams())[0];
     NearlyHome(first);
     Force(1);
     ASSERT_TRUE(Roll());
@@ -175,7 +175,7 @@ TEST_F(WinAndStandings, TwoColourQuickMatchEndsWithTheFirstFinisherAndShowsVicto
     EXPECT_EQ(GameController::winningTeam(), first);
     EXPECT_THAT(*GameController::quickWinners(), ElementsAre(first));
     EXPECT_EQ(MarkersShown(), 1);
-    EXPECT_VEC2_NEAR(GameVariables::Instance->WinnerArray[0]->position().xy(),
+    EXPECT_VEC2_NEAR(GameVariables::Instance()->WinnerArray[0]->position().xy(),
                      PositionMarker(first), 1e-5);
     RunUntil(decided + 0.99);
     EXPECT_FALSE(VictoryShown());
@@ -210,7 +210,7 @@ TEST_F(WinAndStandings, QuickMatchEndsWhenAllButOneHaveFinishedWithTheFinishingO
     EXPECT_EQ(GameController::winningTeam(), row.finishers.back());
     EXPECT_THAT(*GameController::quickWinners(), ElementsAreArray(row.finishers));
     for (size_t n = 0; n < row.finishers.size(); ++n)
-      EXPECT_VEC2_NEAR(GameVariables::Instance->WinnerArray[n]->position().xy(),
+      EXPECT_VEC2_NEAR(GameVariables::Instance()->WinnerArray[n]->position().xy(),
                        PositionMarker(row.finishers[n]), 1e-5);
     EXPECT_EQ(MarkersShown(), static_cast<int>(row.finishers.size()));
     EXPECT_TRUE(VictoryShown());
@@ -227,7 +227,7 @@ TEST_F(WinAndStandings, TwoPlayerGameIsWonByTheFirstColourHomeWithoutPlacings) {
   EXPECT_EQ(GameController::winningTeam(), "Blue");
   EXPECT_THAT(*GameController::quickWinners(), IsEmpty());
   EXPECT_EQ(MarkersShown(), 0);
-  EXPECT_THAT(*GameVariables::teams, ElementsAre("Blue", "Yellow", "Green", "Red"));
+  EXPECT_THAT(*GameVariables::teams(), ElementsAre("Blue", "Yellow", "Green", "Red"));
   EXPECT_TRUE(VictoryShown());
   EXPECT_FALSE(DiceEnabled());
 }

@@ -124,7 +124,7 @@ using BoardLabels = RulesFixture;
 // is logged once everywhere else.
 TEST_F(BoardLabels, ALabelFaultStopsOrIsLoggedOnce) {
   Open("2Player", false);
-  GameVariables::allBlocks->front()->SetName("r40_b1_y14_g27");
+  GameVariables::allBlocks()->front()->SetName("r40_b1_y14_g27");
   EXPECT_THROW(GameVariables::IndexBoard(), platform::ContentError);
   platform::stopOnContentFaults = false;
   Log();
@@ -137,7 +137,7 @@ TEST_F(BoardLabels, ALabelFaultStopsOrIsLoggedOnce) {
 
 TEST_F(BoardLabels, EveryStepOfEveryColourHasExactlyOneBlockAndTheLookupFindsIt) {
   Open("2Player", false);
-  const auto& blocks = *GameVariables::allBlocks;
+  const auto& blocks = *GameVariables::allBlocks();
   EXPECT_EQ(blocks.size(), 76u);
   for (std::string_view colour : colours::kDefaultOrder) {
     const std::string code(colours::TeamCode(colour));
@@ -198,12 +198,12 @@ TEST_F(BoardLabels, StepOneIsNotFoundInTheLabelsOfStepsFourteenAndFiftyOne) {
 
 TEST_F(BoardLabels, TheEightSafeLabelsExistExactlyOnceEach) {
   Open("2Player", false);
-  EXPECT_THAT(*GameVariables::safeBlocks,
+  EXPECT_THAT(*GameVariables::safeBlocks(),
               ElementsAreArray({"r14_b27_y40_g1_", "r9_b22_y35_g48_", "r1_b14_y27_g40_",
                                 "r48_b9_y22_g35_", "r22_b35_y48_g9_", "r27_b40_y1_g14_",
                                 "r35_b48_y9_g22_", "r40_b1_y14_g27_"}));
-  const auto& blocks = *GameVariables::allBlocks;
-  for (const std::string& label : *GameVariables::safeBlocks)
+  const auto& blocks = *GameVariables::allBlocks();
+  for (const std::string& label : *GameVariables::safeBlocks())
     EXPECT_EQ(std::count_if(blocks.begin(), blocks.end(),
                             [&](platform::GameObject* b) { return b->name() == label; }),
               1)

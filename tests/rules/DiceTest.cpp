@@ -34,7 +34,7 @@ class DiceRolls : public RulesFixture {
     DiceController::maximumSixCounter() = 0;
     return RollAs(colour);
   }
-  std::vector<int> Counters() { return *GameVariables::sixCounter; }
+  std::vector<int> Counters() { return *GameVariables::sixCounter(); }
 };
 
 struct OddsCase {

@@ -24,7 +24,7 @@ TEST_F(MatchChecking, FindsEveryPlantedFault) {
   const PlantedFault cases[] = {
       {"nothing planted", [] {}, ""},
       {"a piece on a block without its colour's entry",
-       [] { GameVariables::bluePlayers->front()->SetPlayerBlock(BoardIndex::BlockFor("r", 53)); },
+       [] { GameVariables::bluePlayers()->front()->SetPlayerBlock(BoardIndex::BlockFor("r", 53)); },
        "on step 0"},
       {"a colour finished twice",
        [] {
@@ -34,7 +34,7 @@ TEST_F(MatchChecking, FindsEveryPlantedFault) {
       {"a finisher that was never seated",
        [] {
          MatchCheck::seated() = {"Blue", "Red", "Green"};
-         *GameVariables::teams = {"Blue", "Red", "Green"};
+         *GameVariables::teams() = {"Blue", "Red", "Green"};
          *GameController::quickWinners() = {"Yellow"};
        },
        "Yellow finished but was not in play"},
@@ -45,14 +45,14 @@ TEST_F(MatchChecking, FindsEveryPlantedFault) {
        "Yellow is in turn but"},
       {"a colour gone without finishing",
        [] {
-         *GameVariables::teams = {"Blue", "Red", "Green"};
+         *GameVariables::teams() = {"Blue", "Red", "Green"};
        },
        "Yellow left the turn order"},
       {"a finisher still in turn", [] { *GameController::quickWinners() = {"Green"}; },
        "Green finished but still takes turns"},
       {"a colour to play out of the turn order",
        [] {
-         *GameVariables::teams = {"Blue", "Green", "Yellow"};
+         *GameVariables::teams() = {"Blue", "Green", "Yellow"};
          *GameController::quickWinners() = {"Red"};
          GameController::currentTeam() = "Red";
        },

@@ -22,19 +22,19 @@ using MatchRegistry = RulesFixture;
 
 TEST_F(MatchRegistry, ResetInstallsDefaultsWhateverThePreviousMatchLeft) {
   Open("Quick3", false);
-  ASSERT_EQ(GameVariables::quickWinCount, 3);
+  ASSERT_EQ(GameVariables::quickWinCount(), 3);
   GameVariables::SetSixCounter(0, 2);
   GameVariables::SetSixCounter(3, 1);
   const auto oldCounters = GameVariables::GetSixCounter();
 
   GameVariables::InitAllVariables();
-  EXPECT_THAT(*GameVariables::teams, ElementsAre("Blue", "Yellow", "Green", "Red"));
-  EXPECT_EQ(GameVariables::quickWinCount, 4);
-  EXPECT_THAT(*GameVariables::sixCounter, ElementsAre(0, 0, 0, 0));
-  EXPECT_NE(GameVariables::sixCounter, oldCounters);
+  EXPECT_THAT(*GameVariables::teams(), ElementsAre("Blue", "Yellow", "Green", "Red"));
+  EXPECT_EQ(GameVariables::quickWinCount(), 4);
+  EXPECT_THAT(*GameVariables::sixCounter(), ElementsAre(0, 0, 0, 0));
+  EXPECT_NE(GameVariables::sixCounter(), oldCounters);
   EXPECT_THAT(*oldCounters, ElementsAre(2, 0, 0, 1));
-  EXPECT_TRUE(GameVariables::allPlayerObjects->empty());
-  EXPECT_TRUE(GameVariables::allBlocks->empty());
+  EXPECT_TRUE(GameVariables::allPlayerObjects()->empty());
+  EXPECT_TRUE(GameVariables::allBlocks()->empty());
   EXPECT_EQ(GameController::currentTeam(), "");
   EXPECT_EQ(DiceController::diceNo(), 0);
   EXPECT_EQ(DiceController::maximumSixCounter(), 0);
@@ -86,8 +86,8 @@ class Seating : public RulesFixture {
  protected:
   void ExpectSeated(const SeatingCase& c) {
     SCOPED_TRACE(c.game + (c.isComputer ? " versus computer" : " local"));
-    EXPECT_EQ(GameVariables::quickWinCount, c.quickWinCount);
-    EXPECT_THAT(*GameVariables::teams, ElementsAreArray(c.teams));
+    EXPECT_EQ(GameVariables::quickWinCount(), c.quickWinCount);
+    EXPECT_THAT(*GameVariables::teams(), ElementsAreArray(c.teams));
     EXPECT_EQ(GameController::currentTeam(), c.teams[0]);
     const std::set<std::string> hidden(c.hiddenColours.begin(), c.hiddenColours.end());
     for (const char* colour : {"Blue", "Yellow", "Green", "Red"}) {
@@ -102,7 +102,7 @@ class Seating : public RulesFixture {
       EXPECT_EQ(engine.scenes().Find(std::string(colour) + "Player")->activeSelf(), shown)
           << colour;
     }
-    EXPECT_EQ(GameVariables::allPlayerObjects->size(), 16u);
+    EXPECT_EQ(GameVariables::allPlayerObjects()->size(), 16u);
     EXPECT_EQ(DicePosition(), SpotOf(c.teams[0]));
     EXPECT_TRUE(DiceEnabled());
     EXPECT_THAT(SeatingLines(Log()), ElementsAreArray(c.seatingLog));
@@ -144,7 +144,7 @@ TEST_F(Seating, QuickTwoSeatsEitherPairWithEvenChance) {
   const int matches = 200;
   for (int seed = 1; seed <= matches; ++seed) {
     Open("Quick2", false, {}, static_cast<uint64_t>(seed));
-    const bool isFirst = (*GameVariables::teams)[0] == "Blue";
+    const bool isFirst = (*GameVariables::teams())[0] == "Blue";
     firstCount += isFirst;
     ExpectSeated(isFirst ? first : second);
     if (HasFailure()) break;
@@ -175,7 +175,7 @@ TEST_F(Seating, FirstColoursBannerPulsesAtOnceAndAgainAFifthOfASecondLater) {
 TEST_F(Seating, QuickTwoSecondPairPulsesTheYellowBanner) {
   for (int seed = 1; seed <= 50; ++seed) {
     Open("Quick2", false, {}, static_cast<uint64_t>(seed));
-    if ((*GameVariables::teams)[0] != "Yellow") continue;
+    if ((*GameVariables::teams())[0] != "Yellow") continue;
     auto& banner = *engine.scenes().Find("YellowPlayer")->GetComponent<platform::Animator>();
     EXPECT_THAT(banner.TakeFiredTriggers(), ElementsAre("Idle", "Turn"));
     Wait(0.25);

@@ -14,7 +14,7 @@ namespace {
 
 class TimedSteps : public RulesFixture {
  protected:
-  bool VictoryShown() { return GameVariables::Instance->victoryScreen->activeSelf(); }
+  bool VictoryShown() { return GameVariables::Instance()->victoryScreen->activeSelf(); }
   bool Rolled() { return DiceAnimator().currentState() != "dice_idle"; }
 };
 

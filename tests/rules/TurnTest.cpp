@@ -18,7 +18,7 @@ using ::testing::IsEmpty;
 class TurnControl : public RulesFixture {
  protected:
   platform::GameObject& Indicator(int k) {
-    return *GameVariables::Instance->indicatorArray[static_cast<size_t>(k)];
+    return *GameVariables::Instance()->indicatorArray[static_cast<size_t>(k)];
   }
 };
 
@@ -148,7 +148,7 @@ TEST_F(TurnControl, AChoiceIsOfferedWithOneIndicatorAndOneFullSizePiecePerBlock)
     std::vector<platform::GameObject*> blocks;
     for (int step : c.blockSteps) blocks.push_back(BoardIndex::BlockFor("b", step));
     EXPECT_THAT(*GameController::eligiblePlayersBlocksList(), ElementsAreArray(blocks));
-    const platform::Vec2 base = GameVariables::originalPlayerScale;
+    const platform::Vec2 base = GameVariables::originalPlayerScale();
     for (int k = 0; k < 4; ++k) {
       SCOPED_TRACE("piece " + std::to_string(k));
       const Player& p = Piece("Blue", k);
@@ -179,13 +179,13 @@ TEST_F(TurnControl, ChoosingAPieceShrinksTheOfferedOneBackAndHidesTheIndicators)
   PlaceAll({{"Blue", 0, 10}, {"Blue", 1, 10}, {"Blue", 2, 10}, {"Blue", 3, 20}});
   RollShown(3);
   ASSERT_TRUE(Tap("Blue", 3));
-  const platform::Vec2 base = GameVariables::originalPlayerScale;
+  const platform::Vec2 base = GameVariables::originalPlayerScale();
   for (int k = 0; k < 3; ++k) {
     const platform::Vec2 scale = Piece("Blue", k).GetPlayerGameObject()->localScale().xy();
     EXPECT_NEAR(scale.x, base.x / 1.5f, 1e-5) << k;
     EXPECT_NEAR(scale.y, base.y / 1.5f, 1e-5) << k;
   }
-  for (const platform::GameObject* indicator : GameVariables::Instance->indicatorArray)
+  for (const platform::GameObject* indicator : GameVariables::Instance()->indicatorArray)
     EXPECT_FALSE(indicator->activeSelf());
 }
 
@@ -224,7 +224,7 @@ TEST_F(TurnControl, OutcomeOfATurn) {
     RollShown(c.value);
     for (int k = 0; k < 4; ++k) {
       EXPECT_FALSE(Tappable("Blue", k)) << k;
-      EXPECT_FALSE(GameVariables::Instance->indicatorArray[static_cast<size_t>(k)]->activeSelf())
+      EXPECT_FALSE(GameVariables::Instance()->indicatorArray[static_cast<size_t>(k)]->activeSelf())
           << k;
     }
     Settle();

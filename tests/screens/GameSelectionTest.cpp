@@ -26,11 +26,11 @@ class GameSelectionScreen : public MatchFixture {
   void SetUp() override {
     // Options that no button writes, and values that every button must overwrite.
     GameSelection::InitAllVariables();
-    GameSelection::quickPlayers = "3";
-    GameSelection::colorString = "Yellow";
+    GameSelection::quickPlayers() = "3";
+    GameSelection::colorString() = "Yellow";
     GameSelection::SetRotateBoard(true);
     GameSelection::SetAiColor(kMarkerColours);
-    marker = GameSelection::aiColor;
+    marker = GameSelection::aiColor();
     ASSERT_TRUE(engine.scenes().LoadScene("GameSelection"));
     TransitionManager::instance->showTransition = false;
     // Every arrival from here on, seen by an object that outlives the loads.
@@ -108,21 +108,21 @@ TEST_P(GameTypeButton, WritesItsOptionsAndOpensTheMatchThroughTheOverlay) {
   const TypeCase& c = GetParam();
   ASSERT_TRUE(Press(c.choice));
   EXPECT_FALSE(Clicked());
-  GameSelection::isComputer = !c.isComputer;
+  GameSelection::isComputer() = !c.isComputer;
   ASSERT_TRUE(Press(c.button));
 
-  EXPECT_EQ(GameSelection::game, c.game);
-  EXPECT_EQ(GameSelection::isComputer, c.isComputer);
+  EXPECT_EQ(GameSelection::game(), c.game);
+  EXPECT_EQ(GameSelection::isComputer(), c.isComputer);
   if (c.aiColor) {
-    EXPECT_EQ(*GameSelection::aiColor, *c.aiColor);
-    EXPECT_NE(GameSelection::aiColor, marker) << "a new list";
+    EXPECT_EQ(*GameSelection::aiColor(), *c.aiColor);
+    EXPECT_NE(GameSelection::aiColor(), marker) << "a new list";
   } else {
-    EXPECT_EQ(GameSelection::aiColor, marker);
+    EXPECT_EQ(GameSelection::aiColor(), marker);
     EXPECT_EQ(*marker, kMarkerColours);
   }
-  EXPECT_EQ(GameSelection::quickPlayers, "3");
-  EXPECT_EQ(GameSelection::colorString, "Yellow");
-  EXPECT_TRUE(GameSelection::rotateBoard);
+  EXPECT_EQ(GameSelection::quickPlayers(), "3");
+  EXPECT_EQ(GameSelection::colorString(), "Yellow");
+  EXPECT_TRUE(GameSelection::rotateBoard());
   EXPECT_EQ(Clicked(), c.click);
   EXPECT_EQ(engine.analytics().Take(), c.events);
 
@@ -134,7 +134,7 @@ TEST_P(GameTypeButton, WritesItsOptionsAndOpensTheMatchThroughTheOverlay) {
   EXPECT_EQ(engine.scenes().activeScene(), "GameSelection");
   Wait(1);
   EXPECT_THAT(arrivals, ElementsAre("GamePlay"));
-  EXPECT_EQ(GameVariables::teams->size(), c.colours);
+  EXPECT_EQ(GameVariables::teams()->size(), c.colours);
   EXPECT_EQ(Overlay().currentState(), "Open");
 }
 

@@ -198,7 +198,7 @@ TEST_F(Home, AnOpenPanelTakesTheTapsMeantForTheMenuUnderIt) {
   EXPECT_THAT(loads, IsEmpty());
   ASSERT_TRUE(tapAt("Colours3Button"));
   EXPECT_THAT(loads, ElementsAre("GamePlay"));
-  EXPECT_EQ(GameSelection::game, "Quick3");
+  EXPECT_EQ(GameSelection::game(), "Quick3");
 }
 
 TEST_F(Home, BackKeyTogglesTheExitPopUpWhoseButtonsClick) {
@@ -240,10 +240,10 @@ class QuickStart : public Home, public ::testing::WithParamInterface<QuickCase> 
 TEST_P(QuickStart, WritesTheOptionsAndStartsOneMatch) {
   const QuickCase& c = GetParam();
   // Options left from before; the mode written differs from them.
-  GameSelection::game = "2Player";
-  GameSelection::isComputer = !c.vsComputer;
+  GameSelection::game() = "2Player";
+  GameSelection::isComputer() = !c.vsComputer;
   GameSelection::SetAiColor({"Red"});
-  const List<std::string> before = GameSelection::aiColor;
+  const List<std::string> before = GameSelection::aiColor();
   OpenHome();
   TransitionManager& transition = *TransitionManager::instance;
   platform::Animator& overlay = *transition.animator;
@@ -258,13 +258,13 @@ TEST_P(QuickStart, WritesTheOptionsAndStartsOneMatch) {
     ASSERT_TRUE(Call("NoOfPlayerSelected", count));
 
   const bool starts = !c.events.empty();
-  EXPECT_EQ(GameSelection::game, c.game);
-  EXPECT_EQ(GameSelection::isComputer, c.isComputer);
+  EXPECT_EQ(GameSelection::game(), c.game);
+  EXPECT_EQ(GameSelection::isComputer(), c.isComputer);
   if (c.aiColor.empty()) {
-    EXPECT_EQ(GameSelection::aiColor, before);
+    EXPECT_EQ(GameSelection::aiColor(), before);
   } else {
-    EXPECT_NE(GameSelection::aiColor, before);
-    EXPECT_THAT(*GameSelection::aiColor, ElementsAreArray(c.aiColor));
+    EXPECT_NE(GameSelection::aiColor(), before);
+    EXPECT_THAT(*GameSelection::aiColor(), ElementsAreArray(c.aiColor));
   }
   Events expected;
   if (starts)
@@ -284,7 +284,7 @@ TEST_P(QuickStart, WritesTheOptionsAndStartsOneMatch) {
     EXPECT_THAT(overlay.TakeFiredTriggers(), ElementsAre("Transition_Close", "Transition_Open"));
   else
     EXPECT_THAT(overlay.TakeFiredTriggers(), IsEmpty());
-  EXPECT_NE(GameVariables::Instance, nullptr);
+  EXPECT_NE(GameVariables::Instance(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,7 +23,7 @@ class LeaveMatchTest : public MatchFixture {
   // Plays on until the victory panel is up (or gives up after `limit` s of game time).
   bool PlayToVictory(double limit) {
     return platform::RunUntil(
-        engine, [] { return GameVariables::Instance->victoryScreen->activeInHierarchy(); }, limit,
+        engine, [] { return GameVariables::Instance()->victoryScreen->activeInHierarchy(); }, limit,
         [this] { return app::AutoPlayer::Act(engine); });
   }
 };

@@ -31,7 +31,7 @@ class MatchMenuTest : public MatchFixture {
     engine.input().PressBack();
     Wait(platform::kFrameSeconds);
   }
-  bool PopUpShown() { return GameVariables::Instance->exitPopUp->activeInHierarchy(); }
+  bool PopUpShown() { return GameVariables::Instance()->exitPopUp->activeInHierarchy(); }
   double TimeScale() { return engine.time().timeScale(); }
   platform::AudioSource& Music() {
     return *engine.scenes().Find("MusicGameObject")->GetComponent<platform::AudioSource>();
@@ -57,7 +57,7 @@ TEST_F(MatchMenuTest, BackKeyAndButtonsPauseAndResumeBehindThePopUp) {
 }
 
 TEST_F(MatchMenuTest, PausingTakesTheSettingsPanelsPlace) {
-  platform::GameObject* settings = GameVariables::Instance->SettingPanel;
+  platform::GameObject* settings = GameVariables::Instance()->SettingPanel;
   for (bool key : {true, false}) {
     SCOPED_TRACE(key ? "back key" : "back button");
     ASSERT_TRUE(Call("GameVariables.settingClicked"));
@@ -128,7 +128,7 @@ TEST_F(MatchMenuTest, YesResumesAsksForAnInterstitialAndGoesHomeThroughTheOverla
 
 TEST_F(MatchMenuTest, SettingsPanelLeavesTheMatchRunningAndTogglesClickBeforeTheyWrite) {
   ASSERT_TRUE(Call("GameVariables.settingClicked"));
-  EXPECT_TRUE(GameVariables::Instance->SettingPanel->activeInHierarchy());
+  EXPECT_TRUE(GameVariables::Instance()->SettingPanel->activeInHierarchy());
   EXPECT_EQ(TimeScale(), 1);
   Sounds();
   Log();
@@ -136,10 +136,10 @@ TEST_F(MatchMenuTest, SettingsPanelLeavesTheMatchRunningAndTogglesClickBeforeThe
   // Effects off: the click still sounds; back on: silent.
   ASSERT_TRUE(Call("GameVariables.SfxClicked"));
   EXPECT_EQ(engine.prefs().Get("SfxPref"), "Off");
-  EXPECT_EQ(GameVariables::Instance->Sfx->sprite(), "sfx_off");
+  EXPECT_EQ(GameVariables::Instance()->Sfx->sprite(), "sfx_off");
   ASSERT_TRUE(Call("GameVariables.SfxClicked"));
   EXPECT_EQ(engine.prefs().Get("SfxPref"), "On");
-  EXPECT_EQ(GameVariables::Instance->Sfx->sprite(), "sfx_on");
+  EXPECT_EQ(GameVariables::Instance()->Sfx->sprite(), "sfx_on");
   EXPECT_EQ(Sounds(), std::vector<std::string>{"click_v1"});
 
   // Music off mutes and on unmutes; playback itself goes on.
@@ -148,15 +148,15 @@ TEST_F(MatchMenuTest, SettingsPanelLeavesTheMatchRunningAndTogglesClickBeforeThe
   EXPECT_EQ(engine.prefs().Get("MusicPref"), "Off");
   EXPECT_TRUE(Music().mute());
   EXPECT_TRUE(Music().isPlaying());
-  EXPECT_EQ(GameVariables::Instance->Music->sprite(), "music_off");
+  EXPECT_EQ(GameVariables::Instance()->Music->sprite(), "music_off");
   ASSERT_TRUE(Call("GameVariables.MusicClicked"));
   EXPECT_FALSE(Music().mute());
-  EXPECT_EQ(GameVariables::Instance->Music->sprite(), "music_on");
+  EXPECT_EQ(GameVariables::Instance()->Music->sprite(), "music_on");
   EXPECT_EQ(Log(),
             (std::vector<std::string>{"SfxClicked", "SfxClicked", "MusicClicked", "MusicClicked"}));
 
   ASSERT_TRUE(Call("GameVariables.cancelClicked"));
-  EXPECT_FALSE(GameVariables::Instance->SettingPanel->activeInHierarchy());
+  EXPECT_FALSE(GameVariables::Instance()->SettingPanel->activeInHierarchy());
 }
 
 TEST_F(MatchMenuTest, ButtonsThatOnlyLogAndLinks) {
@@ -243,14 +243,14 @@ TEST_F(MatchPanelTest, TheVictoryPanelKeepsTheBackButtonFromPausing) {
 }
 
 TEST_F(MatchMenuTest, AbandoningResetsTheOptionsAndLeavesAtFullSpeed) {
-  GameSelection::rotateBoard = true;
+  GameSelection::rotateBoard() = true;
   Back();  // the pop-up that offers another game pauses the match
   ASSERT_TRUE(Call("BackController.BackFromGamePlay"));
   EXPECT_TRUE(BackController::GetBackPressed());
-  EXPECT_EQ(GameSelection::game, "");
-  EXPECT_FALSE(GameSelection::isComputer);
-  EXPECT_FALSE(GameSelection::rotateBoard);
-  EXPECT_EQ(*GameSelection::aiColor, std::vector<std::string>{"Green"});
+  EXPECT_EQ(GameSelection::game(), "");
+  EXPECT_FALSE(GameSelection::isComputer());
+  EXPECT_FALSE(GameSelection::rotateBoard());
+  EXPECT_EQ(*GameSelection::aiColor(), std::vector<std::string>{"Green"});
   EXPECT_TRUE(GameVariables::GetAllPlayerObjects()->empty());
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"click_v1"});

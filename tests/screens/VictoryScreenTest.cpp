@@ -114,9 +114,9 @@ TEST_F(VictoryScreenTest, ButtonsAskForAnInterstitialAndLeaveThroughTheOverlay) 
   EXPECT_EQ(engine.log().Take(), std::vector<std::string>{"Interstitial ad is not ready yet"});
   Wait(1.0);
   // The same game type starts again, with a fresh registry.
-  EXPECT_EQ(GameSelection::game, "QuickAI2p");
+  EXPECT_EQ(GameSelection::game(), "QuickAI2p");
   EXPECT_TRUE(GameController::GetQuickWinners()->empty());
-  EXPECT_FALSE(GameVariables::Instance->victoryScreen->activeInHierarchy());
+  EXPECT_FALSE(GameVariables::Instance()->victoryScreen->activeInHierarchy());
 
   ShowVictory({"Blue", "Green"}, {"Blue"}, "Blue");
   ASSERT_TRUE(engine.handlers().CallInScene(engine.scenes(), "VictoryController.ReturnHome"));

@@ -34,7 +34,7 @@ TEST_F(SdlSceneTest, OfferedPiecesRingsShowDarkAndLightOnEveryBackground) {
   engine.Frame(platform::kFrameSeconds);
   // Blue: one piece in the yard, one on its start block, one on a plain block; a six
   // offers all of them.
-  auto& blue = *GameVariables::bluePlayers;
+  auto& blue = *GameVariables::bluePlayers();
   ASSERT_TRUE(PlacePiece(*blue[1], 1));
   ASSERT_TRUE(PlacePiece(*blue[2], 4));
   DiceController::forcedValues().push_back(6);

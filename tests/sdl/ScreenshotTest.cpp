@@ -172,7 +172,6 @@ TEST_P(ScreenshotTest, ShowsEverythingUnclippedAndLightsTheTurn) {
 
   // The same script here, on a screen of the same size, is the same run: it prints the same
   // states, and its scene is the one in the picture.
-  GameSelection::InitAllVariables();
   std::ostringstream out, errors;
   app::ScriptRunner runner({1, ""}, out, errors);
   platform::Engine& engine = runner.engine();

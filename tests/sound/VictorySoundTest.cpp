@@ -30,7 +30,7 @@ class Victory : public MatchFixture {
       engine.prefs().Delete("SfxPref");
     Sounds();
     events = engine.audio().recorder().events().size();
-    GameVariables::Instance->victoryScreen->SetActive(true);
+    GameVariables::Instance()->victoryScreen->SetActive(true);
     Wait(platform::kFrameSeconds);
   }
   // What the players did since the screen was shown: "player:clip" or "player:stop".
