@@ -371,7 +371,7 @@ void ScriptRunner::PrintState() {
   s["musicMuted"] = player && player->mute();
   s["musicPlaying"] = player && player->isPlaying();
   s["musicVolume"] = player ? Round3(player->volume()) : 0.0;
-  const AdmobAdManager* ads = AdmobAdManager::instance;
+  const AdmobAdManager* ads = AdmobAdManager::instance();
   s["advert"] = ads ? std::string(ads->InterstitialState()) : std::string("none");
   s["banner"] = ads && ads->bannerLoaded();
   s["sounds"] = e.audio().recorder().TakeStartedClips();

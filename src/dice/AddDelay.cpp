@@ -5,12 +5,10 @@
 #include "platform/Engine.h"
 #include "turn/GameController.h"
 
-AddDelay* AddDelay::instance = nullptr;
-
-void AddDelay::Awake() { instance = this; }
+void AddDelay::Awake() { instance() = this; }
 
 void AddDelay::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance() == this) instance() = nullptr;
 }
 
 platform::Routine AddDelay::Step(double seconds, void (*action)()) {
@@ -19,7 +17,7 @@ platform::Routine AddDelay::Step(double seconds, void (*action)()) {
 }
 
 void AddDelay::Delay(std::string_view source) {
-  if (source.empty() || !instance) return;
+  if (source.empty() || !instance()) return;
   double seconds;
   void (*action)();
   if (source == "switchPlayer") {
@@ -34,5 +32,5 @@ void AddDelay::Delay(std::string_view source) {
   } else {
     return;
   }
-  platform::Engine::Current().scheduler().Start(instance->gameObject(), Step(seconds, action));
+  platform::Engine::Current().scheduler().Start(instance()->gameObject(), Step(seconds, action));
 }

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Engine.h"
 #include "platform/Routine.h"
 
 class AddDelay : public platform::Component {
  public:
   std::string_view ClassName() const override { return "AddDelay"; }
-  static AddDelay* instance;
+  static AddDelay*& instance() { return platform::ClassWide<State>().instance; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -20,4 +21,9 @@ class AddDelay : public platform::Component {
 
  private:
   static platform::Routine Step(double seconds, void (*action)());
+
+  // The class-wide state above, one record per match world.
+  struct State {
+    AddDelay* instance = nullptr;
+  };
 };

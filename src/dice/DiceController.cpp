@@ -56,7 +56,8 @@ void DiceController::RollDice() {
   const std::string& team = GameController::currentTeam();
   const auto& teams = *GameVariables::teams();
   auto pos = std::find(teams.begin(), teams.end(), team);
-  const bool computerRoll = GameSelection::isComputer() && pos != teams.end() && pos != teams.begin();
+  const bool computerRoll =
+      GameSelection::isComputer() && pos != teams.end() && pos != teams.begin();
 
   const auto& pieces = *GameVariables::allPlayerObjects();
   const bool pieceInYard = std::any_of(pieces.begin(), pieces.end(), [&](const Player* p) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Engine.h"
 
 namespace platform {
 class GameObject;
@@ -19,7 +20,7 @@ class RollNotes : public platform::Component {
   std::string_view ClassName() const override { return "RollNotes"; }
 
   // The notes of the match scene on show; empty without one.
-  static RollNotes* instance;
+  static RollNotes*& instance() { return platform::ClassWide<State>().instance; }
 
   // Authored references: the dice, the "No move" note and the last roll's face.
   platform::GameObject* dice = nullptr;
@@ -28,9 +29,9 @@ class RollNotes : public platform::Component {
   platform::Image* lastRollFace = nullptr;
   platform::Text* lastRollCaption = nullptr;
 
-  void Awake() override { instance = this; }
+  void Awake() override { instance() = this; }
   void OnDestroy() override {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
   }
 
   // The roll just shown moves no piece: "No move" by the dice until the turn passes.
@@ -52,4 +53,9 @@ class RollNotes : public platform::Component {
   // Shows `note` at `distance` from the dice on the side away from the board.
   void ShowBesideDice(platform::GameObject* note, float distance);
   void SetLastRollShown(bool shown, int value);
+
+  // The class-wide state above, one record per match world.
+  struct State {
+    RollNotes* instance = nullptr;
+  };
 };

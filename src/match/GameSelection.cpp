@@ -6,7 +6,6 @@
 
 #include "match/MatchSave.h"
 
-
 void GameSelection::InitAllVariables() {
   game().clear();
   quickPlayers().clear();

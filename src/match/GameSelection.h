@@ -4,8 +4,6 @@
 // is the game selection screen's object, whose buttons write them.
 #pragma once
 
-#include "platform/Engine.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "match/GameType.h"
 #include "match/Lists.h"
 #include "platform/Component.h"
+#include "platform/Engine.h"
 
 namespace platform {
 class GameObject;
@@ -22,11 +21,19 @@ class GameSelection : public platform::Component {
  public:
   std::string_view ClassName() const override { return "GameSelection"; }
 
-  static std::string& game() { return platform::ClassWide<State>().game; }          // the game type; empty when none
-  static std::string& quickPlayers() { return platform::ClassWide<State>().quickPlayers; }  // written only by InitAllVariables
-  static std::string& colorString() { return platform::ClassWide<State>().colorString; }   // written only by InitAllVariables and SetColorString
+  static std::string& game() {
+    return platform::ClassWide<State>().game;
+  }  // the game type; empty when none
+  static std::string& quickPlayers() {
+    return platform::ClassWide<State>().quickPlayers;
+  }  // written only by InitAllVariables
+  static std::string& colorString() {
+    return platform::ClassWide<State>().colorString;
+  }  // written only by InitAllVariables and SetColorString
   static bool& isComputer() { return platform::ClassWide<State>().isComputer; }
-  static bool& rotateBoard() { return platform::ClassWide<State>().rotateBoard; }  // written only by InitAllVariables and SetRotateBoard
+  static bool& rotateBoard() {
+    return platform::ClassWide<State>().rotateBoard;
+  }  // written only by InitAllVariables and SetRotateBoard
   static List<std::string>& aiColor() { return platform::ClassWide<State>().aiColor; }
 
   static void InitAllVariables();

@@ -26,7 +26,6 @@
 using platform::Engine;
 using platform::GameObject;
 
-
 namespace {
 
 void FireTrigger(GameObject* object, std::string_view trigger) {
@@ -41,7 +40,7 @@ bool Contains(const std::string& text, std::string_view part) {
 }  // namespace
 
 void GameVariables::InitAllVariables() {
-  BackController::backPressed = false;
+  BackController::backPressed() = false;
   NewPieceLists();
   originalPlayerScale() = {0, 0};
   quickWinCount() = 4;
@@ -182,7 +181,7 @@ void GameVariables::Start() {
   GameController::InitGameController();
   GameController::RemoveListeners();
   UpdateTurnBanners((*teams())[0]);
-  if (AdmobAdManager::instance) AdmobAdManager::instance->ShowInterstitialAd();
+  if (AdmobAdManager::instance()) AdmobAdManager::instance()->ShowInterstitialAd();
   engine.scheduler().Invoke(gameObject(), "GameVariables.CallTurnAnimation", 0.2);
 
   // The first stable point: the first colour's dice is ready, unless a continued match
@@ -248,9 +247,9 @@ void GameVariables::RotateQuickGame(const std::vector<std::string>* seats) {
 
   if (Instance())
     for (GameObject* banner : Instance()->PlayerTurnArr) {
-      const bool inPlay = std::any_of(teams()->begin(), teams()->end(), [banner](const std::string& t) {
-        return Contains(banner->name(), t);
-      });
+      const bool inPlay =
+          std::any_of(teams()->begin(), teams()->end(),
+                      [banner](const std::string& t) { return Contains(banner->name(), t); });
       if (!inPlay) banner->SetActive(false);
     }
 

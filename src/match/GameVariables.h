@@ -3,8 +3,6 @@
 // object that holds the scene's authored references and runs the start of a match.
 #pragma once
 
-#include "platform/Engine.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +11,7 @@
 #include "match/Lists.h"
 #include "match/Player.h"
 #include "platform/Component.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 
@@ -22,14 +21,18 @@ class GameVariables : public platform::Component {
 
   // --- class-wide registry ---
   static GameVariables*& Instance() { return platform::ClassWide<State>().Instance; }
-  static List<platform::GameObject*>& allPlayers() { return platform::ClassWide<State>().allPlayers; }
+  static List<platform::GameObject*>& allPlayers() {
+    return platform::ClassWide<State>().allPlayers;
+  }
   static List<Player*>& allPlayerObjects() { return platform::ClassWide<State>().allPlayerObjects; }
   static List<Player*>& bluePlayers() { return platform::ClassWide<State>().bluePlayers; }
   static List<Player*>& yellowPlayers() { return platform::ClassWide<State>().yellowPlayers; }
   static List<Player*>& greenPlayers() { return platform::ClassWide<State>().greenPlayers; }
   static List<Player*>& redPlayers() { return platform::ClassWide<State>().redPlayers; }
   static List<platform::GameObject*>& allBlocks() { return platform::ClassWide<State>().allBlocks; }
-  static platform::Vec2& originalPlayerScale() { return platform::ClassWide<State>().originalPlayerScale; }
+  static platform::Vec2& originalPlayerScale() {
+    return platform::ClassWide<State>().originalPlayerScale;
+  }
   static List<std::string>& teams() { return platform::ClassWide<State>().teams; }
   static List<int>& sixCounter() { return platform::ClassWide<State>().sixCounter; }
   static List<std::string>& safeBlocks() { return platform::ClassWide<State>().safeBlocks; }
@@ -124,7 +127,9 @@ class GameVariables : public platform::Component {
   // Fresh, empty piece and block lists; the records the old ones held are freed.
   static void NewPieceLists();
   // Records owned by the registry; replaced at every reset.
-  static std::vector<std::unique_ptr<Player>>& ownedPlayers() { return platform::ClassWide<State>().ownedPlayers; }
+  static std::vector<std::unique_ptr<Player>>& ownedPlayers() {
+    return platform::ClassWide<State>().ownedPlayers;
+  }
 
   // The class-wide state above, one record per match world.
   struct State {

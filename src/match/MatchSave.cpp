@@ -18,7 +18,6 @@ using platform::GameObject;
 using platform::ReadStatus;
 using platform::SaveSlot;
 
-
 namespace {
 
 void Log(const std::string& line) { Engine::Current().log().Write("Saved match: " + line); }

@@ -3,12 +3,11 @@
 // is left, offered by the home screen, and put back by the match start when continued.
 #pragma once
 
-#include "platform/Engine.h"
-
 #include <optional>
 #include <string>
 
 #include "match/SavedMatch.h"
+#include "platform/Engine.h"
 
 class MatchSave {
  public:
@@ -40,7 +39,9 @@ class MatchSave {
   static bool Resume(const SavedMatch& saved);
 
  private:
-  static std::string& matchId() { return platform::ClassWide<State>().matchId; }  // the id the stable points save under
+  static std::string& matchId() {
+    return platform::ClassWide<State>().matchId;
+  }  // the id the stable points save under
   static bool& saving() { return platform::ClassWide<State>().saving; }
   static bool& warned() { return platform::ClassWide<State>().warned; }
 

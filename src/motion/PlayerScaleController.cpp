@@ -48,5 +48,6 @@ void PlayerScaleController::EligibleCharactersScale(const List<Player*>& eligibl
 
 void PlayerScaleController::DestroyIndicators() {
   if (!GameVariables::Instance()) return;
-  for (GameObject* indicator : GameVariables::Instance()->indicatorArray) indicator->SetActive(false);
+  for (GameObject* indicator : GameVariables::Instance()->indicatorArray)
+    indicator->SetActive(false);
 }

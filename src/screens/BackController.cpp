@@ -7,13 +7,11 @@
 #include "platform/Engine.h"
 #include "sound/UISoundController.h"
 
-bool BackController::backPressed = false;
-
 void BackController::BackFromGamePlay() {
   platform::Engine& engine = platform::Engine::Current();
   MatchSave::End();
   GameSelection::InitAllVariables();
-  backPressed = true;
+  backPressed() = true;
   UISoundController::ButtonSound();
   GameVariables::DestroyPlayerObjects();
   GameSelection::SetAiColor({"Green"});

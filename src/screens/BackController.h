@@ -5,15 +5,22 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Engine.h"
 
 class BackController : public platform::Component {
  public:
   std::string_view ClassName() const override { return "BackController"; }
-  static bool backPressed;
-  static bool GetBackPressed() { return backPressed; }
-  static void SetBackPressed(bool pressed) { backPressed = pressed; }
+  static bool& backPressed() { return platform::ClassWide<State>().backPressed; }
+  static bool GetBackPressed() { return backPressed(); }
+  static void SetBackPressed(bool pressed) { backPressed() = pressed; }
 
   // Abandons the match: the options back to their defaults (the computer on "Green" only),
   // the piece records dropped, and "GameSelection" loaded at once, running at full speed.
   void BackFromGamePlay();
+
+ private:
+  // The class-wide state above, one record per match world.
+  struct State {
+    bool backPressed = false;
+  };
 };

@@ -74,12 +74,12 @@ void GameSelection::OpenMoreAppLink(std::string url) {
 void GameSelection::StartQuickGame(const GameType& type) {
   ApplyGameType(type);
   UISoundController::ButtonSound();
-  FirebaseAnalyticsHandler::instance->LogMatchEvent("GameStarted", type.reportedColours,
-                                                    isComputer());
+  FirebaseAnalyticsHandler::instance()->LogMatchEvent("GameStarted", type.reportedColours,
+                                                      isComputer());
   OpenMatch();
 }
 
 void GameSelection::OpenMatch() {
-  TransitionManager::instance->LoadNextScene("GamePlay");
-  TransitionManager::instance->showTransition = true;
+  TransitionManager::instance()->LoadNextScene("GamePlay");
+  TransitionManager::instance()->showTransition = true;
 }

@@ -52,8 +52,8 @@ void GameVariables::onYesClick() {
   UISoundController::ButtonSound();
   MatchSave::End();
   Engine::Current().time().SetTimeScale(1);
-  AdmobAdManager::instance->ShowInterstitialAd();
-  TransitionManager::instance->LoadNextScene("HomeScreen");
+  AdmobAdManager::instance()->ShowInterstitialAd();
+  TransitionManager::instance()->LoadNextScene("HomeScreen");
 }
 
 void GameVariables::onNoClick() {

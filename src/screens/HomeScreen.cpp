@@ -122,9 +122,9 @@ void HomeScreen::SetUpPlayers() {
     GameSelection::ApplyGameType(*quick);
 
     UISoundController::ButtonSound();
-    FirebaseAnalyticsHandler::instance->LogMatchEvent("GameStarted", noOfPlayer,
-                                                      GameSelection::isComputer());
-    if (TransitionManager* transition = TransitionManager::instance) {
+    FirebaseAnalyticsHandler::instance()->LogMatchEvent("GameStarted", noOfPlayer,
+                                                        GameSelection::isComputer());
+    if (TransitionManager* transition = TransitionManager::instance()) {
       transition->showTransition = true;
       transition->LoadNextScene("GamePlay");
     }
@@ -146,7 +146,7 @@ void HomeScreen::ContinueClicked() {
   GameSelection::isComputer() = saved->isComputer;
   GameSelection::SetAiColor(saved->aiColor);
   MatchSave::pending() = std::move(saved);
-  if (TransitionManager* transition = TransitionManager::instance) {
+  if (TransitionManager* transition = TransitionManager::instance()) {
     transition->showTransition = true;
     transition->LoadNextScene("GamePlay");
   } else {

@@ -6,10 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/ProcessWide.h"
 
-TransitionManager* TransitionManager::instance = nullptr;
-
 void TransitionManager::Awake() {
-  if (!platform::ClaimProcessWide(instance, *this)) return;
+  if (!platform::ClaimProcessWide(instance(), *this)) return;
   if (!animator) animator = gameObject().GetComponent<platform::Animator>();
   platform::Engine::Current().scenes().OnActiveSceneChanged(
       gameObject(), [this](const std::string& current, const std::string& next) {
@@ -18,7 +16,7 @@ void TransitionManager::Awake() {
 }
 
 void TransitionManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance() == this) instance() = nullptr;
 }
 
 void TransitionManager::ChangedActiveScene(const std::string&, const std::string&) {

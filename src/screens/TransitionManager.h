@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Engine.h"
 
 namespace platform {
 class Animator;
@@ -19,7 +20,7 @@ class TransitionManager : public platform::Component {
   std::string_view ClassName() const override { return "TransitionManager"; }
 
   // The single manager of the process; empty until the first one wakes.
-  static TransitionManager* instance;
+  static TransitionManager*& instance() { return platform::ClassWide<State>().instance; }
 
   // The overlay's animation controller; the carrying object's own when left unset.
   platform::Animator* animator = nullptr;
@@ -42,4 +43,10 @@ class TransitionManager : public platform::Component {
   void LoadNextScene(const std::string& index);
   // Called by the overlay once it covers the screen.
   void TransitionComplete();
+
+ private:
+  // The class-wide state above, one record per match world.
+  struct State {
+    TransitionManager* instance = nullptr;
+  };
 };

@@ -31,7 +31,7 @@ void VictoryController::Start() {
   const int count = ColourCount(GameSelection::game());
   const bool vsComputer = GameSelection::isComputer();
 
-  FirebaseAnalyticsHandler::instance->LogMatchEvent("GameCompleted", count, vsComputer);
+  FirebaseAnalyticsHandler::instance()->LogMatchEvent("GameCompleted", count, vsComputer);
 
   std::vector<GameObject*> panels;
   for (GameObject* panel : scenes.FindAllWithTag("Colors_panel"))
@@ -65,12 +65,12 @@ void VictoryController::Start() {
 }
 
 void VictoryController::ReplayGame() {
-  AdmobAdManager::instance->ShowInterstitialAd();
-  TransitionManager::instance->LoadNextScene("GamePlay");
+  AdmobAdManager::instance()->ShowInterstitialAd();
+  TransitionManager::instance()->LoadNextScene("GamePlay");
 }
 
 void VictoryController::ReturnHome() {
   VictorySoundController::StopAudio();
-  AdmobAdManager::instance->ShowInterstitialAd();
-  TransitionManager::instance->LoadNextScene("HomeScreen");
+  AdmobAdManager::instance()->ShowInterstitialAd();
+  TransitionManager::instance()->LoadNextScene("HomeScreen");
 }

@@ -5,10 +5,8 @@
 #include "platform/Engine.h"
 #include "platform/ProcessWide.h"
 
-AdmobAdManager* AdmobAdManager::instance = nullptr;
-
 void AdmobAdManager::Awake() {
-  if (!platform::ClaimProcessWide(instance, *this)) return;
+  if (!platform::ClaimProcessWide(instance(), *this)) return;
   platform::Adverts& network = platform::Engine::Current().adverts();
   const platform::AdvertSettings& settings = network.settings();
   isTestAd = settings.isTestAd;
@@ -20,16 +18,16 @@ void AdmobAdManager::Awake() {
 }
 
 void AdmobAdManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance() == this) instance() = nullptr;
 }
 
 void AdmobAdManager::HandleInitCompleteAction(platform::Adverts& network,
                                               platform::InitializationStatus) {
   // Touches no manager here: on the main thread the current one, if any, makes the requests.
   network.RunOnMainThread([] {
-    if (!instance) return;
-    instance->RequestBanner();
-    instance->RequestAndLoadInterstitialAd();
+    if (!instance()) return;
+    instance()->RequestBanner();
+    instance()->RequestAndLoadInterstitialAd();
   });
 }
 

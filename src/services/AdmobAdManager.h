@@ -8,11 +8,12 @@
 
 #include "platform/Adverts.h"
 #include "platform/Component.h"
+#include "platform/Engine.h"
 
 class AdmobAdManager : public platform::Component {
  public:
   std::string_view ClassName() const override { return "AdmobAdManager"; }
-  static AdmobAdManager* instance;
+  static AdmobAdManager*& instance() { return platform::ClassWide<State>().instance; }
 
   // When true the network's test units are used instead of the configured ones. These three
   // are copied from the network's settings when this manager becomes the instance.
@@ -40,4 +41,10 @@ class AdmobAdManager : public platform::Component {
   // a failed load counts as loading, since the next show request asks for a new one.
   std::string_view InterstitialState() const;
   bool bannerLoaded() const { return bannerView && bannerView->loaded(); }
+
+ private:
+  // The class-wide state above, one record per match world.
+  struct State {
+    AdmobAdManager* instance = nullptr;
+  };
 };

@@ -7,12 +7,10 @@
 #include "platform/Engine.h"
 #include "platform/ProcessWide.h"
 
-FirebaseAnalyticsHandler* FirebaseAnalyticsHandler::instance = nullptr;
-
-void FirebaseAnalyticsHandler::Awake() { platform::ClaimProcessWide(instance, *this); }
+void FirebaseAnalyticsHandler::Awake() { platform::ClaimProcessWide(instance(), *this); }
 
 void FirebaseAnalyticsHandler::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance() == this) instance() = nullptr;
 }
 
 void FirebaseAnalyticsHandler::LogEventWithParameter(std::string eventname, std::string param,

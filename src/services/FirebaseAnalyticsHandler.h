@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Engine.h"
 
 class FirebaseAnalyticsHandler : public platform::Component {
  public:
   std::string_view ClassName() const override { return "FirebaseAnalyticsHandler"; }
-  static FirebaseAnalyticsHandler* instance;
+  static FirebaseAnalyticsHandler*& instance() { return platform::ClassWide<State>().instance; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -21,4 +22,10 @@ class FirebaseAnalyticsHandler : public platform::Component {
   // with the colour count and the mode ("3_vsComputer"), then "Mode" ("vsComputer",
   // "LocalPlayer").
   void LogMatchEvent(const std::string& eventname, int colours, bool vsComputer);
+
+ private:
+  // The class-wide state above, one record per match world.
+  struct State {
+    FirebaseAnalyticsHandler* instance = nullptr;
+  };
 };

@@ -7,12 +7,10 @@
 #include "platform/Engine.h"
 #include "platform/ProcessWide.h"
 
-InAppReview* InAppReview::instance = nullptr;
-
-void InAppReview::Awake() { platform::ClaimProcessWide(instance, *this); }
+void InAppReview::Awake() { platform::ClaimProcessWide(instance(), *this); }
 
 void InAppReview::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance() == this) instance() = nullptr;
 }
 
 platform::Routine InAppReview::RequestInAppReview() {

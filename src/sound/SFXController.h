@@ -6,18 +6,27 @@
 
 #include "platform/Audio.h"
 #include "platform/Component.h"
+#include "platform/Engine.h"
 
 class SFXController : public platform::Component {
  public:
   std::string_view ClassName() const override { return "SFXController"; }
 
-  static const platform::AudioClip* diceClip;
-  static const platform::AudioClip* WalkingSound;
-  static const platform::AudioClip* ComeFromHomeSound;
-  static const platform::AudioClip* KillSound;
-  static const platform::AudioClip* victoryClip;
-  static platform::AudioSource* audioSource;
-  static platform::AudioSource* victorySource;
+  static const platform::AudioClip*& diceClip() { return platform::ClassWide<State>().diceClip; }
+  static const platform::AudioClip*& WalkingSound() {
+    return platform::ClassWide<State>().WalkingSound;
+  }
+  static const platform::AudioClip*& ComeFromHomeSound() {
+    return platform::ClassWide<State>().ComeFromHomeSound;
+  }
+  static const platform::AudioClip*& KillSound() { return platform::ClassWide<State>().KillSound; }
+  static const platform::AudioClip*& victoryClip() {
+    return platform::ClassWide<State>().victoryClip;
+  }
+  static platform::AudioSource*& audioSource() { return platform::ClassWide<State>().audioSource; }
+  static platform::AudioSource*& victorySource() {
+    return platform::ClassWide<State>().victorySource;
+  }
 
   void Start() override;
   void OnDestroy() override;
@@ -26,4 +35,16 @@ class SFXController : public platform::Component {
   static void PlaySound(std::string_view source);
   // Kept as the turn controller's hook on every change of turn; it has no effect.
   static void StopSound() {}
+
+ private:
+  // The class-wide state above, one record per match world.
+  struct State {
+    const platform::AudioClip* diceClip = nullptr;
+    const platform::AudioClip* WalkingSound = nullptr;
+    const platform::AudioClip* ComeFromHomeSound = nullptr;
+    const platform::AudioClip* KillSound = nullptr;
+    const platform::AudioClip* victoryClip = nullptr;
+    platform::AudioSource* audioSource = nullptr;
+    platform::AudioSource* victorySource = nullptr;
+  };
 };

@@ -6,27 +6,23 @@
 #include "platform/ProcessWide.h"
 #include "sound/SoundPreferences.h"
 
-UISoundController* UISoundController::instance = nullptr;
-const platform::AudioClip* UISoundController::buttonClip = nullptr;
-platform::AudioSource* UISoundController::audioSource = nullptr;
-
-void UISoundController::Awake() { platform::ClaimProcessWide(instance, *this); }
+void UISoundController::Awake() { platform::ClaimProcessWide(instance(), *this); }
 
 void UISoundController::Start() {
   auto players = gameObject().GetComponents<platform::AudioSource>();
-  audioSource = players.size() > 1 ? players[1] : nullptr;
-  buttonClip = platform::Engine::Current().audio().Load("click_v1");
+  audioSource() = players.size() > 1 ? players[1] : nullptr;
+  buttonClip() = platform::Engine::Current().audio().Load("click_v1");
 }
 
 void UISoundController::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
-  audioSource = nullptr;
-  buttonClip = nullptr;
+  if (instance() != this) return;
+  instance() = nullptr;
+  audioSource() = nullptr;
+  buttonClip() = nullptr;
 }
 
 void UISoundController::ButtonSound() {
   if (SoundPreferences::Is(platform::Engine::Current().prefs(), SoundPreferences::kSfx, "Off"))
     return;
-  if (audioSource) audioSource->PlayOneShot(buttonClip);
+  if (audioSource()) audioSource()->PlayOneShot(buttonClip());
 }

@@ -6,9 +6,6 @@
 #include "sound/AudioFadeController.h"
 #include "sound/SoundPreferences.h"
 
-const platform::AudioClip* VictorySoundController::victoryClip = nullptr;
-platform::AudioSource* VictorySoundController::audioSource = nullptr;
-
 void VictorySoundController::Start() {
   platform::Engine& engine = platform::Engine::Current();
   platform::GameObject* music = engine.scenes().Find("MusicGameObject");
@@ -16,10 +13,10 @@ void VictorySoundController::Start() {
       music ? music->GetComponent<platform::AudioSource>() : nullptr;
   if (musicPlayer) musicPlayer->Stop();
 
-  victoryClip = engine.audio().Load("victorySound");
-  audioSource = gameObject().GetComponent<platform::AudioSource>();
-  if (audioSource && SoundPreferences::Is(engine.prefs(), SoundPreferences::kSfx, "On"))
-    audioSource->PlayOneShot(victoryClip);
+  victoryClip() = engine.audio().Load("victorySound");
+  audioSource() = gameObject().GetComponent<platform::AudioSource>();
+  if (audioSource() && SoundPreferences::Is(engine.prefs(), SoundPreferences::kSfx, "On"))
+    audioSource()->PlayOneShot(victoryClip());
 
   if (musicPlayer)
     engine.scheduler().Start(gameObject(), AudioFadeController::FadeIn(musicPlayer, 1.0f));
@@ -27,9 +24,9 @@ void VictorySoundController::Start() {
 
 void VictorySoundController::OnDestroy() {
   // The jingle player dies with this object; a later StopAudio must not reach it.
-  if (audioSource == gameObject().GetComponent<platform::AudioSource>()) audioSource = nullptr;
+  if (audioSource() == gameObject().GetComponent<platform::AudioSource>()) audioSource() = nullptr;
 }
 
 void VictorySoundController::StopAudio() {
-  if (audioSource) audioSource->Stop();
+  if (audioSource()) audioSource()->Stop();
 }

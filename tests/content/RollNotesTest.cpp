@@ -14,7 +14,7 @@ class RollNotes : public rules_test::RulesFixture {
  protected:
   platform::GameObject& Note(const char* name) { return *engine.scenes().Find(name); }
   bool Shown(const char* name) {
-    if (std::string_view(name) == "LastRoll") return ::RollNotes::instance->LastRollShown();
+    if (std::string_view(name) == "LastRoll") return ::RollNotes::instance()->LastRollShown();
     return Note(name).activeInHierarchy();
   }
   int LastRollFace() { return Note("LastRoll").GetComponent<platform::Image>()->variant(); }

@@ -49,12 +49,12 @@ TEST_F(MatchRegistry, NewTeamsLeaveAListObtainedEarlierAsItWas) {
 }
 
 TEST_F(MatchRegistry, BackFlagIsClearedByEveryMatchStart) {
-  BackController::backPressed = true;
+  BackController::backPressed() = true;
   Open("2Player", false);
-  EXPECT_FALSE(BackController::backPressed);
-  BackController::backPressed = true;
+  EXPECT_FALSE(BackController::backPressed());
+  BackController::backPressed() = true;
   engine.scenes().LoadScene("GamePlay");
-  EXPECT_FALSE(BackController::backPressed);
+  EXPECT_FALSE(BackController::backPressed());
 }
 
 struct SeatingCase {

@@ -32,7 +32,7 @@ class GameSelectionScreen : public MatchFixture {
     GameSelection::SetAiColor(kMarkerColours);
     marker = GameSelection::aiColor();
     ASSERT_TRUE(engine.scenes().LoadScene("GameSelection"));
-    TransitionManager::instance->showTransition = false;
+    TransitionManager::instance()->showTransition = false;
     // Every arrival from here on, seen by an object that outlives the loads.
     GameObject& watcher = engine.scenes().Create("ArrivalWatcher");
     engine.scenes().KeepAcrossLoads(watcher);
@@ -72,7 +72,7 @@ class GameSelectionScreen : public MatchFixture {
     for (const std::string& clip : Sounds()) heard = heard || clip == "click_v1";
     return heard;
   }
-  platform::Animator& Overlay() { return *TransitionManager::instance->animator; }
+  platform::Animator& Overlay() { return *TransitionManager::instance()->animator; }
 
   List<std::string> marker;
   std::vector<std::string> arrivals;
@@ -127,7 +127,7 @@ TEST_P(GameTypeButton, WritesItsOptionsAndOpensTheMatchThroughTheOverlay) {
   EXPECT_EQ(engine.analytics().Take(), c.events);
 
   // Requested in the same frame; the match opens once the overlay has closed.
-  TransitionManager& manager = *TransitionManager::instance;
+  TransitionManager& manager = *TransitionManager::instance();
   EXPECT_EQ(manager.sceneName, "GamePlay");
   EXPECT_TRUE(manager.showTransition);
   EXPECT_EQ(Overlay().currentState(), "Closing");

@@ -245,7 +245,7 @@ TEST_P(QuickStart, WritesTheOptionsAndStartsOneMatch) {
   GameSelection::SetAiColor({"Red"});
   const List<std::string> before = GameSelection::aiColor();
   OpenHome();
-  TransitionManager& transition = *TransitionManager::instance;
+  TransitionManager& transition = *TransitionManager::instance();
   platform::Animator& overlay = *transition.animator;
 
   ASSERT_TRUE(Press(c.vsComputer ? "QuickVsComputerButton" : "QuickLocalButton"));
@@ -277,7 +277,7 @@ TEST_P(QuickStart, WritesTheOptionsAndStartsOneMatch) {
   EXPECT_THAT(loads, ElementsAre("GamePlay"));
   Wait(2);
   EXPECT_THAT(loads, ElementsAre("GamePlay"));
-  EXPECT_EQ(TransitionManager::instance, &transition);
+  EXPECT_EQ(TransitionManager::instance(), &transition);
   EXPECT_EQ(overlay.currentState(), "Open");
   EXPECT_FALSE(transition.transitionActive);
   if (starts)
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Home, PlayClicksAndOpensTheGameSelectionAtOnce) {
   OpenHome();
-  platform::Animator& overlay = *TransitionManager::instance->animator;
+  platform::Animator& overlay = *TransitionManager::instance()->animator;
   ASSERT_TRUE(Press("PlayButton"));
   EXPECT_EQ(Clicks(), 1);
   EXPECT_THAT(loads, ElementsAre("GameSelection"));

@@ -42,7 +42,7 @@ TEST_F(LeaveMatchTest, EveryWayOutAtAnyMomentLeavesNothingBehind) {
       Wait(1.0);
       const std::string& scene = engine.scenes().activeScene();
       EXPECT_NE(scene, std::string(way) == "VictoryController.ReplayGame" ? "" : "GamePlay");
-      EXPECT_FALSE(TransitionManager::instance->transitionActive);
+      EXPECT_FALSE(TransitionManager::instance()->transitionActive);
       EXPECT_EQ(engine.time().timeScale(), 1);
 
       // The next match starts from the start and plays to its end consistently.

@@ -122,8 +122,8 @@ TEST_F(MatchMenuTest, YesResumesAsksForAnInterstitialAndGoesHomeThroughTheOverla
   ASSERT_TRUE(Call("GameVariables.onYesClick"));
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_EQ(Log(), std::vector<std::string>{"Interstitial ad is not ready yet"});
-  EXPECT_EQ(TransitionManager::instance->sceneName, "HomeScreen");
-  EXPECT_TRUE(TransitionManager::instance->transitionActive);
+  EXPECT_EQ(TransitionManager::instance()->sceneName, "HomeScreen");
+  EXPECT_TRUE(TransitionManager::instance()->transitionActive);
 }
 
 TEST_F(MatchMenuTest, SettingsPanelLeavesTheMatchRunningAndTogglesClickBeforeTheyWrite) {

@@ -32,7 +32,7 @@ class Transitions : public MatchFixture {
         content::AddTransitionOverlay(s, {16, 25});
       });
   }
-  void SetUp() override { ASSERT_EQ(TransitionManager::instance, nullptr); }
+  void SetUp() override { ASSERT_EQ(TransitionManager::instance(), nullptr); }
 
   // Loads `scene` at once and starts counting loads and fired triggers afresh.
   TransitionManager& Begin(const std::string& scene) {
@@ -40,9 +40,9 @@ class Transitions : public MatchFixture {
     loads.clear();
     Overlay().TakeFiredTriggers();
     start = engine.time().time();
-    return *TransitionManager::instance;
+    return *TransitionManager::instance();
   }
-  platform::Animator& Overlay() { return *TransitionManager::instance->animator; }
+  platform::Animator& Overlay() { return *TransitionManager::instance()->animator; }
   size_t Overlays() {
     size_t n = 0;
     for (const platform::GameObject* o : engine.scenes().AllObjects())
@@ -93,7 +93,7 @@ TEST_F(Transitions, FirstManagerIsKeptAndLaterCopiesRemoveThemselves) {
     else
       engine.scenes().LoadScene(next);
     Wait(1);
-    EXPECT_EQ(TransitionManager::instance, &first) << next;
+    EXPECT_EQ(TransitionManager::instance(), &first) << next;
     EXPECT_EQ(Overlays(), 1u) << next;
     EXPECT_EQ(first.sceneName, "Third") << next;
     EXPECT_TRUE(first.showTransition) << next;
@@ -109,7 +109,7 @@ TEST_F(Transitions, MatchReloadedThroughTheOverlayStartsAfresh) {
   Settle();
   ASSERT_EQ(Step("Blue", 0), 1);
 
-  TransitionManager::instance->LoadNextScene("GamePlay");
+  TransitionManager::instance()->LoadNextScene("GamePlay");
   Wait(1);
   EXPECT_EQ(Overlay().currentState(), "Open");
   EXPECT_EQ(Step("Blue", 0), 0);

@@ -108,8 +108,8 @@ TEST_F(VictoryScreenTest, ButtonsAskForAnInterstitialAndLeaveThroughTheOverlay) 
   ShowVictory({"Blue", "Green"}, {"Blue"}, "Blue");
   engine.log().Take();
   ASSERT_TRUE(engine.handlers().CallInScene(engine.scenes(), "VictoryController.ReplayGame"));
-  EXPECT_EQ(TransitionManager::instance->sceneName, "GamePlay");
-  EXPECT_TRUE(TransitionManager::instance->transitionActive);
+  EXPECT_EQ(TransitionManager::instance()->sceneName, "GamePlay");
+  EXPECT_TRUE(TransitionManager::instance()->transitionActive);
   // The network finishes initialising 1 s after the first scene: nothing is ready yet.
   EXPECT_EQ(engine.log().Take(), std::vector<std::string>{"Interstitial ad is not ready yet"});
   Wait(1.0);
@@ -120,7 +120,7 @@ TEST_F(VictoryScreenTest, ButtonsAskForAnInterstitialAndLeaveThroughTheOverlay) 
 
   ShowVictory({"Blue", "Green"}, {"Blue"}, "Blue");
   ASSERT_TRUE(engine.handlers().CallInScene(engine.scenes(), "VictoryController.ReturnHome"));
-  EXPECT_EQ(TransitionManager::instance->sceneName, "HomeScreen");
+  EXPECT_EQ(TransitionManager::instance()->sceneName, "HomeScreen");
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(SdlSceneTest, TransitionOverlayCoversTheWholeScreenOnlyWhenClosed) {
   const Rgba8 overlay{26, 31, 51, 255};
   for (const auto& [state, covered] : {std::pair{"Closed", true}, std::pair{"Open", false}}) {
     SCOPED_TRACE(state);
-    TransitionManager::instance->animator->Play(state);
+    TransitionManager::instance()->animator->Play(state);
     target->BeginFrame();
     platform::render::SceneRenderer().Draw(engine, target->canvas());
     // A corner of the background and the middle of the board.
@@ -110,15 +110,15 @@ TEST_F(SdlSceneTest, InterstitialCoversEverythingAndTheBannerLiesAlongTheBottom)
   app::FitScreen(engine, kWidth, kHeight);
   app::OpenMatch(engine, {"Quick4", "", 1});
   ASSERT_TRUE(platform::RunUntil(
-      engine, [] { return AdmobAdManager::instance->InterstitialState() == "ready"; }, 10));
+      engine, [] { return AdmobAdManager::instance()->InterstitialState() == "ready"; }, 10));
   std::string error;
   auto target = platform::sdl::OffscreenTarget::Create(kWidth, kHeight, &error);
   ASSERT_TRUE(target) << error;
   target->canvas().SetStyle(app::MatchArtStyle());
   const platform::render::SceneRenderer renderer = app::GameRenderer();
 
-  TransitionManager::instance->animator->Play("Closed");
-  AdmobAdManager::instance->ShowInterstitialAd();
+  TransitionManager::instance()->animator->Play("Closed");
+  AdmobAdManager::instance()->ShowInterstitialAd();
   target->BeginFrame();
   renderer.Draw(engine, target->canvas());
   const Rgba8 overlay{26, 31, 51, 255};
@@ -131,7 +131,7 @@ TEST_F(SdlSceneTest, InterstitialCoversEverythingAndTheBannerLiesAlongTheBottom)
   EXPECT_GT(Distance(card, disc), 300) << disc;
 
   ASSERT_TRUE(engine.adverts().CloseShown());
-  TransitionManager::instance->animator->Play("Open");
+  TransitionManager::instance()->animator->Play("Open");
   target->BeginFrame();
   renderer.Draw(engine, target->canvas());
   const platform::render::Camera camera =
@@ -147,7 +147,7 @@ TEST_F(SdlSceneTest, OfTwoShownPanelsTheLaterOneIsDrawnWholeOverTheOther) {
   constexpr int kWidth = 540, kHeight = 960;
   app::FitScreen(engine, kWidth, kHeight);
   app::OpenScene(engine, "HomeScreen", "", 1);
-  TransitionManager::instance->animator->Play("Open");
+  TransitionManager::instance()->animator->Play("Open");
   std::string error;
   auto target = platform::sdl::OffscreenTarget::Create(kWidth, kHeight, &error);
   ASSERT_TRUE(target) << error;

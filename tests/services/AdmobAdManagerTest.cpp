@@ -24,7 +24,7 @@ class AdmobAdManagerTest : public EngineTest {
   }
   // Runs frames up to the next pending completion.
   void Jump() { ASSERT_TRUE(engine.JumpToNextDeadline()); }
-  AdmobAdManager& manager() { return *AdmobAdManager::instance; }
+  AdmobAdManager& manager() { return *AdmobAdManager::instance(); }
   std::string State() { return std::string(manager().InterstitialState()); }
 };
 
@@ -101,14 +101,14 @@ TEST_F(AdmobAdManagerTest, TestSettingPicksTheNetworksTestUnits) {
 
 TEST_F(AdmobAdManagerTest, CopyBroughtByALaterSceneDestroysItselfAndRequestsNothing) {
   LoadAdScene("First");
-  AdmobAdManager* first = AdmobAdManager::instance;
+  AdmobAdManager* first = AdmobAdManager::instance();
   Jump();
   Jump();
   ASSERT_EQ(State(), "ready");
   const platform::InterstitialAd* preloaded = first->interstitialAd.get();
 
   LoadAdScene("Second");
-  EXPECT_EQ(AdmobAdManager::instance, first);
+  EXPECT_EQ(AdmobAdManager::instance(), first);
   EXPECT_EQ(scenes().FindAllWithTag("Service").size(), 1u);
   EXPECT_EQ(first->interstitialAd.get(), preloaded) << "the preloaded advert was replaced";
   EXPECT_EQ(State(), "ready");

@@ -69,10 +69,10 @@ TEST_F(ReviewAndAnalyticsTest, TwoPressesRunTwoRoutinesAndAGoneScreenEndsItsOwn)
 }
 
 TEST_F(ReviewAndAnalyticsTest, LoggerHandsEveryEventToTheSinkInOrder) {
-  FirebaseAnalyticsHandler::instance->LogEventWithParameter("GameStarted", "TotalPlayers",
-                                                            "3_vsComputer");
-  FirebaseAnalyticsHandler::instance->LogEventWithParameter("GameStarted", "Mode", "vsComputer");
-  FirebaseAnalyticsHandler::instance->LogEventWithoutParameter("Opened");
+  FirebaseAnalyticsHandler::instance()->LogEventWithParameter("GameStarted", "TotalPlayers",
+                                                              "3_vsComputer");
+  FirebaseAnalyticsHandler::instance()->LogEventWithParameter("GameStarted", "Mode", "vsComputer");
+  FirebaseAnalyticsHandler::instance()->LogEventWithoutParameter("Opened");
   const std::vector<platform::AnalyticsEvent> expected = {
       {"GameStarted", "TotalPlayers", "3_vsComputer"},
       {"GameStarted", "Mode", "vsComputer"},
@@ -83,14 +83,14 @@ TEST_F(ReviewAndAnalyticsTest, LoggerHandsEveryEventToTheSinkInOrder) {
 }
 
 TEST_F(ReviewAndAnalyticsTest, ServiceObjectsOfALaterSceneDestroyThemselves) {
-  InAppReview* review = InAppReview::instance;
-  FirebaseAnalyticsHandler* analytics = FirebaseAnalyticsHandler::instance;
+  InAppReview* review = InAppReview::instance();
+  FirebaseAnalyticsHandler* analytics = FirebaseAnalyticsHandler::instance();
   ASSERT_NE(review, nullptr);
   ASSERT_NE(analytics, nullptr);
   LoadNew("Again", content::AddServiceObjects);
   Frame();
-  EXPECT_EQ(InAppReview::instance, review);
-  EXPECT_EQ(FirebaseAnalyticsHandler::instance, analytics);
+  EXPECT_EQ(InAppReview::instance(), review);
+  EXPECT_EQ(FirebaseAnalyticsHandler::instance(), analytics);
   EXPECT_EQ(scenes().Find("InAppReview"), &review->gameObject());
   // Each kept object is the only one left under its name.
   for (const char* name : {"InAppReview", "AnalyticsHandler"}) {
@@ -100,8 +100,8 @@ TEST_F(ReviewAndAnalyticsTest, ServiceObjectsOfALaterSceneDestroyThemselves) {
     scenes().Destroy(*kept);
     EXPECT_EQ(scenes().Find(name), nullptr);
   }
-  EXPECT_EQ(InAppReview::instance, nullptr);
-  EXPECT_EQ(FirebaseAnalyticsHandler::instance, nullptr);
+  EXPECT_EQ(InAppReview::instance(), nullptr);
+  EXPECT_EQ(FirebaseAnalyticsHandler::instance(), nullptr);
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Sfx, ClickGate,
 
 TEST_F(Click, FastTapsOverlapOnTheSecondPlayer) {
   OpenMatch();
-  const platform::GameObject& object = UISoundController::instance->gameObject();
-  ASSERT_EQ(UISoundController::audioSource, object.GetComponents<platform::AudioSource>().at(1));
+  const platform::GameObject& object = UISoundController::instance()->gameObject();
+  ASSERT_EQ(UISoundController::audioSource(), object.GetComponents<platform::AudioSource>().at(1));
   engine.prefs().Set("SfxPref", "On");
   const size_t before = engine.audio().recorder().events().size();
   UISoundController::ButtonSound();
@@ -78,17 +78,17 @@ TEST_F(Click, FastTapsOverlapOnTheSecondPlayer) {
 
 TEST_F(Click, OneProcessWideObjectAcrossSceneLoads) {
   OpenMatch();
-  UISoundController* first = UISoundController::instance;
+  UISoundController* first = UISoundController::instance();
   ASSERT_NE(first, nullptr);
-  platform::AudioSource* player = UISoundController::audioSource;
+  platform::AudioSource* player = UISoundController::audioSource();
   const platform::ObjectRef object = first->gameObject().ref();
   EXPECT_TRUE(first->gameObject().keptAcrossLoads());
 
   for (int load = 0; load < 2; ++load) {
     ASSERT_TRUE(engine.scenes().LoadScene("GamePlay"));
     Wait(platform::kFrameSeconds);
-    EXPECT_EQ(UISoundController::instance, first);
-    EXPECT_EQ(UISoundController::audioSource, player);
+    EXPECT_EQ(UISoundController::instance(), first);
+    EXPECT_EQ(UISoundController::audioSource(), player);
     EXPECT_TRUE(engine.scenes().Alive(object));
     int copies = 0;
     for (platform::GameObject* o : engine.scenes().AllObjects())
@@ -101,7 +101,7 @@ TEST_F(Click, OneProcessWideObjectAcrossSceneLoads) {
 }
 
 TEST_F(Click, IsSilentWithNoInstance) {
-  ASSERT_EQ(UISoundController::instance, nullptr);
+  ASSERT_EQ(UISoundController::instance(), nullptr);
   UISoundController::ButtonSound();
   EXPECT_THAT(Sounds(), IsEmpty());
 }
