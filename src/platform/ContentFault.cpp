@@ -13,10 +13,18 @@ bool stopOnContentFaults = false;
 bool stopOnContentFaults = true;
 #endif
 
+namespace {
+
+// The faults a match world has logged.
+struct ReportedFaults {
+  std::set<std::string> messages;
+};
+
+}  // namespace
+
 void ReportContentFault(const std::string& message) {
   if (stopOnContentFaults) throw ContentError("content fault: " + message);
-  static std::set<std::string> reported;
-  if (reported.insert(message).second && Engine::HasCurrent())
+  if (Engine::HasCurrent() && ClassWide<ReportedFaults>().messages.insert(message).second)
     Engine::Current().log().Write("content fault: " + message);
 }
 

@@ -12,19 +12,28 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/Engine.h"
 #include "platform/WriteAll.h"
 
 namespace platform {
 
 namespace {
 
-DataStore* store = nullptr;
+// The store installed for the current engine's files, if any.
+struct InstalledStore {
+  DataStore* store = nullptr;
+};
+
+DataStore* CurrentStore() {
+  return Engine::HasCurrent() ? ClassWide<InstalledStore>().store : nullptr;
+}
 
 }  // namespace
 
-void DataFile::UseStore(DataStore* s) { store = s; }
+void DataFile::UseStore(DataStore* s) { ClassWide<InstalledStore>().store = s; }
 
 FolderLock::FolderLock(const std::string& folder) {
+  DataStore* const store = CurrentStore();
   if (store) return;
   fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ >= 0)
@@ -43,6 +52,7 @@ std::string DataFile::FolderOf(const std::string& path) {
 }
 
 bool DataFile::MakeDirectories(const std::string& dir) {
+  DataStore* const store = CurrentStore();
   if (dir.empty()) return false;
   // A store has no folders: every path is a name of its own.
   if (store) return true;
@@ -58,6 +68,7 @@ bool DataFile::MakeDirectories(const std::string& dir) {
 }
 
 ReadStatus DataFile::Read(const std::string& path, std::string& text, std::string& why) {
+  DataStore* const store = CurrentStore();
   if (store) {
     std::optional<std::string> value = store->Get(path);
     if (!value) return ReadStatus::kMissing;
@@ -103,6 +114,7 @@ std::string DataFile::CorruptCopyName(const std::string& path, int age) {
 }
 
 bool DataFile::KeepCorruptCopy(const std::string& path, std::string& why) {
+  DataStore* const store = CurrentStore();
   if (store) {
     // The same rotation, each move a copy of the whole value and a removal.
     int taken = 0;
@@ -142,6 +154,7 @@ bool DataFile::KeepCorruptCopy(const std::string& path, std::string& why) {
 
 bool DataFile::WriteAtomically(const std::string& directory, const std::string& path,
                                std::string_view text, std::string& why) {
+  DataStore* const store = CurrentStore();
   if (!store && !MakeDirectories(directory)) {
     why = std::strerror(errno);
     return false;
@@ -150,6 +163,7 @@ bool DataFile::WriteAtomically(const std::string& directory, const std::string& 
 }
 
 bool DataFile::ReplaceAtomically(const std::string& path, std::string_view text, std::string& why) {
+  DataStore* const store = CurrentStore();
   if (store) return store->Put(path, text, why);
   // A new file of a name no other save uses, created without following any link there;
   // the rename is the only step that publishes it, so a reader finds a whole old or a whole
@@ -172,6 +186,7 @@ bool DataFile::ReplaceAtomically(const std::string& path, std::string_view text,
 }
 
 void DataFile::Remove(const std::string& path) {
+  DataStore* const store = CurrentStore();
   if (store)
     store->Remove(path);
   else

@@ -47,8 +47,8 @@ class DataFile {
   // How many corrupt copies are kept: NAME.corrupt, the newest, then .corrupt.1 and on.
   static constexpr int kCorruptCopies = 5;
 
-  // Keeps every file of the steps below in `store` instead of the file system (nullptr: the
-  // file system again). The store must outlive its use.
+  // Keeps every file of the current engine's steps below in `store` instead of the file
+  // system (nullptr: the file system again). The store must outlive its use.
   static void UseStore(DataStore* store);
 
   // Creates the directory and its parents; true when it exists afterwards.

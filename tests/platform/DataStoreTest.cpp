@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/DataFile.h"
+#include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "platform/SaveSlot.h"
 
@@ -40,8 +41,10 @@ class DataStoreTest : public ::testing::Test {
   const std::string dir = "/nonexistent-ludo-store-test/ludo";
   MapStore store;
   std::vector<std::string> log;
+  // The store is installed for this engine's files.
+  platform::Engine engine;
+  platform::EngineScope scope{engine};
   void SetUp() override { DataFile::UseStore(&store); }
-  void TearDown() override { DataFile::UseStore(nullptr); }
   platform::Preferences Open() {
     return platform::Preferences::Open(dir,
                                        [this](const std::string& line) { log.push_back(line); });
