@@ -1,13 +1,15 @@
 // The seven game types.
 #include "match/GameType.h"
 
-const std::vector<GameType>& GameType::All() {
+namespace {
+
+std::vector<GameType> MakeTable() {
   using Seats = std::vector<std::vector<std::string>>;
   const Seats all = {{"Blue", "Red", "Green", "Yellow"}};
   const Seats three = {{"Blue", "Red", "Green"}};
   // The classic game keeps the default order; its result shows only the winner, and it
   // reports as a two-colour game.
-  static const std::vector<GameType> types = {
+  return {
       {"2Player", true, {}, {{"Blue", "Yellow", "Green", "Red"}}, 4, 2, true},
       {"Quick2", false, {}, {{"Blue", "Green"}, {"Yellow", "Red"}}, 2, 2, false},
       {"Quick3", false, {}, three, 3, 3, false},
@@ -16,6 +18,12 @@ const std::vector<GameType>& GameType::All() {
       {"QuickAI3p", true, {"Green", "Red"}, three, 3, 3, false, true},
       {"QuickAI", true, {"Yellow", "Green", "Red"}, all, 4, 4, false},
   };
+}
+
+}  // namespace
+
+const std::vector<GameType>& GameType::All() {
+  static const std::vector<GameType> types = MakeTable();
   return types;
 }
 
