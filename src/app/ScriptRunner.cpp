@@ -151,27 +151,30 @@ ScriptRunner::~ScriptRunner() {
 }
 
 int ScriptRunner::Run(ScriptReader& script) {
-  platform::EngineScope scope(*engine_);
   std::string line;
   int number = 0;
-  while (script.Next(line)) {
-    ++number;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    if (words.empty()) continue;
-    try {
-      Execute(words);
-      // The game quit (the home screen's exit pop-up): the rest of the script is not run.
-      if (engine_->system().quitRequested()) return 0;
-    } catch (const ScriptError& e) {
-      out_.flush();
-      err_ << "line " << number << ": " << ShortenQuotedInputs(e.message, words) << "\n";
-      return e.status;
-    }
-  }
+  while (script.Next(line))
+    if (const std::optional<int> status = RunLine(line, ++number)) return *status;
   return 0;
+}
+
+std::optional<int> ScriptRunner::RunLine(std::string line, int number) {
+  platform::EngineScope scope(*engine_);
+  if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  if (words.empty()) return std::nullopt;
+  try {
+    Execute(words);
+    // The game quit (the home screen's exit pop-up): the rest of the script is not run.
+    if (engine_->system().quitRequested()) return 0;
+  } catch (const ScriptError& e) {
+    out_.flush();
+    err_ << "line " << number << ": " << ShortenQuotedInputs(e.message, words) << "\n";
+    return e.status;
+  }
+  return std::nullopt;
 }
 
 void ScriptRunner::RequireMatch(const std::string& what) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class ScriptRunner {
   // Runs every line; returns 0 when the script completes or stops being readable (the
   // reader tells which), 2 for a bad line, 3 when `settle` does not settle.
   int Run(ScriptReader& script);
+  // Runs one line (numbered `number` in messages): nothing while the run goes on, else the
+  // status it ends with. Runners of different engines may take turns line by line.
+  std::optional<int> RunLine(std::string line, int number);
   // The game the script drives, for drawing what it shows (the screenshot command).
   platform::Engine& engine() { return *engine_; }
 
