@@ -1,15 +1,11 @@
 // Headless matches for simulation, soak runs and benchmarks.
 #include "app/Simulator.h"
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <atomic>
 #include <cmath>
-#include <csignal>
-#include <cstring>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "app/AutoPlayer.h"
@@ -181,70 +177,14 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
 
 namespace {
 
-nlohmann::json ToJson(const SimTotals& t) {
-  nlohmann::json j;
-  j["games"] = t.games;
-  j["rolls"] = t.rolls;
-  j["captures"] = t.captures;
-  j["sixes"] = t.sixes;
-  j["moves"] = t.moves;
-  j["noMoveRolls"] = t.noMoveRolls;
-  j["maxRollsInAMatch"] = t.maxRollsInAMatch;
-  j["gameMicroseconds"] = t.gameMicroseconds;
-  j["places"] = t.places;
-  j["winningTeam"] = t.winningTeam;
-  j["positionHash"] = t.positionHash;
-  return j;
-}
-
-SimTotals FromJson(const nlohmann::json& j) {
-  SimTotals t;
-  t.games = j["games"];
-  t.rolls = j["rolls"];
-  t.captures = j["captures"];
-  t.sixes = j["sixes"];
-  t.moves = j["moves"];
-  t.noMoveRolls = j["noMoveRolls"];
-  t.maxRollsInAMatch = j["maxRollsInAMatch"];
-  t.gameMicroseconds = j["gameMicroseconds"];
-  t.places = j["places"].get<std::map<std::string, std::array<uint64_t, 4>>>();
-  t.winningTeam = j["winningTeam"].get<std::map<std::string, uint64_t>>();
-  t.positionHash = j["positionHash"];
-  return t;
-}
-
+// Plays matches job, job + jobs, ... of the run, until `stop` is set.
 SimTotals RunRange(const std::string& type, uint64_t games, uint64_t seed, unsigned job,
-                   unsigned jobs, bool check) {
+                   unsigned jobs, bool check, const std::atomic<bool>* stop = nullptr) {
   Simulator sim(type, check);
   SimTotals totals;
   totals.positionHash = 0;
-  for (uint64_t i = job; i < games; i += jobs) sim.PlayMatch(seed, i, totals);
+  for (uint64_t i = job; i < games && !(stop && *stop); i += jobs) sim.PlayMatch(seed, i, totals);
   return totals;
-}
-
-// What a worker sends back: "ok " and the totals of its share of the matches as JSON, or
-// "failed " and why.
-std::string WorkerReport(const std::string& type, uint64_t games, uint64_t seed, unsigned job,
-                         unsigned jobs, bool check) {
-  try {
-    return "ok " + ToJson(RunRange(type, games, seed, job, jobs, check)).dump();
-  } catch (const SimFailure& f) {
-    return "failed " + f.message;
-  } catch (const std::exception& e) {
-    return std::string("failed ") + e.what();
-  }
-}
-
-// The totals in a worker's report, or a SimFailure that says why there are none.
-SimTotals ReadReport(const WorkerPool::Report& report) {
-  const std::string& data = report.data;
-  if (data.rfind("failed ", 0) == 0) throw SimFailure{data.substr(7)};
-  if (WIFSIGNALED(report.status))
-    throw SimFailure{"a worker was ended by signal " + std::to_string(WTERMSIG(report.status)) +
-                     " (" + strsignal(WTERMSIG(report.status)) + ") before it sent its totals"};
-  if (!WIFEXITED(report.status) || WEXITSTATUS(report.status) != 0 || data.rfind("ok ", 0) != 0)
-    throw SimFailure{"a worker stopped without sending its totals"};
-  return FromJson(nlohmann::json::parse(data.substr(3)));
 }
 
 }  // namespace
@@ -259,24 +199,20 @@ SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, 
   if (jobs == 1) return RunRange(type, games, seed, 0, 1, check);
   PrepareSimulation();
 
-  WorkerPool pool;
+  // Each job plays in a match world of its own; the totals are added in job order.
+  std::vector<SimTotals> parts(jobs);
+  std::optional<std::string> failure;
   try {
-    for (unsigned j = 0; j < jobs; ++j)
-      pool.Start([&, j] { return WorkerReport(type, games, seed, j, jobs, check); });
+    failure = WorkerPool().Run(jobs, [&](unsigned job, const std::atomic<bool>& stop) {
+      parts[job] = RunRange(type, games, seed, job, jobs, check, &stop);
+    });
   } catch (const WorkerStartFailure& f) {
     throw SimFailure{f.message};
   }
-  // Reports are read as the workers end, so the first failure ends the run at once (the pool
-  // ends the workers still playing); the totals are added in worker order.
-  std::vector<SimTotals> reports(pool.size());
-  for (size_t n = 0; n < pool.size(); ++n) {
-    auto [i, report] = pool.FinishNext();
-    if (i >= reports.size()) throw SimFailure{"cannot watch the workers"};
-    reports[i] = ReadReport(report);
-  }
+  if (failure) throw SimFailure{*failure};
   SimTotals totals;
   totals.positionHash = 0;
-  for (const SimTotals& r : reports) totals.Add(r);
+  for (const SimTotals& part : parts) totals.Add(part);
   return totals;
 }
 

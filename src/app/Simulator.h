@@ -59,7 +59,7 @@ class Simulator {
 // that timings leave it out and forked workers inherit it.
 void PrepareSimulation();
 
-// Plays `games` matches of one type spread over `jobs` worker processes; the totals do not
+// Plays `games` matches of one type spread over `jobs` worker threads; the totals do not
 // depend on the number of jobs.
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
                         bool check);

@@ -1,15 +1,13 @@
-// The worker processes of one simulation run, each sending one report back through a pipe.
-// A worker ends when the process that started it ends, however that ends; and however the
-// run ends (every report read, a worker that could not be started, an exception), the pool
-// kills the workers still running and reaps every one.
+// The worker threads of one simulation run. Each plays its share of the run's matches; the
+// first worker to fail stops the others after the match each is playing, and the run ends
+// with that failure. However the run ends, every worker has been joined.
 #pragma once
 
-#include <sys/types.h>
-#include <unistd.h>
-
+#include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
-#include <utility>
+#include <thread>
 #include <vector>
 
 namespace app {
@@ -21,34 +19,26 @@ struct WorkerStartFailure {
 
 class WorkerPool {
  public:
-  struct Report {
-    std::string data;
-    int status = 0;  // as waitpid gives it
-  };
+  // A worker's work: job number `job`, which looks at `stop` between its matches and returns
+  // as soon as it is set. It throws to fail.
+  using Work = std::function<void(unsigned job, const std::atomic<bool>& stop)>;
 
   WorkerPool() = default;
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
+  // Stops and joins the workers still running.
   ~WorkerPool();
 
-  // Starts a worker that sends back what `work` returns; `work` must not throw. Throws
-  // WorkerStartFailure when the worker cannot be started.
-  void Start(const std::function<std::string()>& work);
-  size_t size() const { return workers_.size(); }
-  // Reads from every running worker at once until one of them has ended, and gives that
-  // worker's index and everything it sent: a worker that dies is seen when it dies, whatever
-  // the others are doing. At most size() calls, one per worker.
-  std::pair<size_t, Report> FinishNext();
+  // Starts `jobs` workers doing `work` and waits for all of them. The message of the first
+  // one that threw, or none. Throws WorkerStartFailure when a worker cannot be started
+  // (after stopping and joining the ones that were).
+  std::optional<std::string> Run(unsigned jobs, const Work& work);
 
  private:
-  struct Worker {
-    pid_t pid;
-    int fd;
-    std::string data;  // what it has sent so far
-  };
+  void JoinAll();
 
-  const pid_t parent_ = ::getpid();
-  std::vector<Worker> workers_;
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace app

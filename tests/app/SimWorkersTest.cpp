@@ -1,27 +1,26 @@
-// The simulator's worker processes: the totals do not depend on how many there are, and
-// they end with the run that started them, however the run ends.
+// The simulator's worker threads: the totals do not depend on how many there are, the run is
+// one process however many play, a failing worker stops the others at once, and however the
+// run ends every worker has been joined.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/Simulator.h"
+#include "app/WorkerPool.h"
 #include "support/LudoProcess.h"
 
 namespace app_test {
@@ -54,17 +53,6 @@ std::vector<pid_t> ChildrenOf(pid_t parent) {
   return children;
 }
 
-// Reaps this process's children until it has none; false if some are left at `deadline`.
-bool ReapAllBy(Clock::time_point deadline) {
-  for (;;) {
-    const pid_t pid = ::waitpid(-1, nullptr, WNOHANG);
-    if (pid < 0 && errno == ECHILD) return true;
-    if (pid > 0) continue;
-    if (Clock::now() > deadline) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-}
-
 TEST(SimWorkersTest, TotalsDoNotDependOnTheNumberOfWorkers) {
   for (const std::string type : {"QuickAI", "2Player"}) {
     nlohmann::json totals[2];
@@ -82,76 +70,77 @@ TEST(SimWorkersTest, TotalsDoNotDependOnTheNumberOfWorkers) {
   }
 }
 
-TEST(SimWorkersTest, WorkersEndWhenTheRunIsKilled) {
-  // Workers left behind by a dead run become this process's children, to be counted here.
-  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+// The threads of a process, from /proc.
+size_t ThreadsOf(pid_t pid) {
+  size_t n = 0;
+  for ([[maybe_unused]] const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task"))
+    ++n;
+  return n;
+}
+
+TEST(SimWorkersTest, TheRunIsOneProcessThatEndsWithTheSignalThatKillsIt) {
   for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
     SCOPED_TRACE(strsignal(signal));
     const pid_t run = test_support::StartLudo(kEndlessSim);
-    std::vector<pid_t> workers;
-    for (const auto give_up = Clock::now() + 60s; workers.size() < 4 && Clock::now() < give_up;) {
+    // Its four workers are threads of its own: it starts no processes.
+    for (const auto give_up = Clock::now() + 60s; ThreadsOf(run) < 5 && Clock::now() < give_up;)
       std::this_thread::sleep_for(20ms);
-      workers = ChildrenOf(run);
-    }
-    EXPECT_EQ(workers.size(), 4u);
+    EXPECT_GE(ThreadsOf(run), 5u);
+    EXPECT_THAT(ChildrenOf(run), ::testing::IsEmpty());
     ASSERT_EQ(::kill(run, signal), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(run, &status, 0), run);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
-    // They end at once; the time allowed only keeps a busy machine from failing the test.
-    const bool allEnded = ReapAllBy(Clock::now() + 10s);
-    EXPECT_TRUE(allEnded) << "workers still running after their run was killed";
-    if (!allEnded) {
-      for (const pid_t w : workers) ::kill(w, SIGKILL);
-      ReapAllBy(Clock::now() + 10s);
-    }
   }
-  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
-// Whichever worker dies, the run says so as soon as it does and ends the others, even when
-// they would play on for hours; here the last one started is killed.
-TEST(SimWorkersTest, AKilledWorkerEndsTheRunAtOnce) {
-  auto run = std::async(std::launch::async, [] { return test_support::RunLudo(kEndlessSim); });
-  std::vector<pid_t> workers;
-  for (const auto give_up = Clock::now() + 60s; workers.size() < 4 && Clock::now() < give_up;) {
-    std::this_thread::sleep_for(20ms);
-    for (const pid_t ludo : ChildrenOf(::getpid())) workers = ChildrenOf(ludo);
-  }
-  ASSERT_EQ(workers.size(), 4u);
-  ASSERT_EQ(::kill(*std::max_element(workers.begin(), workers.end()), SIGKILL), 0);
-  // Without the run ending, the endless one would hold the test to its time limit.
-  const auto result = run.get();
-  EXPECT_EQ(result.status, 1);
-  EXPECT_THAT(result.err, ::testing::HasSubstr("a worker was ended by signal 9"));
+// Whichever worker fails, the others stop after the match each is playing and the run ends
+// with its message; without that this test would wait for ever.
+TEST(SimWorkersTest, AFailingWorkerStopsTheOthersAtOnce) {
+  std::atomic<int> stopped{0};
+  const std::optional<std::string> failure =
+      app::WorkerPool().Run(4, [&](unsigned job, const std::atomic<bool>& stop) {
+        if (job == 3) throw app::SimFailure{"seed 9 type Quick4: the board is wrong"};
+        while (!stop) std::this_thread::sleep_for(1ms);
+        ++stopped;
+      });
+  EXPECT_EQ(failure, "seed 9 type Quick4: the board is wrong");
+  EXPECT_EQ(stopped, 3);
+  EXPECT_EQ(app::WorkerPool().Run(2, [](unsigned, const std::atomic<bool>&) {}), std::nullopt);
 }
 
-TEST(SimWorkersTest, AWorkerThatCannotStartEndsTheOnesStarted) {
-  // A limit that leaves four descriptors free: three workers start, the fourth cannot.
-  std::set<int> open;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
-    open.insert(std::stoi(entry.path().filename()));
-  int limit = 0;
-  for (int free = 0; free < 4; ++limit)
-    if (!open.count(limit)) ++free;
+// A worker that cannot start (here: no address space left for its stack) ends the run with
+// that message once the workers started have been stopped and joined.
+TEST(SimWorkersTest, AWorkerThatCannotStartStopsTheOnesStarted) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory takes the address space this test limits";
+#endif
+  const size_t before = ThreadsOf(::getpid());
   rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &saved), 0);
+  std::ifstream status("/proc/self/status");
+  uint64_t used = 0;
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmSize:", 0) == 0) used = std::stoull(line.substr(7)) * 1024;
   rlimit tight = saved;
-  tight.rlim_cur = static_cast<rlim_t>(limit);
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-  std::string failure;
+  tight.rlim_cur = used + (64 << 20);  // room for a few stacks of 8 MB, not for a hundred
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
+  std::atomic<int> started{0};
+  std::string message;
   try {
-    // Workers that were left would show here as running or as not yet reaped.
-    app::RunSimulation("QuickAI", 1000, 1, 8, false);
-  } catch (const app::SimFailure& f) {
-    failure = f.message;
+    app::WorkerPool().Run(100, [&](unsigned, const std::atomic<bool>& stop) {
+      ++started;
+      while (!stop) std::this_thread::sleep_for(1ms);
+    });
+  } catch (const app::WorkerStartFailure& f) {
+    message = f.message;
   }
-  ::setrlimit(RLIMIT_NOFILE, &saved);
-  EXPECT_THAT(failure, ::testing::HasSubstr("cannot start a worker: Too many open files"));
-  // Every worker started has been ended and reaped before the failure was reported.
-  errno = 0;
-  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
-  EXPECT_EQ(errno, ECHILD);
+  ::setrlimit(RLIMIT_AS, &saved);
+  EXPECT_THAT(message, ::testing::HasSubstr("cannot start a worker: "));
+  EXPECT_GT(started, 0);
+  EXPECT_LT(started, 100);
+  EXPECT_EQ(ThreadsOf(::getpid()), before) << "every worker started has been joined";
 }
 
 }  // namespace
