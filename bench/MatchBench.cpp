@@ -1,6 +1,10 @@
-// Micro-benchmarks of the match: one whole match, one roll with the move it leads to, and
-// the lookup of a colour's block by step.
+// Micro-benchmarks of the match: one whole match, one roll with the move it leads to, the
+// lookup of a colour's block by step, and the memory one more match costs.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <memory>
+#include <vector>
 
 #include "app/AutoPlayer.h"
 #include "app/Simulator.h"
@@ -75,6 +79,32 @@ void BM_BlockLookupByStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BlockLookupByStep);
+
+// The memory one more match costs: matches opened side by side, each an engine with its match
+// world and the match scene, a frame in, as a server holding many rooms would keep them.
+void BM_MemoryPerMatch(benchmark::State& state) {
+  constexpr int kMatches = 200;
+  for (auto _ : state) {
+    const size_t before = mallinfo2().uordblks;
+    std::vector<std::unique_ptr<platform::Engine>> matches;
+    for (int i = 0; i < kMatches; ++i) {
+      auto& engine = *matches.emplace_back(std::make_unique<platform::Engine>());
+      platform::EngineScope scope(engine);
+      engine.log().SetCapture(false);
+      engine.audio().recorder().SetRecording(false);
+      content::RegisterContent(engine);
+      OpenQuickAI(engine, static_cast<uint64_t>(i));
+      engine.Frame(platform::kFrameSeconds);
+    }
+    state.counters["bytesPerMatch"] =
+        static_cast<double>(mallinfo2().uordblks - before) / static_cast<double>(kMatches);
+    for (auto& engine : matches) {
+      platform::EngineScope scope(*engine);
+      engine.reset();
+    }
+  }
+}
+BENCHMARK(BM_MemoryPerMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -67,22 +67,19 @@ bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int fina
 }
 
 void PlayerKillController::KillEnemy1() {
-  if (!killedPlayer()) return;
-  GameObject* piece = killedPlayer()->GetPlayerGameObject();
-  const int n = killedPlayer()->GetPlayerBlockNumber();
-  if (n - 1 <= 0) {
-    killedPlayer()->SetPlayerBlock(nullptr);
-    TweenLocal(piece, killedPlayer()->GetPlayerInitialPosition(), 0.1, killingCompleted);
-    return;
-  }
-  GameObject* back = BoardIndex::BlockFor(killedPlayer()->GetTeamCode(), n - 1);
+  Player* const killed = killedPlayer();
+  if (!killed) return;
+  GameObject* piece = killed->GetPlayerGameObject();
+  const int n = killed->GetPlayerBlockNumber();
+  GameObject* back = n - 1 <= 0 ? nullptr : BoardIndex::BlockFor(killed->GetTeamCode(), n - 1);
   if (!back) {
-    // A board without this step cannot walk the piece back; send it home from here.
-    killedPlayer()->SetPlayerBlock(nullptr);
-    TweenLocal(piece, killedPlayer()->GetPlayerInitialPosition(), 0.1, killingCompleted);
+    // In the yard's reach, or on a board without this step (which cannot walk the piece
+    // back): home from here.
+    killed->SetPlayerBlock(nullptr);
+    TweenLocal(piece, killed->GetPlayerInitialPosition(), 0.1, killingCompleted);
     return;
   }
-  killedPlayer()->SetPlayerBlock(back);
+  killed->SetPlayerBlock(back);
   TweenLocal(piece, back->localPosition().xy(), 0.03, setKilledPlayer);
 }
 

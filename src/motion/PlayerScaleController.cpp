@@ -20,21 +20,23 @@ float PlayerScaleController::LayoutWidth(const GameObject* blockObject) {
 void PlayerScaleController::ManagePlayers(GameObject* blockTemp) {
   block() = blockTemp;
   boxWidth() = LayoutWidth(blockTemp);
-  playersOnBlock().clear();
+  std::vector<Player*>& onBlock = playersOnBlock();
+  onBlock.clear();
   for (Player* p : *GameVariables::allPlayerObjects())
-    if (p->GetPlayerBlock() == blockTemp) playersOnBlock().push_back(p);
+    if (p->GetPlayerBlock() == blockTemp) onBlock.push_back(p);
   ScaleCharacters();
 }
 
 void PlayerScaleController::ScaleCharacters() {
   if (!block()) return;
-  const size_t n = playersOnBlock().size();
+  const std::vector<Player*>& onBlock = playersOnBlock();
+  const size_t n = onBlock.size();
   const platform::Vec2 base = GameVariables::GetOriginalPlayerScale();
   const float left = block()->localPosition().x - 0.5f * boxWidth();
   const float gap = boxWidth() / static_cast<float>(n + 1);
   const float d = 1.0f + 0.25f * static_cast<float>(n - 1);
   for (size_t k = 1; k <= n; ++k) {
-    GameObject* piece = playersOnBlock()[k - 1]->GetPlayerGameObject();
+    GameObject* piece = onBlock[k - 1]->GetPlayerGameObject();
     piece->SetLocalScale({base.x / d, base.y / d, 0});
     piece->SetLocalPosition({left + static_cast<float>(k) * gap, piece->localPosition().y, 0});
   }

@@ -4,7 +4,10 @@
 // so one process can hold many matches, one per engine.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace platform {
@@ -39,6 +42,10 @@ class World {
   }
   template <class Store>
   static size_t Register() {
+    if (Kinds().size() == kMaxKinds) {
+      std::fputs("fatal: more kinds of class-wide record than a world holds\n", stderr);
+      std::abort();
+    }
     Kinds().push_back({[]() -> void* { return new Store(); },
                        [](void* record) { delete static_cast<Store*>(record); }});
     return Kinds().size() - 1;
@@ -47,14 +54,15 @@ class World {
   static inline const size_t kSlot = Register<Store>();
 
   void Make() {
-    for (const Kind& kind : Kinds()) records_.push_back(kind.make());
+    for (size_t i = 0; i < Kinds().size(); ++i) records_[i] = Kinds()[i].make();
   }
   void Drop() {
-    for (size_t i = records_.size(); i-- > 0;) Kinds()[i].drop(records_[i]);
-    records_.clear();
+    for (size_t i = Kinds().size(); i-- > 0;) Kinds()[i].drop(records_[i]);
   }
 
-  std::vector<void*> records_;
+  // Held in place, not behind a pointer: reaching a record is one step from the engine.
+  static constexpr size_t kMaxKinds = 64;
+  std::array<void*, kMaxKinds> records_{};
 };
 
 }  // namespace platform
