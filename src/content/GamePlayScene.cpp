@@ -123,8 +123,10 @@ void BuildGamePlayScene(SceneManager& s) {
       GameObject& piece = Place(s, name, spots[static_cast<size_t>(k)], &holder, "Player");
       piece.AddComponent<Image>("piece", Vec2{kPieceSize, kPieceSize}, TeamColour(colour), 10)
           .SetVariant(TeamShapeVariant(colour));
-      piece.AddComponent<platform::TapArea>("PlayerScript.onPlayerClicked",
-                                            Vec2{kPieceSize, kPieceSize});
+      piece
+          .AddComponent<platform::TapArea>("PlayerScript.onPlayerClicked",
+                                           Vec2{kPieceSize, kPieceSize})
+          .SetKind(platform::TapKind::Choice);
       piece.AddComponent<PlayerScript>();
       piece.AddComponent<platform::Animator>(PieceAnimation());
     }
@@ -149,7 +151,8 @@ void BuildGamePlayScene(SceneManager& s) {
   Place(s, "Dice_idle_Stand", {}, &idle);
   GameObject& dice = Place(s, "Dice", DiceSpot("Blue"));
   dice.AddComponent<Image>("dice", Vec2{1.5f, 1.5f}, Color{}, 20);
-  dice.AddComponent<platform::TapArea>("DiceController.DiceClicked", Vec2{1.6f, 1.6f});
+  dice.AddComponent<platform::TapArea>("DiceController.DiceClicked", Vec2{1.6f, 1.6f})
+      .SetKind(platform::TapKind::Roll);
   dice.AddComponent<platform::Animator>(DiceAnimation());
   dice.AddComponent<DiceController>();
   // The dice's notes, shown beside it on the side away from the board (RollNotes): the last
