@@ -36,7 +36,7 @@ struct Item {
   bool lifted;  // a walker on the move: drawn larger, over the others
   const GameObject* object;
   const Image* image;
-  const SpriteKind* sprite;  // the image's kind
+  const SpriteKind* spriteKind;  // how the image's sprite is drawn
   const Text* text;
 };
 
@@ -193,7 +193,7 @@ PixelRect RectOf(const Camera& camera, const GameObject& o, const Image& image) 
 // it rolls, else the face its animator holds.
 void LookOfDie(Pass& pass, const Item& item, const Animator* animator, PixelRect rect, Color color,
                PictureLook& look) {
-  const SpriteKind& kind = *item.sprite;
+  const SpriteKind& kind = *item.spriteKind;
   const bool rolling = animator && animator->currentState() == kind.state;
   const auto* tap = item.object->GetComponent<TapArea>();
   if (tap && tap->enabled() && !rolling) {
@@ -244,7 +244,7 @@ void DrawImage(Pass& pass, const Item& item, const Animator* animator, float pul
   look.scale = pulse;
   const PixelRect screen{0, 0, canvas.width(), canvas.height()};
 
-  switch (item.sprite->look) {
+  switch (item.spriteKind->look) {
     case SpriteLook::Plain:
       break;
     case SpriteLook::Overlay:
@@ -303,7 +303,7 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
   Pass pass{canvas, camera, engine.time().unscaledTime(), std::nullopt};
   // The board is opaque: the background and its frame need not be drawn under it.
   for (const Item& item : items)
-    if (item.image && item.sprite->look == SpriteLook::Board && item.image->color().a >= 1)
+    if (item.image && item.spriteKind->look == SpriteLook::Board && item.image->color().a >= 1)
       pass.board = RectOf(camera, *item.object, *item.image);
 
   const PixelRect screen{0, 0, canvas.width(), canvas.height()};
