@@ -4,7 +4,6 @@
 # Included from cmake/WebCli.cmake, after the core library and the node settings.
 
 file(GLOB LUDO_PAGE_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp")
-list(FILTER LUDO_PAGE_SOURCES EXCLUDE REGEX "/WorkerPool\\.cpp$")
 set(LUDO_PAGE_LIBRARY "${CMAKE_SOURCE_DIR}/src/platform/web/ludo-page.js")
 
 # A browser program whose runtime stays after main has set the page up, growing its memory

@@ -9,6 +9,7 @@
 #include "content/Content.h"
 #include "content/GamePlayScene.h"
 #include "content/Palette.h"
+#include "content/Sprites.h"
 #include "content/TransitionOverlay.h"
 #include "match/GameSelection.h"
 #include "match/MatchSave.h"
@@ -96,6 +97,7 @@ platform::art::ArtStyle MatchArtStyle() {
   platform::art::ArtStyle style;
   style.boardCentre = {content::TeamColour("Blue"), content::TeamColour("Red"),
                        content::TeamColour("Green"), content::TeamColour("Yellow")};
+  content::AddPictures(style);
   return style;
 }
 

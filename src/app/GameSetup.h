@@ -36,7 +36,8 @@ void OpenScene(platform::Engine& engine, std::string_view name, const std::strin
 void OpenMatch(platform::Engine& engine, const MatchSetup& setup);
 // Tells the engine the screen's size in pixels; the scene's camera fit follows it.
 void FitScreen(platform::Engine& engine, int width, int height);
-// The board's finish-area colours from the game's palette.
+// The game's art style: its pictures by sprite name, and the board's finish-area colours from
+// the game's palette.
 platform::art::ArtStyle MatchArtStyle();
 // The scene renderer for the game's scenes: the banner kept to the strip they leave free.
 platform::render::SceneRenderer GameRenderer();

@@ -76,9 +76,9 @@ Layout ReadLayout(platform::SceneManager& scenes, const platform::Adverts& adver
     return layout;
   }
   using platform::KeyboardFocus;
-  if (const platform::Tappable* dice = KeyboardFocus::Dice(scenes))
+  if (const platform::Tappable* dice = KeyboardFocus::RollArea(scenes))
     layout.items.push_back(ItemOf(*dice, "dice", orthographicSize, window, output));
-  for (const platform::Tappable* piece : KeyboardFocus::OfferedPieces(scenes))
+  for (const platform::Tappable* piece : KeyboardFocus::OfferedChoices(scenes))
     layout.items.push_back(ItemOf(*piece, "piece", orthographicSize, window, output));
   for (const platform::Tappable* button : KeyboardFocus::Buttons(scenes))
     layout.items.push_back(ItemOf(*button, "button", orthographicSize, window, output));

@@ -66,7 +66,7 @@ int RunPlay(const PlayArgs& args) {
   platform::EngineScope scope(engine);
   engine.log().SetCapture(false);
   engine.log().SetEcho(true);
-  engine.adverts().SetTiming(platform::AdvertTiming::Thread);
+  engine.adverts().testNetwork().SetTiming(platform::AdvertTiming::Thread);
   engine.adverts().SetSettings(args.adverts);
   engine.adverts().SetEnabled(!args.noAdverts);
 

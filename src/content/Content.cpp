@@ -6,6 +6,7 @@
 #include "content/HomeScreenScene.h"
 #include "content/PuffEffect.h"
 #include "content/SoundClips.h"
+#include "content/Sprites.h"
 #include "dice/DiceController.h"
 #include "match/GameVariables.h"
 #include "motion/PlayerScript.h"
@@ -80,6 +81,7 @@ void RegisterHandlers(platform::HandlerRegistry& h) {
 
 void RegisterContent(platform::Engine& engine) {
   RegisterSoundClips(engine.audio());
+  RegisterSpriteKinds(engine.sprites());
   RegisterHandlers(engine.handlers());
   engine.scenes().RegisterScene(kGamePlayScene, BuildGamePlayScene);
   RegisterHomeScreenScene(engine);

@@ -124,8 +124,10 @@ void AddPieces(SceneManager& s, GameObject& board) {
       GameObject& piece = Place(s, name, spots[static_cast<size_t>(k)], &holder, "Player");
       piece.AddComponent<Image>("piece", Vec2{kPieceSize, kPieceSize}, TeamColour(colour), 10)
           .SetVariant(TeamShapeVariant(colour));
-      piece.AddComponent<platform::TapArea>("PlayerScript.onPlayerClicked",
-                                            Vec2{kPieceSize, kPieceSize});
+      piece
+          .AddComponent<platform::TapArea>("PlayerScript.onPlayerClicked",
+                                           Vec2{kPieceSize, kPieceSize})
+          .SetKind(platform::TapKind::Choice);
       piece.AddComponent<PlayerScript>();
       piece.AddComponent<platform::Animator>(PieceAnimation());
     }
@@ -156,7 +158,8 @@ GameObject& AddDice(SceneManager& s) {
   Place(s, "Dice_idle_Stand", {}, &idle);
   GameObject& dice = Place(s, "Dice", DiceSpot("Blue"));
   dice.AddComponent<Image>("dice", Vec2{1.5f, 1.5f}, Color{}, 20);
-  dice.AddComponent<platform::TapArea>("DiceController.DiceClicked", Vec2{1.6f, 1.6f});
+  dice.AddComponent<platform::TapArea>("DiceController.DiceClicked", Vec2{1.6f, 1.6f})
+      .SetKind(platform::TapKind::Roll);
   dice.AddComponent<platform::Animator>(DiceAnimation());
   dice.AddComponent<DiceController>();
   return dice;

@@ -1,15 +1,13 @@
-// The desktop advertising network: test creatives that load after a fixed wait.
+// The adverts' handles and what is on screen, kept here whatever network serves them; the
+// network's loads and initialisation go through the seam.
 #include "platform/Adverts.h"
 
 #include <algorithm>
-#include <chrono>
+#include <utility>
 
 namespace platform {
 
 namespace {
-
-// How long a threaded initialisation takes, as a real network's handshake might.
-constexpr std::chrono::milliseconds kThreadInitWait{200};
 
 template <class T>
 void Remove(std::vector<T*>& list, T* item) {
@@ -18,58 +16,56 @@ void Remove(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-BannerView::BannerView(Adverts& network, std::string unit, AdSize size)
-    : network_(network), unit_(std::move(unit)), size_(size) {
-  network_.banners_.push_back(this);
+void AdvertNetwork::Loaded(Advert& ad, bool filled) {
+  ad.loaded_ = filled;
+  ad.failed_ = !filled;
 }
 
-BannerView::~BannerView() { Remove(network_.banners_, this); }
+void AdvertNetwork::Shown(InterstitialAd& ad) { ad.shown_ = true; }
+
+Advert::~Advert() { adverts_.network().Forget(*this); }
+
+BannerView::BannerView(Adverts& adverts, std::string unit, AdSize size)
+    : Advert(adverts, std::move(unit)), size_(size) {
+  adverts_.banners_.push_back(this);
+}
+
+BannerView::~BannerView() { Remove(adverts_.banners_, this); }
 
 void BannerView::LoadAd() {
-  loaded_ = false;
-  loadsAt_ = network_.LoadDeadline();
+  Unload();
+  // Nothing loads on a network that has not initialised.
+  if (adverts_.initialized()) adverts_.network().LoadBanner(*this);
 }
 
-InterstitialAd::InterstitialAd(Adverts& network, std::string unit)
-    : network_(network), unit_(std::move(unit)) {
-  network_.interstitials_.push_back(this);
+InterstitialAd::InterstitialAd(Adverts& adverts, std::string unit)
+    : Advert(adverts, std::move(unit)) {
+  adverts_.interstitials_.push_back(this);
 }
 
-InterstitialAd::~InterstitialAd() { Remove(network_.interstitials_, this); }
+InterstitialAd::~InterstitialAd() { Remove(adverts_.interstitials_, this); }
 
 void InterstitialAd::LoadAd() {
-  loaded_ = false;
-  failed_ = false;
-  loadsAt_ = network_.LoadDeadline();
+  Unload();
+  if (adverts_.initialized()) adverts_.network().LoadInterstitial(*this);
 }
 
 void InterstitialAd::Show() {
   if (!IsLoaded()) return;
   // Only one creative covers the screen at a time.
-  if (network_.shownInterstitial()) return;
-  shown_ = true;
+  if (adverts_.shownInterstitial()) return;
+  adverts_.network().Show(*this);
 }
-
-Adverts::~Adverts() { JoinInitialization(); }
 
 void Adverts::Initialize(std::function<void(InitializationStatus)> onComplete) {
-  if (!enabled_ || initAt_ || initThread_.joinable() || initialized_) return;
-  if (timing_ == AdvertTiming::GameTime) {
-    initAt_ = Now() + kInitSeconds;
-    onComplete_ = std::move(onComplete);
-    return;
-  }
-  initThread_ = std::thread([this, onComplete = std::move(onComplete)] {
-    std::this_thread::sleep_for(kThreadInitWait);
-    // The network's own state changes on the main thread; the caller's callback is told here,
-    // on this thread, as a real network would.
+  if (initializing_) return;
+  initializing_ = true;
+  network().Initialize([this, onComplete = std::move(onComplete)](InitializationStatus status) {
+    // These adverts change on the main thread; the caller is told at once, on whichever
+    // thread the network tells, as a real network would.
     mainThread_.Post([this] { initialized_ = true; });
-    if (onComplete) onComplete(InitializationStatus{});
+    if (onComplete) onComplete(status);
   });
-}
-
-void Adverts::JoinInitialization() {
-  if (initThread_.joinable()) initThread_.join();
 }
 
 AdSize Adverts::AnchoredAdaptiveBannerSize(int screenWidth, int screenHeight) {
@@ -102,45 +98,6 @@ bool Adverts::CloseShown() {
     return true;
   }
   return false;
-}
-
-void Adverts::AdvanceAll() {
-  if (Due(initAt_)) {
-    initAt_.reset();
-    initialized_ = true;
-    std::function<void(InitializationStatus)> done = std::move(onComplete_);
-    onComplete_ = nullptr;
-    if (done) done(InitializationStatus{});
-  }
-  for (BannerView* b : banners_)
-    if (Due(b->loadsAt_)) {
-      b->loadsAt_.reset();
-      b->loaded_ = true;
-    }
-  for (InterstitialAd* ad : interstitials_)
-    if (Due(ad->loadsAt_)) {
-      ad->loadsAt_.reset();
-      ad->loaded_ = !interstitialLoadsFail_;
-      ad->failed_ = interstitialLoadsFail_;
-    }
-}
-
-void Adverts::OfferEach(Earliest& e) const {
-  if (initAt_) e.Offer(*initAt_);
-  for (const BannerView* b : banners_)
-    if (b->loadsAt_) e.Offer(*b->loadsAt_);
-  for (const InterstitialAd* ad : interstitials_)
-    if (ad->loadsAt_) e.Offer(*ad->loadsAt_);
-}
-
-double Adverts::Now() const {
-  return timing_ == AdvertTiming::GameTime ? time_.time() : time_.unscaledTime();
-}
-
-std::optional<double> Adverts::LoadDeadline() const {
-  // Nothing loads on a network that has not initialised.
-  if (!initialized_) return std::nullopt;
-  return Now() + kLoadSeconds;
 }
 
 }  // namespace platform

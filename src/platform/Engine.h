@@ -19,6 +19,7 @@
 #include "platform/Routine.h"
 #include "platform/SaveSlot.h"
 #include "platform/SceneManager.h"
+#include "platform/SpriteKinds.h"
 #include "platform/StoreReview.h"
 #include "platform/System.h"
 #include "platform/Time.h"
@@ -67,6 +68,8 @@ class Engine {
   Analytics& analytics() { return analytics_; }
   // The class-wide state of the match this engine runs.
   World& world() { return world_; }
+  // How the renderer draws each sprite of the content's scenes.
+  SpriteKinds& sprites() { return sprites_; }
 
   // One frame that lasted `realSeconds`: start pass, updates, the back key, routines and
   // delayed calls, animations, tweens, the advertising and store operations due, the
@@ -124,6 +127,7 @@ class Engine {
   Adverts adverts_{time_, mainThread_};
   StoreReview storeReview_{time_, log_};
   Analytics analytics_;
+  SpriteKinds sprites_;
 };
 
 // Installs an engine as the current one of this thread for the scope's lifetime.

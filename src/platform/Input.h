@@ -12,6 +12,11 @@ namespace platform {
 
 class HandlerRegistry;
 
+// What a tap area is to keyboard play, as the content marks it: the one Space and Enter
+// press, one of the choices the number keys and Tab pick among, or neither (out of the keys'
+// reach). Buttons are reached as buttons, whatever their kind.
+enum class TapKind { None, Roll, Choice };
+
 // Something that can be tapped: a UI button or a 2D tap area. Its hit rectangle is
 // centred on the object's world position, `size` in the object's local units.
 class Tappable : public Component {
@@ -25,6 +30,8 @@ class Tappable : public Component {
   const std::string& arg() const { return arg_; }
   Vec2 size() const { return size_; }
   void SetSize(Vec2 s) { size_ = s; }
+  TapKind kind() const { return kind_; }
+  void SetKind(TapKind kind) { kind_ = kind; }
   // Higher layers are on top (UI above the board).
   int layer() const { return layer_; }
   bool Contains(Vec2 worldPoint) const;
@@ -39,6 +46,7 @@ class Tappable : public Component {
   Vec2 size_;
   int layer_;
   bool enabled_ = true;
+  TapKind kind_ = TapKind::None;
 };
 
 // A UI button ("interactable" when enabled).
@@ -48,7 +56,7 @@ class Button : public Tappable {
       : Tappable(std::move(handler), std::move(arg), size, layer) {}
 };
 
-// A 2D tap area on a board object (the dice, a piece).
+// A 2D tap area on a board object.
 class TapArea : public Tappable {
  public:
   TapArea(std::string handler, Vec2 size, std::string arg = {}, int layer = 0)

@@ -25,31 +25,31 @@ Vec2 Centre(const Tappable& t) { return t.gameObject().position().xy(); }
 
 }  // namespace
 
-Tappable* KeyboardFocus::Dice(SceneManager& scenes) {
+Tappable* KeyboardFocus::RollArea(SceneManager& scenes) {
   for (GameObject* o : scenes.AllObjects()) {
     if (!o->activeInHierarchy()) continue;
     for (Tappable* t : o->GetComponents<TapArea>())
-      if (t->enabled() && t->handler() == kDiceHandler && Input::TopAt(scenes, Centre(*t)) == t)
+      if (t->enabled() && t->kind() == TapKind::Roll && Input::TopAt(scenes, Centre(*t)) == t)
         return t;
   }
   return nullptr;
 }
 
-std::vector<Tappable*> KeyboardFocus::OfferedPieces(SceneManager& scenes) {
-  std::vector<Tappable*> pieces;
+std::vector<Tappable*> KeyboardFocus::OfferedChoices(SceneManager& scenes) {
+  std::vector<Tappable*> choices;
   for (GameObject* o : scenes.AllObjects()) {
     if (!o->activeInHierarchy()) continue;
     for (Tappable* t : o->GetComponents<TapArea>()) {
-      if (!t->enabled() || t->handler() != kPieceHandler) continue;
-      // Two offered pieces may share a block: a tap there reaches one of them, and either
-      // is fine; anything else on top (a pop-up) hides the piece.
+      if (!t->enabled() || t->kind() != TapKind::Choice) continue;
+      // Two offered choices may share a place: a tap there reaches one of them, and either
+      // is fine; anything else on top (a pop-up) hides the choice.
       const Tappable* top = Input::TopAt(scenes, Centre(*t));
-      if (top && top->handler() == kPieceHandler) pieces.push_back(t);
+      if (top && top->kind() == TapKind::Choice) choices.push_back(t);
     }
   }
-  std::stable_sort(pieces.begin(), pieces.end(),
+  std::stable_sort(choices.begin(), choices.end(),
                    [](const Tappable* a, const Tappable* b) { return Grid(*a) < Grid(*b); });
-  return pieces;
+  return choices;
 }
 
 std::vector<Tappable*> KeyboardFocus::Buttons(SceneManager& scenes) {
@@ -69,8 +69,8 @@ std::vector<Tappable*> KeyboardFocus::Buttons(SceneManager& scenes) {
 }
 
 std::vector<Tappable*> KeyboardFocus::Focusable(SceneManager& scenes) {
-  std::vector<Tappable*> pieces = OfferedPieces(scenes);
-  return pieces.empty() ? Buttons(scenes) : pieces;
+  std::vector<Tappable*> choices = OfferedChoices(scenes);
+  return choices.empty() ? Buttons(scenes) : choices;
 }
 
 Tappable* KeyboardFocus::Focused(SceneManager& scenes) const {
@@ -85,10 +85,10 @@ void KeyboardFocus::FocusOn(const Tappable& t) { focused_ = t.gameObject().seria
 Tappable* KeyboardFocus::Target(Key key, SceneManager& scenes) const {
   switch (key) {
     case Key::Roll:
-      return Dice(scenes);
+      return RollArea(scenes);
     case Key::Enter:
       if (Tappable* focused = Focused(scenes)) return focused;
-      return Dice(scenes);
+      return RollArea(scenes);
     case Key::Next:
     case Key::Previous:
       return nullptr;
@@ -96,9 +96,9 @@ Tappable* KeyboardFocus::Target(Key key, SceneManager& scenes) const {
     case Key::Choice2:
     case Key::Choice3:
     case Key::Choice4: {
-      const std::vector<Tappable*> pieces = OfferedPieces(scenes);
+      const std::vector<Tappable*> choices = OfferedChoices(scenes);
       const auto k = static_cast<size_t>(static_cast<int>(key) - static_cast<int>(Key::Choice1));
-      return k < pieces.size() ? pieces[k] : nullptr;
+      return k < choices.size() ? choices[k] : nullptr;
     }
   }
   return nullptr;

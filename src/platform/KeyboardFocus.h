@@ -1,10 +1,9 @@
-// Keyboard play: the buttons and offered pieces a key can reach, in a fixed on-screen order, a
-// focus that Tab moves over them, and keys that call the same handlers a tap at them would.
+// Keyboard play: the buttons and offered choices a key can reach, in a fixed on-screen order,
+// a focus that Tab moves over them, and keys that call the same handlers a tap at them would.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -15,39 +14,37 @@ class Tappable;
 
 // A key of keyboard play, as the window reads it (Escape is the back key, handled apart).
 enum class Key {
-  Roll,      // Space: rolls the dice
-  Enter,     // presses the focused button or piece, else rolls the dice
+  Roll,      // Space: presses the roll
+  Enter,     // presses the focused button or choice, else the roll
   Next,      // Tab
   Previous,  // Shift+Tab
-  Choice1,   // 1 to 4: the offered pieces in their on-screen order
+  Choice1,   // 1 to 4: the offered choices in their on-screen order
   Choice2,
   Choice3,
   Choice4,
 };
 
+// Tap areas take part by their TapKind: the roll's, and the choices'.
 class KeyboardFocus {
  public:
-  static constexpr std::string_view kDiceHandler = "DiceController.DiceClicked";
-  static constexpr std::string_view kPieceHandler = "PlayerScript.onPlayerClicked";
-
-  // The dice's tap area when a tap at its centre would reach it, else nullptr.
-  static Tappable* Dice(SceneManager& scenes);
-  // The offered pieces (their tap areas enabled, nothing over them), left to right on the
-  // screen, then bottom to top.
-  static std::vector<Tappable*> OfferedPieces(SceneManager& scenes);
+  // The enabled tap area of the roll when a tap at its centre would reach it, else nullptr.
+  static Tappable* RollArea(SceneManager& scenes);
+  // The offered choices (enabled tap areas of the choice kind with nothing else over them),
+  // left to right on the screen, then bottom to top.
+  static std::vector<Tappable*> OfferedChoices(SceneManager& scenes);
   // The buttons that a tap at their centre would reach (a panel's catch-all, with no handler,
   // is none), top to bottom on the screen, then left to right.
   static std::vector<Tappable*> Buttons(SceneManager& scenes);
-  // What Tab moves over: the offered pieces while there are any, else the buttons.
+  // What Tab moves over: the offered choices while there are any, else the buttons.
   static std::vector<Tappable*> Focusable(SceneManager& scenes);
 
-  // The button, piece or dice that a key presses now, or nullptr (Tab, Shift+Tab, a key with
-  // nothing to press).
+  // The button, choice or roll that a key presses now, or nullptr (Tab, Shift+Tab, a key
+  // with nothing to press).
   Tappable* Target(Key key, SceneManager& scenes) const;
   // Handles a key; true when it moved the focus or called a handler. Enter with nothing
-  // focused and no dice to roll focuses the first in line.
+  // focused and no roll to press focuses the first in line.
   bool Press(Key key, SceneManager& scenes, HandlerRegistry& handlers);
-  // The focused button or piece while it can still take the focus, else nullptr.
+  // The focused button or choice while it can still take the focus, else nullptr.
   Tappable* Focused(SceneManager& scenes) const;
   // Whether the focus ring shows: from a key until the next tap.
   bool shown() const { return shown_; }

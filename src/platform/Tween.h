@@ -61,7 +61,7 @@ class Tweens {
   void OfferDeadlines(Earliest& e) const;
   size_t activeCount() const;
   // Whether a tween with this key is running on `target` (a renderer's question: it draws
-  // a piece that walks lifted off the board).
+  // a walker lifted off the board while it moves).
   bool Running(const GameObject& target, std::string_view key) const;
 
  private:

@@ -91,7 +91,7 @@ TEST_F(LayoutInMatch, ListsTheDiceThenOfferedPiecesInKeyOrderThenButtons) {
   Settle();
   layout = Read();
   std::vector<std::string> keyOrder;
-  for (const platform::Tappable* t : platform::KeyboardFocus::OfferedPieces(engine.scenes()))
+  for (const platform::Tappable* t : platform::KeyboardFocus::OfferedChoices(engine.scenes()))
     keyOrder.push_back(t->gameObject().name());
   ASSERT_EQ(keyOrder.size(), 4u);
   EXPECT_EQ(Names(layout, "piece"), keyOrder);

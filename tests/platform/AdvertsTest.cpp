@@ -22,7 +22,7 @@ TEST_F(AdvertsTest, CompletionArrivesOnTheNetworksThreadOrInTheFrameByTiming) {
     SCOPED_TRACE(c.onMainThread);
     platform::Engine fresh;
     platform::Adverts& network = fresh.adverts();
-    network.SetTiming(c.timing);
+    network.testNetwork().SetTiming(c.timing);
     std::thread::id calledOn;
     int calls = 0;
     network.Initialize([&](platform::InitializationStatus) {
@@ -33,7 +33,7 @@ TEST_F(AdvertsTest, CompletionArrivesOnTheNetworksThreadOrInTheFrameByTiming) {
     if (c.timing == platform::AdvertTiming::GameTime) {
       EXPECT_EQ(calls, 0);
       ASSERT_TRUE(fresh.JumpToNextDeadline());
-      EXPECT_DOUBLE_EQ(fresh.time().time(), platform::Adverts::kInitSeconds);
+      EXPECT_DOUBLE_EQ(fresh.time().time(), platform::TestAdvertNetwork::kInitSeconds);
     }
     network.JoinInitialization();
     EXPECT_EQ(calls, 1) << "a second initialisation was started";

@@ -63,7 +63,7 @@ class KeyboardPlay : public MatchFixture {
   }
   bool Press(Key key) { return focus.Press(key, engine.scenes(), engine.handlers()); }
   std::vector<platform::Tappable*> Offered() {
-    return KeyboardFocus::OfferedPieces(engine.scenes());
+    return KeyboardFocus::OfferedChoices(engine.scenes());
   }
   std::vector<platform::Tappable*> Buttons() { return KeyboardFocus::Buttons(engine.scenes()); }
   platform::Tappable* Focused() { return focus.Focused(engine.scenes()); }

@@ -151,6 +151,7 @@ TEST_F(SdlSceneTest, OfTwoShownPanelsTheLaterOneIsDrawnWholeOverTheOther) {
   std::string error;
   auto target = platform::sdl::OffscreenTarget::Create(kWidth, kHeight, &error);
   ASSERT_TRUE(target) << error;
+  target->canvas().SetStyle(app::MatchArtStyle());
   const platform::render::Camera camera =
       platform::render::SceneRenderer::CameraFor(engine, target->canvas());
   auto draw = [&] {

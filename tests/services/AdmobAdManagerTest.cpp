@@ -127,13 +127,13 @@ TEST_F(AdmobAdManagerTest, AdvertsTurnedOffNeverBecomeReady) {
 }
 
 TEST_F(AdmobAdManagerTest, FailedLoadIsAskedForAgainAtTheNextShowRequest) {
-  engine.adverts().SetInterstitialLoadsFail(true);
+  engine.adverts().testNetwork().SetInterstitialLoadsFail(true);
   LoadAdScene();
   Jump();
   Jump();
   ASSERT_TRUE(manager().interstitialAd->loadFailed());
   EXPECT_EQ(State(), "loading");
-  engine.adverts().SetInterstitialLoadsFail(false);
+  engine.adverts().testNetwork().SetInterstitialLoadsFail(false);
   manager().ShowInterstitialAd();
   EXPECT_EQ(engine.log().Take(), std::vector<std::string>{kNotReady});
   EXPECT_FALSE(manager().interstitialAd->loadFailed());
@@ -142,7 +142,7 @@ TEST_F(AdmobAdManagerTest, FailedLoadIsAskedForAgainAtTheNextShowRequest) {
 }
 
 TEST_F(AdmobAdManagerTest, ThreadedInitialisationReachesTheManagerOnlyOnTheMainThread) {
-  engine.adverts().SetTiming(platform::AdvertTiming::Thread);
+  engine.adverts().testNetwork().SetTiming(platform::AdvertTiming::Thread);
   LoadAdScene();
   engine.adverts().JoinInitialization();
   // The network's thread has finished; its news waits in the main-thread queue.

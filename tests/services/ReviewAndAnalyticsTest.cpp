@@ -44,8 +44,8 @@ TEST_F(ReviewAndAnalyticsTest, ReviewRoutineLogsOnlyAFailedLaunch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(platform::ReviewErrorName(c.request)) + "/" +
                  std::string(platform::ReviewErrorName(c.launch)));
-    engine.storeReview().SetRequestOutcome(c.request);
-    engine.storeReview().SetLaunchOutcome(c.launch);
+    engine.storeReview().testStore().SetRequestOutcome(c.request);
+    engine.storeReview().testStore().SetLaunchOutcome(c.launch);
     engine.scheduler().Start(Screen(), InAppReview::RequestInAppReview());
     RunRoutines();
     EXPECT_EQ(engine.log().Take(), c.log);

@@ -1,6 +1,6 @@
-// Drawing of every picture the game shows: board, yards, cells, pieces, dice, banners,
-// panels, buttons, icons and the test adverts, each sized to the pixels it covers; a
-// colour's pictures also carry its shape, drawn light on dark so that it reads in grey.
+// Drawing of every picture: board, yards, cells, pieces, dice, banners, panels, buttons,
+// icons and the test adverts, each sized to the pixels it covers; a colour's pictures also
+// carry its shape, drawn light on dark so that it reads in grey. Content names them.
 #include "platform/art/Art.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Graphics.h"
+#include "platform/art/Drawings.h"
 #include "platform/art/Icons.h"
 #include "platform/art/Paths.h"
 #include "platform/art/Rgb.h"
@@ -525,46 +526,58 @@ void AdvertClose(Painter& p, double w, double h, Rgb c) {
   p.Stroke();
 }
 
-void Picture(Painter& p, std::string_view name, double w, double h, Rgb c, int variant,
-             const ArtStyle& style) {
-  if (name == "background") return Background(p, w, h, c);
-  if (name == "board") return Board(p, w, h, c, style);
-  if (name == "board_frame") return BoardFrame(p, w, h, c);
-  if (name == "app_icon") return AppIcon(p, w, h, c, style);
-  if (name == "block") return Cell(p, w, h, c, ShapeOf(variant));
-  if (name == "safe_block") return SafeCell(p, w, h, c);
-  if (name == "yard") return Yard(p, w, h, c, ShapeOf(variant));
-  if (name == "piece") return Piece(p, w, h, c, ShapeOf(variant));
-  if (name == "indicator") return Ring(p, w, h, c);
-  if (name == "dice") return Dice(p, w, h, c, variant);
-  if (name == "dice_spot") return DiceSpot(p, w, h, c);
-  if (name == "turn_panel") return TurnPanel(p, w, h, c);
-  if (name == "banner") return Banner(p, w, h, c, ShapeOf(variant));
-  if (name == "panel") return Panel(p, w, h, c);
-  if (name == "button") return Pill(p, w, h, Tint({1.0, 0.77, 0.26}, c));
-  if (name == "reward") return Pill(p, w, h, Tint({0.36, 0.8, 0.45}, c));
-  if (name == "settings") return RoundIcon(p, w, h, c, Gear);
-  if (name == "back") return RoundIcon(p, w, h, c, BackArrow);
-  if (name == "sfx_on" || name == "sfx_off") return Toggle(p, w, h, c, Speaker, name == "sfx_on");
-  if (name == "music_on" || name == "music_off")
-    return Toggle(p, w, h, c, Note, name == "music_on");
-  if (name.starts_with("medal_") && name.size() == 7 && name[6] >= '1' && name[6] <= '3')
-    return Medal(p, w, h, c, name[6] - '0');
-  if (name == "puff") return Puff(p, w, h, c);
-  if (name == "glow") return Glow(p, w, h, c);
-  if (name == "advert_strip") return AdvertStrip(p, w, h, c);
-  if (name == "advert_card") return AdvertCard(p, w, h, c);
-  if (name == "advert_close") return AdvertClose(p, w, h, c);
-  p.Rectangle(0, 0, w, h);
-  Set(p, c);
-  p.Fill();
-}
+Rgb Ink(const Picture& a) { return FromColor(a.color); }
 
 }  // namespace
 
+void DrawBoard(Painter& p, const Picture& a) { Board(p, a.w, a.h, Ink(a), a.style); }
+void DrawAppIcon(Painter& p, const Picture& a) { AppIcon(p, a.w, a.h, Ink(a), a.style); }
+void DrawCell(Painter& p, const Picture& a) { Cell(p, a.w, a.h, Ink(a), ShapeOf(a.variant)); }
+void DrawSafeCell(Painter& p, const Picture& a) { SafeCell(p, a.w, a.h, Ink(a)); }
+void DrawYard(Painter& p, const Picture& a) { Yard(p, a.w, a.h, Ink(a), ShapeOf(a.variant)); }
+void DrawPiece(Painter& p, const Picture& a) { Piece(p, a.w, a.h, Ink(a), ShapeOf(a.variant)); }
+void DrawRing(Painter& p, const Picture& a) { Ring(p, a.w, a.h, Ink(a)); }
+void DrawDice(Painter& p, const Picture& a) { Dice(p, a.w, a.h, Ink(a), a.variant); }
+void DrawDiceSpot(Painter& p, const Picture& a) { DiceSpot(p, a.w, a.h, Ink(a)); }
+void DrawTurnPanel(Painter& p, const Picture& a) { TurnPanel(p, a.w, a.h, Ink(a)); }
+void DrawBanner(Painter& p, const Picture& a) { Banner(p, a.w, a.h, Ink(a), ShapeOf(a.variant)); }
+void DrawPanel(Painter& p, const Picture& a) { Panel(p, a.w, a.h, Ink(a)); }
+void DrawButton(Painter& p, const Picture& a) {
+  Pill(p, a.w, a.h, Tint({1.0, 0.77, 0.26}, Ink(a)));
+}
+void DrawRewardButton(Painter& p, const Picture& a) {
+  Pill(p, a.w, a.h, Tint({0.36, 0.8, 0.45}, Ink(a)));
+}
+void DrawSettingsButton(Painter& p, const Picture& a) { RoundIcon(p, a.w, a.h, Ink(a), Gear); }
+void DrawBackButton(Painter& p, const Picture& a) { RoundIcon(p, a.w, a.h, Ink(a), BackArrow); }
+void DrawSoundOn(Painter& p, const Picture& a) { Toggle(p, a.w, a.h, Ink(a), Speaker, true); }
+void DrawSoundOff(Painter& p, const Picture& a) { Toggle(p, a.w, a.h, Ink(a), Speaker, false); }
+void DrawMusicOn(Painter& p, const Picture& a) { Toggle(p, a.w, a.h, Ink(a), Note, true); }
+void DrawMusicOff(Painter& p, const Picture& a) { Toggle(p, a.w, a.h, Ink(a), Note, false); }
+void DrawGoldMedal(Painter& p, const Picture& a) { Medal(p, a.w, a.h, Ink(a), 1); }
+void DrawSilverMedal(Painter& p, const Picture& a) { Medal(p, a.w, a.h, Ink(a), 2); }
+void DrawBronzeMedal(Painter& p, const Picture& a) { Medal(p, a.w, a.h, Ink(a), 3); }
+void DrawPuff(Painter& p, const Picture& a) { Puff(p, a.w, a.h, Ink(a)); }
+
+PictureTable EnginePictures() {
+  return {
+      {"background", [](Painter& p, const Picture& a) { Background(p, a.w, a.h, Ink(a)); }},
+      {"glow", [](Painter& p, const Picture& a) { Glow(p, a.w, a.h, Ink(a)); }},
+      {"board_frame", [](Painter& p, const Picture& a) { BoardFrame(p, a.w, a.h, Ink(a)); }},
+      {"advert_strip", [](Painter& p, const Picture& a) { AdvertStrip(p, a.w, a.h, Ink(a)); }},
+      {"advert_card", [](Painter& p, const Picture& a) { AdvertCard(p, a.w, a.h, Ink(a)); }},
+      {"advert_close", [](Painter& p, const Picture& a) { AdvertClose(p, a.w, a.h, Ink(a)); }},
+  };
+}
+
 void DrawPicture(Painter& p, std::string_view name, double w, double h, Color color, int variant,
                  const ArtStyle& style) {
-  Picture(p, name, w, h, FromColor(color), variant, style);
+  const Picture picture{w, h, color, variant, style};
+  const auto it = style.pictures.find(name);
+  if (it != style.pictures.end()) return it->second(p, picture);
+  p.Rectangle(0, 0, w, h);
+  Set(p, Ink(picture));
+  p.Fill();
 }
 
 }  // namespace platform::art

@@ -1,6 +1,6 @@
 // The scene walk: collects the shown images and texts, sorts them into drawing order (each
 // panel's contents together with their panel) and hands each to the canvas at its pixel
-// rectangle; the adverts come last.
+// rectangle, as its sprite's kind asks; the adverts come last.
 #include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/KeyboardFocus.h"
+#include "platform/SpriteKinds.h"
 
 namespace platform::render {
 
@@ -31,19 +32,20 @@ struct Item {
   uint64_t panel;  // serial of the panel the item belongs to, 0 for none
   int order;
   uint64_t serial;
-  int kind;     // 0: image, 1: text (a text is drawn over its own object's image)
-  bool lifted;  // a piece walking from block to block: drawn larger, over the others
+  int part;     // 0: image, 1: text (a text is drawn over its own object's image)
+  bool lifted;  // a walker on the move: drawn larger, over the others
   const GameObject* object;
   const Image* image;
+  const SpriteKind* spriteKind;  // how the image's sprite is drawn
   const Text* text;
 };
 
-// The panel an object belongs to: itself or its nearest ancestor drawn with the "panel"
-// picture, or nullptr.
-const GameObject* PanelOf(const GameObject* o) {
+// The panel an object belongs to: itself or its nearest ancestor drawn with a panel's
+// sprite, or nullptr.
+const GameObject* PanelOf(const GameObject* o, const SpriteKinds& kinds) {
   for (; o; o = o->parent()) {
     const auto* image = o->GetComponent<Image>();
-    if (image && image->sprite() == "panel") return o;
+    if (image && kinds.Of(image->sprite()).look == SpriteLook::Panel) return o;
   }
   return nullptr;
 }
@@ -135,38 +137,29 @@ void DrawFocusRing(Canvas& canvas, const Camera& camera, const Tappable& t) {
   DrawFrame(canvas, {r.x - 2 * band, r.y - 2 * band, r.w + 4 * band, r.h + 4 * band}, band, dark);
 }
 
-}  // namespace
-
-Camera SceneRenderer::CameraFor(Engine& engine, const Canvas& canvas) {
-  return Camera{engine.system().orthographicSize(), canvas.width(), canvas.height()};
-}
-
-bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
-  const Camera camera = CameraFor(engine, canvas);
-  const float ppu = camera.pixelsPerUnit();
-  const double now = engine.time().unscaledTime();
-  bool live = false;
-  canvas.Clip(std::nullopt);
-
+// The shown images and texts in drawing order.
+std::vector<Item> Collect(Engine& engine) {
+  const SpriteKinds& kinds = engine.sprites();
   std::vector<Item> items;
   for (const GameObject* o : engine.scenes().AllObjects()) {
     if (!o->activeInHierarchy()) continue;
-    const GameObject* panel = PanelOf(o);
+    const GameObject* panel = PanelOf(o, kinds);
     const int panelOrder = panel ? panel->GetComponent<Image>()->order() : 0;
     const uint64_t panelSerial = panel ? panel->serial() : 0;
     for (const auto& c : o->components()) {
       if (const auto* image = dynamic_cast<const Image*>(c.get())) {
         if (image->enabled() && image->color().a > 0.002f) {
+          const SpriteKind& kind = kinds.Of(image->sprite());
           const bool lifted =
-              image->sprite() == "piece" && engine.tweens().Running(*o, "MovePlayer");
+              kind.look == SpriteLook::Walker && engine.tweens().Running(*o, kind.tween);
           const int order = image->order() + (lifted ? 1 : 0);
           items.push_back({panel ? panelOrder : order, panelSerial, order, o->serial(), 0, lifted,
-                           o, image, nullptr});
+                           o, image, &kind, nullptr});
         }
       } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
         if (!text->text().empty() && text->color().a > 0.002f)
           items.push_back({panel ? panelOrder : text->order(), panelSerial, text->order(),
-                           o->serial(), 1, false, o, nullptr, text});
+                           o->serial(), 1, false, o, nullptr, nullptr, text});
       }
     }
   }
@@ -175,115 +168,169 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
     if (a.panel != b.panel) return a.panel < b.panel;
     if (a.order != b.order) return a.order < b.order;
     if (a.serial != b.serial) return a.serial < b.serial;
-    return a.kind < b.kind;
+    return a.part < b.part;
   });
-  // The rectangle of an item's picture (its pulse, if it pulses, is a scale on top).
-  auto rectOf = [&camera, ppu](const GameObject& o, const Image& image) {
-    const Vec2 size = image.WorldSize();
-    return RectAround(camera.ToPixels(o.position().xy()), {size.x * ppu, size.y * ppu});
-  };
+  return items;
+}
+
+// What the items of one frame are drawn with.
+struct Pass {
+  Canvas& canvas;
+  const Camera& camera;
+  double now;                      // unscaled seconds, which the glows and beats follow
+  std::optional<PixelRect> board;  // an opaque board's rectangle, when one shows
+  bool live = false;               // whether the picture changes with the clock by itself
+};
+
+// The rectangle of an image's picture (its pulse, if it pulses, is a scale on top).
+PixelRect RectOf(const Camera& camera, const GameObject& o, const Image& image) {
+  const float ppu = camera.pixelsPerUnit();
+  const Vec2 size = image.WorldSize();
+  return RectAround(camera.ToPixels(o.position().xy()), {size.x * ppu, size.y * ppu});
+}
+
+// A die: a soft glow breathing behind it while its tap area waits, its face tumbling while
+// it rolls, else the face its animator holds.
+void LookOfDie(Pass& pass, const Item& item, const Animator* animator, PixelRect rect, Color color,
+               PictureLook& look) {
+  const SpriteKind& kind = *item.spriteKind;
+  const bool rolling = animator && animator->currentState() == kind.state;
+  const auto* tap = item.object->GetComponent<TapArea>();
+  if (tap && tap->enabled() && !rolling) {
+    pass.live = true;
+    const float beat = 0.5f + 0.5f * std::sin(kTau * static_cast<float>(pass.now) * 1.2f);
+    Color glow{1.0f, 0.93f, 0.55f, color.a * (0.55f + 0.4f * beat)};
+    pass.canvas.DrawPicture("glow", Grown(rect, 1.75f), glow, {.scale = 1 + 0.1f / 1.75f * beat});
+  }
+  if (rolling) {
+    const float t = static_cast<float>(animator->normalizedTime());
+    const auto tick = static_cast<uint32_t>(t * 9);
+    look.variant =
+        1 + static_cast<int>(Hash(tick + static_cast<uint32_t>(item.object->serial()) * 977U) % 6);
+    // Spins fast, then settles; a little hop in the middle.
+    look.angle = 720 * (1 - (1 - t) * (1 - t));
+    look.scale *= 1 + 0.18f * std::sin(std::numbers::pi_v<float> * t);
+  } else if (animator) {
+    look.variant = std::clamp(animator->GetInteger(kind.parameter), 0, 6);
+  }
+}
+
+// A walker on the move rises off the board: larger, over a shadow, so that it stands out
+// from the others by more than its colour. On the move it keeps one size, its size rounded
+// rather than its edges, so that its pictures are made once. Returns its rectangle.
+PixelRect Lift(Pass& pass, const Image& image, Vec2 centre, Color color) {
+  const float ppu = pass.camera.pixelsPerUnit();
+  const Vec2 size{image.WorldSize().x * ppu, image.WorldSize().y * ppu};
+  const int w = static_cast<int>(std::lround(size.x));
+  const int h = static_cast<int>(std::lround(size.y));
+  const PixelRect steady{static_cast<int>(std::lround(centre.x - w / 2.0f)),
+                         static_cast<int>(std::lround(centre.y - h / 2.0f)), w, h};
+  const PixelRect shadow = Grown(steady, 1.5f);
+  pass.canvas.DrawPicture("glow", {shadow.x, shadow.y + h / 6, shadow.w, shadow.h},
+                          Color{0, 0, 0, 0.6f * color.a});
+  return Grown(steady, 1.2f);
+}
+
+// One image, by its sprite's kind.
+void DrawImage(Pass& pass, const Item& item, const Animator* animator, float pulse) {
+  Canvas& canvas = pass.canvas;
+  const GameObject& o = *item.object;
+  const Image& image = *item.image;
+  PixelRect rect = RectOf(pass.camera, o, image);
+  if (rect.w <= 0 || rect.h <= 0) return;
+  Color color = image.color();
+  PictureLook look;
+  look.variant = image.variant();
+  look.scale = pulse;
+  const PixelRect screen{0, 0, canvas.width(), canvas.height()};
+
+  switch (item.spriteKind->look) {
+    case SpriteLook::Plain:
+      break;
+    case SpriteLook::Overlay:
+      // The overlay fades over the whole screen, whatever its own size.
+      color.a *= Coverage(animator);
+      if (color.a > 0.002f) canvas.FillRect(screen, color);
+      return;
+    case SpriteLook::Panel:
+      // Panels are modal: what lies under one is dimmed.
+      canvas.FillRect(screen, Color{0, 0, 0, 0.4f * color.a});
+      break;
+    case SpriteLook::Board: {
+      // A rim and a shadow round the board, just outside its cells.
+      const Color frame{0.9f, 0.84f, 0.72f, color.a};
+      if (pass.board)
+        DrawAround(canvas, "board_frame", Grown(rect, 1.045f), *pass.board, frame);
+      else
+        canvas.DrawPicture("board_frame", Grown(rect, 1.045f), frame);
+      break;
+    }
+    case SpriteLook::Die:
+      LookOfDie(pass, item, animator, rect, color, look);
+      break;
+    case SpriteLook::Beacon: {
+      // Breathes in size, and only a little in strength, so that it always shows.
+      pass.live = true;
+      const float beat = std::sin(kTau * static_cast<float>(pass.now) * 1.5f);
+      color.a *= 0.9f + 0.1f * beat;
+      look.scale *= 1 + 0.07f * beat;
+      break;
+    }
+    case SpriteLook::Walker:
+      if (item.lifted) rect = Lift(pass, image, pass.camera.ToPixels(o.position().xy()), color);
+      break;
+    case SpriteLook::Burst:
+      if (animator) {
+        const float t = static_cast<float>(animator->normalizedTime());
+        color.a *= 1 - t;
+        look.scale *= 0.6f + 0.9f * t;
+      }
+      break;
+  }
+  canvas.DrawPicture(image.sprite(), rect, color, look);
+}
+
+}  // namespace
+
+Camera SceneRenderer::CameraFor(Engine& engine, const Canvas& canvas) {
+  return Camera{engine.system().orthographicSize(), canvas.width(), canvas.height()};
+}
+
+bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
+  const Camera camera = CameraFor(engine, canvas);
+  canvas.Clip(std::nullopt);
+  const std::vector<Item> items = Collect(engine);
+  Pass pass{canvas, camera, engine.time().unscaledTime(), std::nullopt};
   // The board is opaque: the background and its frame need not be drawn under it.
-  std::optional<PixelRect> board;
   for (const Item& item : items)
-    if (item.image && item.image->sprite() == "board" && item.image->color().a >= 1)
-      board = rectOf(*item.object, *item.image);
+    if (item.image && item.spriteKind->look == SpriteLook::Board && item.image->color().a >= 1)
+      pass.board = RectOf(camera, *item.object, *item.image);
 
   const PixelRect screen{0, 0, canvas.width(), canvas.height()};
-  if (board)
-    DrawAround(canvas, "background", screen, *board, background_);
+  if (pass.board)
+    DrawAround(canvas, "background", screen, *pass.board, background_);
   else
     canvas.DrawPicture("background", screen, background_);
 
   for (const Item& item : items) {
     const GameObject& o = *item.object;
-    const Vec2 centre = camera.ToPixels(o.position().xy());
     const auto* animator = o.GetComponent<Animator>();
     const float pulse = Pulse(animator);
-    live = live || Pulses(animator);
-
-    if (item.text) {
-      const float h = item.text->height() * std::fabs(o.lossyScale().y) * ppu;
-      if (h * pulse >= 2) canvas.DrawText(item.text->text(), centre, h, item.text->color(), pulse);
+    pass.live = pass.live || Pulses(animator);
+    if (item.image) {
+      DrawImage(pass, item, animator, pulse);
       continue;
     }
-
-    const Image& image = *item.image;
-    PixelRect rect = rectOf(o, image);
-    if (rect.w <= 0 || rect.h <= 0) continue;
-    Color color = image.color();
-    PictureLook look;
-    look.variant = image.variant();
-    look.scale = pulse;
-    const std::string_view sprite = image.sprite();
-
-    if (sprite == "transition") {
-      // The overlay fades over the whole screen, whatever its own size.
-      color.a *= Coverage(animator);
-      if (color.a > 0.002f) canvas.FillRect({0, 0, canvas.width(), canvas.height()}, color);
-      continue;
-    }
-    if (sprite == "panel") {
-      // Panels are modal: what lies under one is dimmed.
-      canvas.FillRect({0, 0, canvas.width(), canvas.height()}, Color{0, 0, 0, 0.4f * color.a});
-    } else if (sprite == "board") {
-      // A rim and a shadow round the board, just outside its cells.
-      const Color frame{0.9f, 0.84f, 0.72f, color.a};
-      if (board)
-        DrawAround(canvas, "board_frame", Grown(rect, 1.045f), *board, frame);
-      else
-        canvas.DrawPicture("board_frame", Grown(rect, 1.045f), frame);
-    } else if (sprite == "dice") {
-      const bool rolling = animator && animator->currentState() == "dice";
-      const auto* tap = o.GetComponent<TapArea>();
-      if (tap && tap->enabled() && !rolling) {
-        // The dice waits for a tap: a soft glow breathes behind it.
-        live = true;
-        const float beat = 0.5f + 0.5f * std::sin(kTau * static_cast<float>(now) * 1.2f);
-        Color glow{1.0f, 0.93f, 0.55f, color.a * (0.55f + 0.4f * beat)};
-        canvas.DrawPicture("glow", Grown(rect, 1.75f), glow, {.scale = 1 + 0.1f / 1.75f * beat});
-      }
-      if (rolling) {
-        const float t = static_cast<float>(animator->normalizedTime());
-        const auto tick = static_cast<uint32_t>(t * 9);
-        look.variant =
-            1 + static_cast<int>(Hash(tick + static_cast<uint32_t>(o.serial()) * 977U) % 6);
-        // Spins fast, then settles; a little hop in the middle.
-        look.angle = 720 * (1 - (1 - t) * (1 - t));
-        look.scale *= 1 + 0.18f * std::sin(std::numbers::pi_v<float> * t);
-      } else if (animator) {
-        look.variant = std::clamp(animator->GetInteger("DiceValue"), 0, 6);
-      }
-    } else if (sprite == "indicator") {
-      // Breathes in size, and only a little in strength, so that it always shows.
-      live = true;
-      const float beat = std::sin(kTau * static_cast<float>(now) * 1.5f);
-      color.a *= 0.9f + 0.1f * beat;
-      look.scale *= 1 + 0.07f * beat;
-    } else if (sprite == "piece" && item.lifted) {
-      // The walking piece rises off the board: larger, over a shadow, so that it stands
-      // out from the others by more than its colour. On the move it keeps one size, its
-      // size rounded rather than its edges, so that its pictures are made once.
-      const Vec2 size{image.WorldSize().x * ppu, image.WorldSize().y * ppu};
-      const int w = static_cast<int>(std::lround(size.x));
-      const int h = static_cast<int>(std::lround(size.y));
-      const PixelRect steady{static_cast<int>(std::lround(centre.x - w / 2.0f)),
-                             static_cast<int>(std::lround(centre.y - h / 2.0f)), w, h};
-      const PixelRect shadow = Grown(steady, 1.5f);
-      canvas.DrawPicture("glow", {shadow.x, shadow.y + h / 6, shadow.w, shadow.h},
-                         Color{0, 0, 0, 0.6f * color.a});
-      rect = Grown(steady, 1.2f);
-    } else if (sprite == "puff" && animator) {
-      const float t = static_cast<float>(animator->normalizedTime());
-      color.a *= 1 - t;
-      look.scale *= 0.6f + 0.9f * t;
-    }
-    canvas.DrawPicture(sprite, rect, color, look);
+    const float h = item.text->height() * std::fabs(o.lossyScale().y) * camera.pixelsPerUnit();
+    if (h * pulse >= 2)
+      canvas.DrawText(item.text->text(), camera.ToPixels(o.position().xy()), h, item.text->color(),
+                      pulse);
   }
   if (focus_ && focus_->shown())
     if (const Tappable* focused = focus_->Focused(engine.scenes()))
       DrawFocusRing(canvas, camera, *focused);
   adverts_.Draw(engine.adverts(), camera, canvas);
-  return live;
+  return pass.live;
 }
 
 }  // namespace platform::render

@@ -1,7 +1,7 @@
 // Draws the scene through a Canvas: every shown object's image and text in drawing order
-// (order, then creation) at its world rectangle seen through the camera, with the few live
-// touches pictures cannot carry (dice tumbling, turn banners and markers pulsing, a walking
-// piece lifted, puffs), the keyboard's focus ring; then the adverts on screen over it all.
+// (order, then creation) at its world rectangle seen through the camera, with the live
+// touches pictures cannot carry (what the engine's SpriteKinds ask for each sprite, and
+// pulses), the keyboard's focus ring; then the adverts on screen over it all.
 #pragma once
 
 #include "platform/Math.h"

@@ -1,0 +1,48 @@
+// How the scene renderer draws the images of a sprite beyond their plain picture, as the
+// content registers it by sprite name: a modal panel, an opaque board, a full-screen overlay,
+// a die, a beacon, a walker lifted while it moves, a burst. An unregistered sprite is plain.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+enum class SpriteLook {
+  Plain,    // the picture alone
+  Panel,    // modal: dims what lies under it, and its objects are drawn with it
+  Board,    // opaque, with a rim just outside it; nothing under it is drawn
+  Overlay,  // covers the whole screen as far as its animator's transition has come
+  Die,      // glows while its tap area waits, tumbles in `state`, else shows a face
+  Beacon,   // breathes in size, and a little in strength
+  Walker,   // rises over a shadow while its object's tween `tween` runs
+  Burst,    // grows and fades over its animator's state
+};
+
+struct SpriteKind {
+  SpriteLook look = SpriteLook::Plain;
+  std::string state{};      // Die: the animator state it tumbles in
+  std::string parameter{};  // Die: the animator's integer parameter holding the face it shows
+  std::string tween{};      // Walker: the key of the tween it moves by
+};
+
+class SpriteKinds {
+ public:
+  // Registering a sprite again replaces its kind.
+  void Register(std::string sprite, SpriteKind kind) {
+    kinds_.insert_or_assign(std::move(sprite), std::move(kind));
+  }
+  // The kind registered for `sprite`, or a plain one.
+  const SpriteKind& Of(std::string_view sprite) const {
+    static const SpriteKind plain;
+    const auto it = kinds_.find(sprite);
+    return it == kinds_.end() ? plain : it->second;
+  }
+
+ private:
+  std::map<std::string, SpriteKind, std::less<>> kinds_;
+};
+
+}  // namespace platform
