@@ -45,7 +45,7 @@ void BM_RollWithMove(benchmark::State& state) {
   engine.audio().recorder().SetRecording(false);
   content::RegisterContent(engine);
   RollCounter counter;
-  MatchEvents::listener() = &counter;
+  MatchEvents::Listen(counter);
   uint64_t seed = 1;
   OpenQuickAI(engine, seed);
   for (auto _ : state) {
@@ -61,7 +61,6 @@ void BM_RollWithMove(benchmark::State& state) {
       engine.JumpToNextDeadline();
     }
   }
-  MatchEvents::listener() = nullptr;
 }
 BENCHMARK(BM_RollWithMove)->Unit(benchmark::kNanosecond);
 

@@ -94,6 +94,8 @@ Simulator::Simulator(std::string type, bool check) : impl_(new Impl) {
   if (!impl_->type) throw SimFailure{"unknown game type '" + type + "'"};
   impl_->check = check;
   platform::EngineScope scope(impl_->engine);
+  // The simulator follows every match of its own world.
+  MatchEvents::Listen(*impl_);
   impl_->engine.log().SetCapture(false);
   impl_->engine.audio().recorder().SetRecording(false);
   // No adverts: the network's load times and the interstitial left on screen by one match
@@ -114,13 +116,6 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   Impl& s = *impl_;
   platform::Engine& engine = s.engine;
   platform::EngineScope scope(engine);
-  MatchEvents* previous = MatchEvents::listener();
-  MatchEvents::listener() = &s;
-  struct Restore {
-    MatchEvents* p;
-    ~Restore() { MatchEvents::listener() = p; }
-  } restore{previous};
-
   s.matchSeed = MatchSeed(seed, index);
   s.rolls = s.sixes = s.moves = s.noMoves = s.captures = 0;
   // Every match starts its clock from zero: game time summed from one match to the next

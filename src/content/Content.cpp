@@ -87,6 +87,9 @@ void RegisterContent(platform::Engine& engine) {
   RegisterHomeScreenScene(engine);
   RegisterGameSelectionScene(engine);
   RegisterPuffTemplates(engine.scenes());
+  // Every match start clears the back flag of the menus.
+  platform::EngineScope scope(engine);
+  MatchEvents::Listen(BackController::FlagReset());
 }
 
 }  // namespace content

@@ -14,7 +14,6 @@
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "sound/SFXController.h"
 #include "turn/GameController.h"
 
 using platform::Engine;
@@ -51,7 +50,7 @@ void DiceController::RollDice() {
   RollNotes::HideLastRoll();
   Engine& engine = Engine::Current();
   auto& random = engine.random();
-  SFXController::PlaySound("dice");
+  MatchEvents::Raise(&MatchEvents::RollStarted);
 
   const std::string& team = GameController::currentTeam();
   const auto& teams = *GameVariables::teams();
@@ -117,7 +116,7 @@ void DiceController::RollDice() {
 }
 
 void DiceController::ShowRoll() {
-  if (MatchEvents::listener()) MatchEvents::listener()->Rolled(diceNo());
+  MatchEvents::Raise(&MatchEvents::Rolled, diceNo());
   rollPending() = true;
   if (diceAnimator()) diceAnimator()->Play("dice");
   SetEnabled(false);

@@ -10,6 +10,7 @@
 #include "match/BoardIndex.h"
 #include "match/Colours.h"
 #include "match/GameSelection.h"
+#include "match/MatchEvents.h"
 #include "match/MatchSave.h"
 #include "motion/PlayerKillController.h"
 #include "motion/PlayerScaleController.h"
@@ -17,8 +18,6 @@
 #include "platform/ContentFault.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
-#include "screens/BackController.h"
-#include "services/AdmobAdManager.h"
 #include "sound/SoundPreferences.h"
 #include "turn/GameController.h"
 #include "turn/MatchCheck.h"
@@ -40,7 +39,7 @@ bool Contains(const std::string& text, std::string_view part) {
 }  // namespace
 
 void GameVariables::InitAllVariables() {
-  BackController::backPressed() = false;
+  MatchEvents::Raise(&MatchEvents::Resetting);
   NewPieceLists();
   originalPlayerScale() = {0, 0};
   quickWinCount() = 4;
@@ -181,7 +180,7 @@ void GameVariables::Start() {
   GameController::InitGameController();
   GameController::RemoveListeners();
   UpdateTurnBanners((*teams())[0]);
-  if (AdmobAdManager::instance()) AdmobAdManager::instance()->ShowInterstitialAd();
+  MatchEvents::Raise(&MatchEvents::Started);
   engine.scheduler().Invoke(gameObject(), "GameVariables.CallTurnAnimation", 0.2);
 
   // The first stable point: the first colour's dice is ready, unless a continued match

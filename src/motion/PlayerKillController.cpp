@@ -12,7 +12,6 @@
 #include "match/MatchEvents.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
-#include "sound/SFXController.h"
 #include "turn/GameController.h"
 
 using platform::GameObject;
@@ -58,8 +57,7 @@ bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int fina
   for (Player* p : *GameVariables::allPlayerObjects()) {
     if (p->SameColour(*currentPlayerObject) || p->GetPlayerBlock() != block) continue;
     killedPlayer() = p;
-    if (MatchEvents::listener()) MatchEvents::listener()->Captured(*currentPlayerObject, *p);
-    SFXController::PlaySound("Kill");
+    MatchEvents::Raise(&MatchEvents::Captured, *currentPlayerObject, *p);
     KillEnemy1();
     return true;
   }
@@ -95,9 +93,7 @@ void PlayerKillController::killingCompleted() {
 }
 
 void PlayerKillController::StartEnemyDieAnimation() {
-  // No effect is called "kill" (the capture's own, played when the capture is found, is
-  // "Kill"): this plays nothing and only stops the effect that is sounding.
-  SFXController::PlaySound("kill");
+  MatchEvents::Raise(&MatchEvents::CapturedPieceFalls);
   if (!killedPlayer() || !currentPlayerObj()) return;
   killPlayerAnimator() = killedPlayer()->GetPlayerGameObject()->GetComponent<platform::Animator>();
   Trigger(killPlayerAnimator(), "Die");

@@ -11,7 +11,6 @@
 #include "motion/PlayerScaleController.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
-#include "sound/SFXController.h"
 #include "turn/GameController.h"
 #include "turn/MatchCheck.h"
 
@@ -53,15 +52,14 @@ void PlayerScript::InitMove(Player* currentPlayerOb) {
   if (!currentPlayerObj->GetPlayerBlock()) {
     currentPosition = 0;
     finalPosition = 1;
-    if (MatchEvents::listener()) MatchEvents::listener()->MoveStarted(*currentPlayerObj, 0, 1);
-    SFXController::PlaySound("ComeFromHome");
+    MatchEvents::Raise(&MatchEvents::MoveStarted, *currentPlayerObj, 0, 1);
     MovePlayer(piece, false);
   } else {
     currentPosition = currentPlayerObj->GetPlayerBlockNumber();
     finalPosition = currentPosition + DiceController::diceNo();
     MatchCheck::DebugCheckMove(currentPosition, finalPosition);
-    if (MatchEvents::listener())
-      MatchEvents::listener()->MoveStarted(*currentPlayerObj, currentPosition, finalPosition);
+    MatchEvents::Raise(&MatchEvents::MoveStarted, *currentPlayerObj, currentPosition,
+                       finalPosition);
     MovePlayer(piece, true);
   }
 }
@@ -78,7 +76,7 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
       return;
     if (landing) PlayerScaleController::ManagePlayers(landing);
     if (landing && BoardIndex::IsFinish(landing)) {
-      SFXController::PlaySound("victory");
+      MatchEvents::Raise(&MatchEvents::PieceHome, *currentPlayerObj);
       GameController::CheckWin(currentPlayerObj);
     } else {
       GameController::SwitchPlayer(false);
@@ -113,7 +111,7 @@ void PlayerScript::SetBlock() {
 
 void PlayerScript::TweenMove(GameObject* gameObj, platform::Vec2 start, platform::Vec2 end,
                              float time, bool jump) {
-  if (jump) SFXController::PlaySound("Walk");
+  MatchEvents::Raise(&MatchEvents::Stepped, jump);
   tweenEnd = end;
   // A move on an object of its own is kept alive by its tween; one on a piece's own script
   // lives with the piece.

@@ -7,6 +7,14 @@
 #include "platform/Engine.h"
 #include "sound/UISoundController.h"
 
+MatchEvents& BackController::FlagReset() {
+  // Holds nothing of its own: the flag it clears is the current world's.
+  static struct : MatchEvents {
+    void Resetting() override { backPressed() = false; }
+  } reset;
+  return reset;
+}
+
 void BackController::BackFromGamePlay() {
   platform::Engine& engine = platform::Engine::Current();
   MatchSave::End();

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "match/MatchEvents.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 
@@ -17,6 +18,9 @@ class BackController : public platform::Component {
   // Abandons the match: the options back to their defaults (the computer on "Green" only),
   // the piece records dropped, and "GameSelection" loaded at once, running at full speed.
   void BackFromGamePlay();
+
+  // What clears the flag at every match start: the content has each match world listen to it.
+  static MatchEvents& FlagReset();
 
  private:
   // The class-wide state above, one record per match world.

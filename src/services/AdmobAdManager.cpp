@@ -7,6 +7,7 @@
 
 void AdmobAdManager::Awake() {
   if (!platform::ClaimProcessWide(instance(), *this)) return;
+  MatchEvents::Listen(*this);
   platform::Adverts& network = platform::Engine::Current().adverts();
   const platform::AdvertSettings& settings = network.settings();
   isTestAd = settings.isTestAd;
@@ -18,7 +19,9 @@ void AdmobAdManager::Awake() {
 }
 
 void AdmobAdManager::OnDestroy() {
-  if (instance() == this) instance() = nullptr;
+  if (instance() != this) return;
+  instance() = nullptr;
+  MatchEvents::StopListening(*this);
 }
 
 void AdmobAdManager::HandleInitCompleteAction(platform::Adverts& network,

@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "match/MatchEvents.h"
 #include "platform/Adverts.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 
-class AdmobAdManager : public platform::Component {
+class AdmobAdManager : public platform::Component, public MatchEvents {
  public:
   std::string_view ClassName() const override { return "AdmobAdManager"; }
   static AdmobAdManager*& instance() { return platform::ClassWide<State>().instance; }
@@ -36,6 +37,8 @@ class AdmobAdManager : public platform::Component {
   void RequestAndLoadInterstitialAd();
   // Shows the preloaded interstitial, or logs that none is ready.
   void ShowInterstitialAd();
+  // Every match start asks for an interstitial.
+  void Started() override { ShowInterstitialAd(); }
 
   // The interstitial slot as headless runs report it: "none", "loading", "ready" or "shown";
   // a failed load counts as loading, since the next show request asks for a new one.

@@ -20,6 +20,7 @@ void SFXController::Start() {
 }
 
 void SFXController::OnDestroy() {
+  MatchEvents::StopListening(*this);
   // The players die with this object; forget them so a later call cannot reach them.
   auto players = gameObject().GetComponents<platform::AudioSource>();
   for (auto* p : players) {

@@ -4,11 +4,12 @@
 
 #include <string_view>
 
+#include "match/MatchEvents.h"
 #include "platform/Audio.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 
-class SFXController : public platform::Component {
+class SFXController : public platform::Component, public MatchEvents {
  public:
   std::string_view ClassName() const override { return "SFXController"; }
 
@@ -28,6 +29,7 @@ class SFXController : public platform::Component {
     return platform::ClassWide<State>().victorySource;
   }
 
+  void Awake() override { MatchEvents::Listen(*this); }
   void Start() override;
   void OnDestroy() override;
   // "dice", "Walk", "ComeFromHome", "Kill" or "victory"; any other name (or an empty one)
@@ -35,6 +37,22 @@ class SFXController : public platform::Component {
   static void PlaySound(std::string_view source);
   // Kept as the turn controller's hook on every change of turn; it has no effect.
   static void StopSound() {}
+
+  // The effects of the match's events: the roll, a piece leaving its yard, each step along
+  // the path, a capture, the captured piece's fall, a piece home, a pass of the turn.
+  void RollStarted() override { PlaySound("dice"); }
+  void MoveStarted(const Player&, int from, int) override {
+    if (from == 0) PlaySound("ComeFromHome");
+  }
+  void Stepped(bool jump) override {
+    if (jump) PlaySound("Walk");
+  }
+  void Captured(const Player&, const Player&) override { PlaySound("Kill"); }
+  // No effect is called "kill" (the capture's own is "Kill"): this plays nothing and only
+  // stops the effect that is sounding.
+  void CapturedPieceFalls() override { PlaySound("kill"); }
+  void PieceHome(const Player&) override { PlaySound("victory"); }
+  void TurnPassing() override { StopSound(); }
 
  private:
   // The class-wide state above, one record per match world.

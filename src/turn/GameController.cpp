@@ -19,7 +19,6 @@
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "sound/SFXController.h"
 
 using platform::GameObject;
 
@@ -92,7 +91,7 @@ void GameController::SetListeners(const List<Player*>& players) {
   }
 
   if (eligible.empty()) {
-    if (MatchEvents::listener()) MatchEvents::listener()->NothingToMove();
+    MatchEvents::Raise(&MatchEvents::NothingToMove);
     RollNotes::ShowNoMove();
     RemoveListeners();
     AddDelay::Delay("switchPlayer");
@@ -160,7 +159,7 @@ void GameController::AddEligiblePlayerIndicators(const List<Player*>& eligiblePl
 
 void GameController::SwitchPlayer(bool forceSwitch) {
   RollNotes::HideNoMove();
-  SFXController::StopSound();
+  MatchEvents::Raise(&MatchEvents::TurnPassing);
   DiceController::ResetDice();
   const auto& teams = *GameVariables::teams();
   // With no colour left in turn (only reachable by driving a finished match on through

@@ -1,2 +1,0 @@
-// The match-event listener slot.
-#include "match/MatchEvents.h"
