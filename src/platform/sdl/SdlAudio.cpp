@@ -11,12 +11,9 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/SceneManager.h"
 
 namespace platform::sdl {
 
@@ -27,14 +24,7 @@ constexpr int kOutputChannels = 2;
 constexpr int kChannels = 24;
 constexpr int kMaxChannels = 64;
 
-struct Owner {
-  const AudioSource* source = nullptr;
-  ObjectRef object;
-};
-
-int VolumeOf(const AudioSource& s) {
-  return s.mute() ? 0 : static_cast<int>(std::lround(s.volume() * MIX_MAX_VOLUME));
-}
+int MixVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 // The sound libraries SDL goes through on its way to a device (ALSA's above all) print their
 // own complaints on standard error when there is none, several lines before SDL reports the
@@ -85,34 +75,7 @@ struct SdlAudio::Impl {
     Mix_Chunk* chunk = nullptr;
   };
   std::map<const AudioClip*, Converted> clips;
-  std::vector<Owner> owners;
-  // Sounds asked for during a frame start when it ends, with the volume and mute the frame
-  // left them with (a player is often muted just after it has started).
-  struct Request {
-    const AudioSource* source;
-    ObjectRef object;
-    const AudioClip* clip;
-    bool oneShot;
-  };
-  std::vector<Request> pending;
-
-  void Start(const AudioSource& source, ObjectRef object, const AudioClip& clip, bool oneShot) {
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return;
-    if (!oneShot) {
-      // Playing the player's own clip again starts it over.
-      ForChannelsOf(source, [this, chunk](int ch) {
-        if (Mix_GetChunk(ch) == chunk) {
-          Mix_HaltChannel(ch);
-          Release(ch);
-        }
-      });
-    }
-    const int ch = Play(chunk, !oneShot && source.loop() ? -1 : 0);
-    if (ch < 0) return;
-    Mix_Volume(ch, VolumeOf(source));
-    owners[static_cast<size_t>(ch)] = {&source, object};
-  }
+  int channels = 0;
 
   Mix_Chunk* ChunkFor(const AudioClip& clip) {
     auto it = clips.find(&clip);
@@ -134,24 +97,12 @@ struct SdlAudio::Impl {
     return c.chunk;
   }
 
-  void Release(int channel) {
-    if (channel >= 0 && static_cast<size_t>(channel) < owners.size())
-      owners[static_cast<size_t>(channel)] = {};
-  }
-
-  template <class Fn>
-  void ForChannelsOf(const AudioSource& source, Fn fn) {
-    for (size_t ch = 0; ch < owners.size(); ++ch)
-      if (owners[ch].source == &source) fn(static_cast<int>(ch));
-  }
-
   int Play(Mix_Chunk* chunk, int loops) {
     int ch = Mix_PlayChannel(-1, chunk, loops);
-    if (ch < 0 && static_cast<int>(owners.size()) < kMaxChannels) {
+    if (ch < 0 && channels < kMaxChannels) {
       // Every channel is busy: open a few more.
-      const int more = std::min(kMaxChannels, static_cast<int>(owners.size()) + 8);
-      Mix_AllocateChannels(more);
-      owners.resize(static_cast<size_t>(more));
+      channels = std::min(kMaxChannels, channels + 8);
+      Mix_AllocateChannels(channels);
       ch = Mix_PlayChannel(-1, chunk, loops);
     }
     return ch;
@@ -176,8 +127,8 @@ SdlAudio::SdlAudio(Log& log) : impl_(std::make_unique<Impl>()) {
     log.Write(m.open ? "Audio: no sound device (" + reason + "); playing on the silent driver"
                      : "Audio: no sound device (" + reason + "); sound is off");
   if (!m.open) return;
+  m.channels = kChannels;
   Mix_AllocateChannels(kChannels);
-  m.owners.resize(kChannels);
 }
 
 SdlAudio::~SdlAudio() {
@@ -193,49 +144,22 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::open() const { return impl_->open; }
 
-void SdlAudio::Started(const AudioSource& source, const AudioClip& clip, bool oneShot) {
+// A voice is its channel's number plus one: channel 0 is a voice too.
+int SdlAudio::Sound(const AudioClip& clip, bool loop, float volume) {
   Impl& m = *impl_;
-  if (m.open) m.pending.push_back({&source, source.gameObject().ref(), &clip, oneShot});
+  if (!m.open) return kNever;
+  Mix_Chunk* chunk = m.ChunkFor(clip);
+  if (!chunk) return kNever;
+  const int ch = m.Play(chunk, loop ? -1 : 0);
+  if (ch < 0) return kNever;
+  Mix_Volume(ch, MixVolume(volume));
+  return ch + 1;
 }
 
-void SdlAudio::Stopped(const AudioSource& source) {
-  Impl& m = *impl_;
-  if (!m.open) return;
-  // A stop also cancels what the player asked for earlier in the frame.
-  std::erase_if(m.pending, [&source](const Impl::Request& r) { return r.source == &source; });
-  m.ForChannelsOf(source, [&m](int ch) {
-    Mix_HaltChannel(ch);
-    m.Release(ch);
-  });
-}
+void SdlAudio::Silence(int voice) { Mix_HaltChannel(voice - 1); }
 
-void SdlAudio::Changed(const AudioSource& source) {
-  Impl& m = *impl_;
-  if (!m.open) return;
-  const int volume = VolumeOf(source);
-  m.ForChannelsOf(source, [volume](int ch) { Mix_Volume(ch, volume); });
-}
+void SdlAudio::SetVolume(int voice, float volume) { Mix_Volume(voice - 1, MixVolume(volume)); }
 
-void SdlAudio::Forget(const AudioSource& source) { Stopped(source); }
-
-void SdlAudio::Pump(const SceneManager& scenes) {
-  Impl& m = *impl_;
-  if (!m.open) return;
-  for (const Impl::Request& r : std::exchange(m.pending, {})) {
-    // The player is alive while its object is: it can be asked for its settings.
-    if (scenes.Alive(r.object)) m.Start(*r.source, r.object, *r.clip, r.oneShot);
-  }
-  for (size_t ch = 0; ch < m.owners.size(); ++ch) {
-    Owner& o = m.owners[ch];
-    if (!o.source) continue;
-    const int channel = static_cast<int>(ch);
-    if (!Mix_Playing(channel)) {
-      o = {};
-    } else if (!scenes.Alive(o.object)) {
-      Mix_HaltChannel(channel);
-      o = {};
-    }
-  }
-}
+bool SdlAudio::Sounding(int voice) const { return Mix_Playing(voice - 1) != 0; }
 
 }  // namespace platform::sdl

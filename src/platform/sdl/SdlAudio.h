@@ -5,16 +5,15 @@
 
 #include <memory>
 
-#include "platform/Audio.h"
+#include "platform/VoiceAudioBackend.h"
 
 namespace platform {
 class Log;
-class SceneManager;
-}  // namespace platform
+}
 
 namespace platform::sdl {
 
-class SdlAudio : public AudioBackend {
+class SdlAudio : public VoiceAudioBackend {
  public:
   // Opens the sound device; without one it tries SDL's silent "dummy" driver, and failing
   // that plays nothing. Either fallback writes one line to `log`, and that is all that is
@@ -28,15 +27,12 @@ class SdlAudio : public AudioBackend {
   // Whether a device (real or silent) is open.
   bool open() const;
 
-  void Started(const AudioSource& source, const AudioClip& clip, bool oneShot) override;
-  void Stopped(const AudioSource& source) override;
-  void Changed(const AudioSource& source) override;
-  void Forget(const AudioSource& source) override;
-  // Once a frame, after the engine's frame: starts the sounds asked for during it, silences
-  // those of players whose objects are gone and lets go of channels that have finished.
-  void Pump(const SceneManager& scenes);
-
  private:
+  int Sound(const AudioClip& clip, bool loop, float volume) override;
+  void Silence(int voice) override;
+  void SetVolume(int voice, float volume) override;
+  bool Sounding(int voice) const override;
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/render/KeptPictures.h"
+#include "platform/render/TextShadow.h"
 
 namespace platform::sdl {
 
@@ -195,13 +196,11 @@ void SdlCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Col
   e.lastUsed = m.frame;
   SDL_Rect dst{static_cast<int>(std::lround(centre.x - e.w / 2.0f)),
                static_cast<int>(std::lround(centre.y - e.h / 2.0f)), e.w, e.h};
-  // Light text gets a soft shadow so that it reads on light colours too.
-  if (0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.6f) {
-    const int off = std::max(1, size / 14);
-    SDL_Rect shadow{dst.x + off / 2, dst.y + off, dst.w, dst.h};
+  if (const render::TextShadow shadow = render::TextShadowFor(color, size); shadow.shown) {
+    const SDL_Rect at{dst.x + shadow.dx, dst.y + shadow.dy, dst.w, dst.h};
     SDL_SetTextureColorMod(e.texture, 0, 0, 0);
-    SDL_SetTextureAlphaMod(e.texture, Byte(color.a * 0.45f));
-    SDL_RenderCopy(m.renderer, e.texture, nullptr, &shadow);
+    SDL_SetTextureAlphaMod(e.texture, Byte(color.a * shadow.alpha));
+    SDL_RenderCopy(m.renderer, e.texture, nullptr, &at);
   }
   SDL_SetTextureColorMod(e.texture, Byte(color.r), Byte(color.g), Byte(color.b));
   SDL_SetTextureAlphaMod(e.texture, Byte(color.a));

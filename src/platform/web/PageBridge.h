@@ -31,10 +31,11 @@ void ludo_layer_end();
 void ludo_layer_show();
 
 int ludo_picture_begin(int w, int h);
-// A line of text of font size `size` drawn into a picture of its own, with a shadow or not;
-// `middleAbove` is how far the middle of its line is above its baseline.
+// A line of text of font size `size` drawn into a picture of its own over its shadow, black
+// at `shadowAlpha` (0 for none) and (shadowX, shadowY) pixels off; `middleAbove` is how far
+// the middle of its line is above its baseline.
 int ludo_text_picture(const char* text, size_t len, double size, double middleAbove, double r,
-                      double g, double b, int shadow);
+                      double g, double b, int shadowX, int shadowY, double shadowAlpha);
 void ludo_picture_free(int id);
 
 void ludo_paint_save();

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/render/KeptPictures.h"
+#include "platform/render/TextShadow.h"
 #include "platform/web/PageBridge.h"
 #include "platform/web/WebPainter.h"
 
@@ -72,10 +73,10 @@ void WebCanvas::DrawText(std::string_view text, Vec2 centre, float heightPx, Col
   Picture& picture =
       pictures_[render::PictureKey("text|" + std::string(text), {0, 0, size, size}, color, 0)];
   if (picture.id == 0) {
-    // Light text gets a soft shadow so that it reads on light colours too.
-    const bool shadow = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.6f;
-    picture.id = ludo_text_picture(text.data(), text.size(), size, kBaselineBelowMiddle * size,
-                                   color.r, color.g, color.b, shadow ? 1 : 0);
+    const render::TextShadow shadow = render::TextShadowFor(color, size);
+    picture.id =
+        ludo_text_picture(text.data(), text.size(), size, kBaselineBelowMiddle * size, color.r,
+                          color.g, color.b, shadow.dx, shadow.dy, shadow.shown ? shadow.alpha : 0);
   }
   picture.lastUsed = frame_;
   ludo_screen_text_picture(picture.id, centre.x, centre.y, scale, color.a);

@@ -343,11 +343,23 @@ mergeInto(LibraryManager.library, {
     LudoPage.paint = p;
     return id;
   },
-  // A line of text of font size `size`, bold, in its colour over the soft shadow light text
-  // gets, drawn into a canvas just large enough; the canvas keeps where the middle of the
-  // line is in it (middleX, middleY), `middleAbove` over the baseline.
+  // A line of text of font size `size`, bold, in its colour over the shadow the game gives
+  // it (black at shadowAlpha, none when 0, shadowX and shadowY off), drawn into a canvas
+  // just large enough; the canvas keeps where the middle of the line is in it (middleX,
+  // middleY), `middleAbove` over the baseline.
   ludo_text_picture__deps: ['$LudoPage'],
-  ludo_text_picture: function (ptr, len, size, middleAbove, r, g, b, shadow) {
+  ludo_text_picture: function (
+    ptr,
+    len,
+    size,
+    middleAbove,
+    r,
+    g,
+    b,
+    shadowX,
+    shadowY,
+    shadowAlpha,
+  ) {
     var text = LudoPage.text(ptr, len);
     var canvas = document.createElement('canvas');
     var p = canvas.getContext('2d');
@@ -358,7 +370,7 @@ mergeInto(LibraryManager.library, {
     };
     setUp();
     var m = p.measureText(text);
-    var off = shadow ? Math.max(1, Math.floor(size / 14)) : 0;
+    var off = Math.max(shadowX, shadowY); // room for the shadow
     var pad = 2;
     var left = Math.ceil(m.actualBoundingBoxLeft) + pad;
     var right = Math.ceil(m.actualBoundingBoxRight) + off + pad;
@@ -367,9 +379,9 @@ mergeInto(LibraryManager.library, {
     canvas.width = Math.max(1, left + right);
     canvas.height = Math.max(1, top + bottom);
     setUp(); // a new size clears the context's settings
-    if (shadow) {
-      p.fillStyle = 'rgba(0,0,0,0.45)';
-      p.fillText(text, left + Math.floor(off / 2), top + off);
+    if (shadowAlpha > 0) {
+      p.fillStyle = 'rgba(0,0,0,' + shadowAlpha + ')';
+      p.fillText(text, left + shadowX, top + shadowY);
     }
     p.fillStyle = LudoPage.colour(r, g, b, 1);
     p.fillText(text, left, top);
