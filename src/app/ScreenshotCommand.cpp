@@ -9,17 +9,17 @@
 #include <iostream>
 #include <memory>
 
-#include "app/Arguments.h"
-#include "app/AutoPlayer.h"
 #include "app/PlayCommand.h"
 #include "app/ScriptCommand.h"
-#include "app/ScriptRunner.h"
 #include "match/GameType.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlVideo.h"
+#include "session/Arguments.h"
+#include "session/AutoPlayer.h"
+#include "session/ScriptRunner.h"
 
 namespace app {
 
