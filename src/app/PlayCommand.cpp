@@ -1,16 +1,13 @@
-// The window's frame loop: taps, keys and the back key to the game (or a shown advert), frames
-// at about 60 a second while something moves and a rest otherwise, sound, drawing, log lines per
-// scene load, press and pause.
+// `ludo play`: the game in a window, the session's turns run from the window's events (taps,
+// keys, the back key, resizes), resting between them until a frame is due or an event comes;
+// its options (adverts, the layout file, the game clock's speed).
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/sdl/SdlAudio.h"
@@ -146,6 +143,7 @@ int RunPlay(const PlayArgs& args) {
   WindowScreen screen(*window);
   session.Attach({&audio, &system, &screen,
                   [&audio](const platform::SceneManager& scenes) { audio.Pump(scenes); }});
+  // The scene goes before the back ends it may still call while being taken down.
   struct Detach {
     Session& session;
     ~Detach() { session.Detach(); }

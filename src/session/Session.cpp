@@ -29,7 +29,6 @@ void Session::Attach(Backends backends) {
 }
 
 void Session::Detach() {
-  if (!backends_.audio && !backends_.system) return;
   engine_.scenes().DestroyAll();
   engine_.audio().SetBackend(nullptr);
   engine_.system().SetBackend(nullptr);
