@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/AutoPlayer.h"
-#include "app/Simulator.h"
 #include "content/Content.h"
 #include "match/BoardIndex.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
 #include "platform/Engine.h"
+#include "session/AutoPlayer.h"
+#include "session/Simulator.h"
 
 namespace {
 

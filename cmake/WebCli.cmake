@@ -39,17 +39,25 @@ target_include_directories(ludo_core PUBLIC "${CMAKE_SOURCE_DIR}/src/platform/we
 target_include_directories(ludo_core SYSTEM PUBLIC "${LUDO_WEB_HEADERS}")
 ludo_strict_warnings(ludo_core)
 
-# The command line without what needs the SDL back end (`play`, `screenshot`,
-# `bench --render`), and with the single-thread worker pool of src/app/web/ for the
+# The session layer with the single-thread worker pool of src/session/web/ for the
 # process-forking one.
+file(GLOB LUDO_SESSION_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/session/*.cpp")
+list(FILTER LUDO_SESSION_SOURCES EXCLUDE REGEX "/WorkerPool\\.cpp$")
+add_library(ludo_session STATIC ${LUDO_SESSION_SOURCES}
+  "${CMAKE_SOURCE_DIR}/src/session/web/WorkerPool.cpp")
+# The pool's fields serve the forking pool; the single-thread one needs none of them.
+set_source_files_properties("${CMAKE_SOURCE_DIR}/src/session/web/WorkerPool.cpp"
+  PROPERTIES COMPILE_OPTIONS -Wno-unused-private-field)
+target_link_libraries(ludo_session PUBLIC ludo_core)
+ludo_strict_warnings(ludo_session)
+
+# The command line without what needs the SDL back end (`play`, `screenshot`,
+# `bench --render`).
 file(GLOB LUDO_CLI_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/app/*.cpp")
 list(FILTER LUDO_CLI_SOURCES EXCLUDE REGEX
-  "/(main|PlayCommand|ScreenshotCommand|RenderBench|WorkerPool)\\.cpp$")
-add_executable(ludo-cli ${LUDO_CLI_SOURCES} "${CMAKE_SOURCE_DIR}/src/app/web/WorkerPool.cpp")
-# The pool's fields serve the forking pool; the single-thread one needs none of them.
-set_source_files_properties("${CMAKE_SOURCE_DIR}/src/app/web/WorkerPool.cpp"
-  PROPERTIES COMPILE_OPTIONS -Wno-unused-private-field)
-target_link_libraries(ludo-cli PRIVATE ludo_core)
+  "/(main|PlayCommand|ScreenshotCommand|RenderBench)\\.cpp$")
+add_executable(ludo-cli ${LUDO_CLI_SOURCES})
+target_link_libraries(ludo-cli PRIVATE ludo_session)
 # A node program that sees the real file system (scripts, --prefs-dir), ends with main's
 # status and grows its memory as needed.
 target_link_options(ludo-cli PRIVATE

@@ -1,22 +1,19 @@
 # The game's page for browsers: build-web/index.html (web/index.html as it is), ludo.js and
-# ludo.wasm, made from the same game sources as every other build with the back ends of
-# src/platform/web/ and their JavaScript side, src/platform/web/ludo-page.js.
+# ludo.wasm, made from the same game sources as every other build: the session layer, the
+# page's glue (src/web/) and the back ends of src/platform/web/ with their JavaScript side,
+# src/platform/web/ludo-page.js.
 # Included from cmake/WebCli.cmake, after the core library and the node settings.
 
-file(GLOB LUDO_PAGE_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp")
+file(GLOB LUDO_PAGE_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/web/*.cpp"
+  "${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp")
 set(LUDO_PAGE_LIBRARY "${CMAKE_SOURCE_DIR}/src/platform/web/ludo-page.js")
 
 # A browser program whose runtime stays after main has set the page up, growing its memory
 # as needed, with ludo-page.js for everything it asks of the browser; OUTPUT.js and
 # OUTPUT.wasm.
 function(ludo_add_page target output)
-  add_executable(${target} ${LUDO_PAGE_SOURCES} ${ARGN}
-    "${CMAKE_SOURCE_DIR}/src/app/Arguments.cpp"
-    "${CMAKE_SOURCE_DIR}/src/app/GameSetup.cpp"
-    "${CMAKE_SOURCE_DIR}/src/app/LayoutDump.cpp"
-    "${CMAKE_SOURCE_DIR}/src/app/PlaySpeed.cpp"
-    "${CMAKE_SOURCE_DIR}/src/app/Presses.cpp")
-  target_link_libraries(${target} PRIVATE ludo_core)
+  add_executable(${target} ${LUDO_PAGE_SOURCES})
+  target_link_libraries(${target} PRIVATE ludo_session)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
     "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
@@ -33,10 +30,7 @@ ludo_add_page(ludo-web ludo)
 # For the browser tests only, never served to players: the same page able to run a script
 # given in its address (?script=TEXT) and show the frame it ends on, as
 # `ludo screenshot --script` does (ludo-script.js and ludo-script.wasm).
-ludo_add_page(ludo-web-script ludo-script
-  "${CMAKE_SOURCE_DIR}/src/app/AutoPlayer.cpp"
-  "${CMAKE_SOURCE_DIR}/src/app/ScriptReader.cpp"
-  "${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp")
+ludo_add_page(ludo-web-script ludo-script)
 target_compile_definitions(ludo-web-script PRIVATE LUDO_PAGE_SCRIPT=1)
 
 # The page itself, copied next to its script whenever it changes.

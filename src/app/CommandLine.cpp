@@ -14,8 +14,8 @@
 #include <limits>
 #include <utility>
 
-#include "app/Arguments.h"
 #include "match/GameSelection.h"
+#include "session/Arguments.h"
 
 namespace app {
 namespace {

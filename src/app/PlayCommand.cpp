@@ -1,28 +1,22 @@
-// The window's frame loop: taps, keys and the back key to the game (or a shown advert), frames
-// at about 60 a second while something moves and a rest otherwise, sound, drawing, log lines per
-// scene load, press and pause.
+// `ludo play`: the game in a window, the session's turns run from the window's events (taps,
+// keys, the back key, resizes), resting between them until a frame is due or an event comes;
+// its options (adverts, the layout file, the game clock's speed).
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <optional>
-#include <vector>
 
-#include "app/Arguments.h"
-#include "app/LayoutDump.h"
-#include "app/PlaySpeed.h"
-#include "app/Presses.h"
 #include "platform/Engine.h"
-#include "platform/FrameRest.h"
-#include "platform/KeyboardFocus.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/sdl/SdlWindow.h"
+#include "session/Arguments.h"
+#include "session/GameSetup.h"
+#include "session/Session.h"
 
 namespace app {
 
@@ -56,72 +50,113 @@ std::string CheckAdUnit(const std::string& text) {
   return {};
 }
 
-int RunPlay(const PlayArgs& args) {
-  using Clock = std::chrono::steady_clock;
-  const std::string prefsDir =
-      Globals().prefsDir.empty() ? platform::Preferences::DefaultDirectory() : Globals().prefsDir;
-  const uint64_t seed = Globals().seed ? *Globals().seed : SeedFromClock();
+// The window as the session's screen.
+class WindowScreen : public Screen {
+ public:
+  explicit WindowScreen(platform::sdl::SdlWindow& window) : window_(window) {}
+  platform::render::Canvas& BeginFrame() override {
+    window_.BeginFrame();
+    return window_.canvas();
+  }
+  void EndFrame() override { window_.Present(); }
+  bool visible() const override { return window_.visible(); }
+  platform::render::WindowSize window() const override {
+    return {window_.windowWidth(), window_.windowHeight()};
+  }
+  platform::render::WindowSize output() const override {
+    return {window_.outputWidth(), window_.outputHeight()};
+  }
 
-  platform::Engine engine;
-  platform::EngineScope scope(engine);
+ private:
+  platform::sdl::SdlWindow& window_;
+};
+
+double SecondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The game's engine as `ludo play` sets it up: the log on standard error, the advertising
+// network's settings.
+void SetUpEngine(platform::Engine& engine, const PlayArgs& args) {
   engine.log().SetCapture(false);
   engine.log().SetEcho(true);
   engine.adverts().testNetwork().SetTiming(platform::AdvertTiming::Thread);
   engine.adverts().SetSettings(args.adverts);
   engine.adverts().SetEnabled(!args.noAdverts);
+}
 
-  platform::sdl::VideoSession video(false);
+// The window, or none with the reason on standard error and `status` set.
+std::unique_ptr<platform::sdl::SdlWindow> OpenWindow(platform::Engine& engine,
+                                                     const platform::sdl::VideoSession& video,
+                                                     int& status) {
   if (!video.ok()) {
     std::cerr << "ludo play: " << video.error()
               << "; run it on a virtual display with 'xvfb-run -a ludo play', or play "
                  "headless with 'ludo script FILE'\n";
-    return kNoDisplay;
+    status = kNoDisplay;
+    return nullptr;
   }
   std::string error;
   std::unique_ptr<platform::sdl::SdlWindow> window = platform::sdl::SdlWindow::Open({}, &error);
   if (!window) {
     std::cerr << "ludo play: " << error << "\n";
-    return 1;
+    status = 1;
+    return nullptr;
   }
   window->canvas().SetStyle(MatchArtStyle());
   engine.log().Write("Window: " + video.driver() + " video, " + window->rendererName() +
                      " renderer" + (window->canvas().hasFont() ? "" : ", no font found"));
+  return window;
+}
+
+// The frame loop: each turn rests until its frame is due or an event comes, then runs the
+// session's turn with the window's events.
+int Loop(Session& session, platform::sdl::SdlWindow& window, platform::sdl::SdlSystem& system) {
+  platform::Engine& engine = session.engine();
+  while (true) {
+    window.WaitForEvent(session.NextTurnIn(SecondsNow()));
+    const bool running = session.Turn(SecondsNow(), window.PollEvents());
+    if (!session.dumpError().empty()) {
+      std::cerr << "ludo play: " << session.dumpError() << "\n";
+      return 1;
+    }
+    if (!running || system.quitRequested()) return 0;
+    window.SetKeepAwake(engine.system().keepAwake());
+  }
+}
+
+int RunPlay(const PlayArgs& args) {
+  const std::string prefsDir =
+      Globals().prefsDir.empty() ? platform::Preferences::DefaultDirectory() : Globals().prefsDir;
+  const uint64_t seed = Globals().seed ? *Globals().seed : SeedFromClock();
+
+  Session session(args.speed, args.dumpLayout);
+  platform::Engine& engine = session.engine();
+  SetUpEngine(engine, args);
+  platform::sdl::VideoSession video(false);
+  int status = 0;
+  std::unique_ptr<platform::sdl::SdlWindow> window = OpenWindow(engine, video, status);
+  if (!window) return status;
 
   platform::sdl::SdlAudio audio(engine.log());
   platform::sdl::SdlSystem system(engine.log());
-  engine.audio().SetBackend(&audio);
-  engine.system().SetBackend(&system);
+  WindowScreen screen(*window);
+  session.Attach({&audio, &system, &screen,
+                  [&audio](const platform::SceneManager& scenes) { audio.Pump(scenes); }});
   // The scene goes before the back ends it may still call while being taken down.
   struct Detach {
-    platform::Engine& engine;
-    ~Detach() {
-      engine.scenes().DestroyAll();
-      engine.audio().SetBackend(nullptr);
-      engine.system().SetBackend(nullptr);
-    }
-  } detach{engine};
+    Session& session;
+    ~Detach() { session.Detach(); }
+  } detach{session};
+  session.Start(
+      [&](platform::Engine& e) {
+        if (args.type.empty())
+          OpenScene(e, "HomeScreen", prefsDir, seed);
+        else
+          OpenMatch(e, {args.type, prefsDir, seed});
+      },
+      SecondsNow());
 
-  FitScreen(engine, window->outputWidth(), window->outputHeight());
-  LogSceneLoads(engine);
-  if (args.type.empty())
-    OpenScene(engine, "HomeScreen", prefsDir, seed);
-  else
-    OpenMatch(engine, {args.type, prefsDir, seed});
-
-  const PlaySpeed speed(args.speed);
-  if (speed.speed() != 1) {
-    char line[64];
-    std::snprintf(line, sizeof line, "Game clock: %g times real time", speed.speed());
-    engine.log().Write(line);
-  }
-  std::optional<LayoutDump> dump;
-  if (!args.dumpLayout.empty()) dump.emplace(args.dumpLayout);
-  bool paused = false;
-
-  platform::render::SceneRenderer renderer = GameRenderer();
-  platform::KeyboardFocus focus;
-  renderer.SetKeyboardFocus(&focus);
-  Presses presses(engine, focus);
   // The advertising network's thread wakes the resting loop when it hands work over.
   engine.mainThread().SetWake(&platform::sdl::SdlWindow::Wake);
   struct Unwake {
@@ -131,78 +166,7 @@ int RunPlay(const PlayArgs& args) {
       engine.mainThread().SetWake(nullptr);
     }
   } unwake{engine};
-
-  // Each turn of the loop rests until its frame is due or an event comes, brings the game's
-  // clock up to now (timed steps due during the rest happen here), then hands the events
-  // over, so that what they start begins at the time they came, and draws.
-  using platform::FrameRest;
-  std::optional<double> wait = 0;  // on the engine's clock
-  bool visible = true;
-  bool looping = false;
-  auto last = Clock::now();
-  for (bool running = true; running;) {
-    const std::optional<double> realWait = speed.RealWait(wait);
-    if (realWait) {
-      const double since = std::chrono::duration<double>(Clock::now() - last).count();
-      window->WaitForEvent(std::max(0.0, *realWait - since));
-    } else {
-      window->WaitForEvent(std::nullopt);
-    }
-    const auto now = Clock::now();
-    speed.Advance(
-        engine,
-        FrameRest::FrameSeconds(std::chrono::duration<double>(now - last).count(), realWait), wait,
-        visible, looping);
-    last = now;
-
-    const std::vector<platform::sdl::WindowEvent> events = window->PollEvents();
-    for (const platform::sdl::WindowEvent& e : events) {
-      switch (e.kind) {
-        case platform::sdl::WindowEvent::Kind::Tap:
-          presses.Tap(window->WindowToOutput(e.point),
-                      {window->outputWidth(), window->outputHeight()});
-          break;
-        case platform::sdl::WindowEvent::Kind::Back:
-          presses.Back();
-          break;
-        case platform::sdl::WindowEvent::Kind::Key:
-          presses.Key(e.key);
-          break;
-        case platform::sdl::WindowEvent::Kind::Resized:
-          FitScreen(engine, window->outputWidth(), window->outputHeight());
-          break;
-        case platform::sdl::WindowEvent::Kind::Close:
-          running = false;
-          break;
-      }
-    }
-    audio.Pump(engine.scenes());
-    if (engine.system().quitRequested() || system.quitRequested()) break;
-    window->SetKeepAwake(engine.system().keepAwake());
-
-    LogClockPause(engine, paused);
-
-    // A minimised or hidden window draws nothing; the sound plays on.
-    visible = window->visible();
-    looping = false;
-    if (visible) {
-      window->BeginFrame();
-      looping = renderer.Draw(engine, window->canvas());
-      window->Present();
-    }
-    if (dump) {
-      const Layout layout =
-          ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
-                     {window->windowWidth(), window->windowHeight()},
-                     {window->outputWidth(), window->outputHeight()}, presses.count());
-      if (!dump->Update(layout, &error)) {
-        std::cerr << "ludo play: " << ShortenQuotedInputs(error, {args.dumpLayout}) << "\n";
-        return 1;
-      }
-    }
-    wait = FrameRest::Of(engine, visible, looping, !events.empty()).NextFrameAfter();
-  }
-  return 0;
+  return Loop(session, *window, system);
 }
 
 }  // namespace

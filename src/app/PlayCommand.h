@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
-#include "app/GameSetup.h"
+#include "session/GameSetup.h"
 
 namespace app {
 

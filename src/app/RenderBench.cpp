@@ -21,13 +21,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/AutoPlayer.h"
 #include "app/PlayCommand.h"
 #include "match/GameType.h"
 #include "platform/Engine.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/sdl/SdlWindow.h"
+#include "session/AutoPlayer.h"
 
 namespace app {
 
@@ -90,8 +90,8 @@ double Milliseconds(double seconds) { return std::round(seconds * 1e6) / 1e3; }
 void DrawFrame(platform::Engine& engine, platform::sdl::SdlWindow& window,
                const platform::render::SceneRenderer& renderer) {
   engine.Frame(platform::kFrameSeconds);
-  for (const platform::sdl::WindowEvent& e : window.PollEvents())
-    if (e.kind == platform::sdl::WindowEvent::Kind::Resized)
+  for (const platform::InputEvent& e : window.PollEvents())
+    if (e.kind == platform::InputEvent::Kind::Resized)
       FitScreen(engine, window.outputWidth(), window.outputHeight());
   window.BeginFrame();
   renderer.Draw(engine, window.canvas());

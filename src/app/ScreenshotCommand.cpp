@@ -1,5 +1,5 @@
-// The screenshot command: the window's scene or match set-up, or a script run, and the
-// window's drawing, without a window.
+// The screenshot command: the window's scene or match set-up, or a script run, drawn by a
+// session on an offscreen image instead of a window.
 #include "app/ScreenshotCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -9,17 +9,17 @@
 #include <iostream>
 #include <memory>
 
-#include "app/Arguments.h"
-#include "app/AutoPlayer.h"
 #include "app/PlayCommand.h"
 #include "app/ScriptCommand.h"
-#include "app/ScriptRunner.h"
 #include "match/GameType.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
-#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlVideo.h"
+#include "session/Arguments.h"
+#include "session/AutoPlayer.h"
+#include "session/ScriptRunner.h"
+#include "session/Session.h"
 
 namespace app {
 
@@ -38,12 +38,30 @@ struct Args {
   bool icon = false;  // the game's icon instead of a scene
 };
 
+// The offscreen image as the session's screen, its window points its pixels.
+class ImageScreen : public Screen {
+ public:
+  explicit ImageScreen(platform::sdl::OffscreenTarget& target) : target_(target) {}
+  platform::render::Canvas& BeginFrame() override {
+    target_.BeginFrame();
+    return target_.canvas();
+  }
+  void EndFrame() override {}
+  bool visible() const override { return true; }
+  platform::render::WindowSize window() const override { return output(); }
+  platform::render::WindowSize output() const override {
+    return {target_.width(), target_.height()};
+  }
+
+ private:
+  platform::sdl::OffscreenTarget& target_;
+};
+
 // Draws one frame of what the window would show of `engine` and saves it to `out`.
-int SaveFrame(platform::Engine& engine, platform::sdl::OffscreenTarget& target,
+int SaveFrame(Session& session, platform::Engine& engine, platform::sdl::OffscreenTarget& target,
               const std::string& out) {
   platform::EngineScope scope(engine);
-  target.BeginFrame();
-  GameRenderer().Draw(engine, target.canvas());
+  session.DrawFrame(engine);
   std::string error;
   if (!target.SavePng(out, &error)) {
     std::cerr << "ludo screenshot: " << ShortenQuotedInputs(error, {out}) << "\n";
@@ -78,16 +96,19 @@ int TakeScreenshot(const Args& args) {
     return 0;
   }
 
+  Session session;
+  ImageScreen screen(*target);
+  session.Attach({nullptr, nullptr, &screen, {}});
   if (!args.script.empty()) {
     // The script runs on a screen of the image's size, so its scenes fit it as they would
-    // fit a window of that size.
+    // fit a window of that size; its own game is drawn on the session's screen.
     ScriptHooks hooks;
     hooks.before = [&size](ScriptRunner& runner) {
       platform::EngineScope scope(runner.engine());
       FitScreen(runner.engine(), size->width, size->height);
     };
-    hooks.after = [&target, &args](ScriptRunner& runner) {
-      return SaveFrame(runner.engine(), *target, args.out);
+    hooks.after = [&](ScriptRunner& runner) {
+      return SaveFrame(session, runner.engine(), *target, args.out);
     };
     return RunScriptFile(args.script, hooks);
   }
@@ -95,20 +116,19 @@ int TakeScreenshot(const Args& args) {
   // A screenshot is a tool run: it keeps its preferences in memory unless given a folder.
   const std::string prefsDir = Globals().prefsDir;
   const uint64_t seed = Globals().seed ? *Globals().seed : SeedFromClock();
-  platform::Engine engine;
-  platform::EngineScope scope(engine);
+  platform::Engine& engine = session.engine();
   engine.log().SetCapture(false);
   engine.audio().recorder().SetRecording(false);
-  FitScreen(engine, size->width, size->height);
-  if (args.scene == "GamePlay")
-    OpenMatch(engine, {args.type, prefsDir, seed});
-  else
-    OpenScene(engine, args.scene, prefsDir, seed);
-
+  session.Start(
+      [&](platform::Engine& e) {
+        if (args.scene == "GamePlay")
+          OpenMatch(e, {args.type, prefsDir, seed});
+        else
+          OpenScene(e, args.scene, prefsDir, seed);
+      },
+      0);
   platform::RunFor(engine, args.seconds, [&engine] { return AutoPlayer::Act(engine); });
-  const int status = SaveFrame(engine, *target, args.out);
-  engine.scenes().DestroyAll();
-  return status;
+  return SaveFrame(session, engine, *target, args.out);
 }
 
 // The image is written to the file --out names, which must not be a folder. "-" would

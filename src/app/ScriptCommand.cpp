@@ -10,9 +10,9 @@
 #include <iostream>
 #include <memory>
 
-#include "app/Arguments.h"
-#include "app/ScriptReader.h"
-#include "app/ScriptRunner.h"
+#include "session/Arguments.h"
+#include "session/ScriptReader.h"
+#include "session/ScriptRunner.h"
 
 namespace app {
 

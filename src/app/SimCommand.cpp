@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "app/Simulator.h"
 #include "match/GameSelection.h"
+#include "session/Simulator.h"
 
 namespace app {
 

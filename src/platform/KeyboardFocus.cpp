@@ -14,6 +14,18 @@ namespace platform {
 
 namespace {
 
+// The keys of keyboard play by their KeyboardEvent.code; Tab with Shift is Previous.
+struct KeyCode {
+  std::string_view code;
+  Key key;
+};
+constexpr KeyCode kKeyCodes[] = {
+    {"Space", Key::Roll},      {"Enter", Key::Enter},     {"NumpadEnter", Key::Enter},
+    {"Tab", Key::Next},        {"Digit1", Key::Choice1},  {"Digit2", Key::Choice2},
+    {"Digit3", Key::Choice3},  {"Digit4", Key::Choice4},  {"Numpad1", Key::Choice1},
+    {"Numpad2", Key::Choice2}, {"Numpad3", Key::Choice3}, {"Numpad4", Key::Choice4},
+};
+
 // Positions compared on a grid of a hundredth of a unit, so that things in one row or column
 // sort as one whatever rounding their placement went through.
 std::pair<long, long> Grid(const Tappable& t) {
@@ -24,6 +36,12 @@ std::pair<long, long> Grid(const Tappable& t) {
 Vec2 Centre(const Tappable& t) { return t.gameObject().position().xy(); }
 
 }  // namespace
+
+std::optional<Key> KeyOfCode(std::string_view code, bool shift) {
+  for (const KeyCode& k : kKeyCodes)
+    if (k.code == code) return k.key == Key::Next && shift ? Key::Previous : k.key;
+  return std::nullopt;
+}
 
 Tappable* KeyboardFocus::RollArea(SceneManager& scenes) {
   for (GameObject* o : scenes.AllObjects()) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -23,6 +24,10 @@ enum class Key {
   Choice3,
   Choice4,
 };
+
+// The key a browser's KeyboardEvent.code names: Space, Enter (NumpadEnter too), Tab (with
+// Shift: Previous), Digit1 to Digit4 and Numpad1 to Numpad4; none for any other code.
+std::optional<Key> KeyOfCode(std::string_view code, bool shift);
 
 // Tap areas take part by their TapKind: the roll's, and the choices'.
 class KeyboardFocus {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/PlaySpeed.h"
 #include "platform/Engine.h"
 #include "platform/FrameRest.h"
+#include "session/PlaySpeed.h"
 #include "support/LudoProcess.h"
 
 namespace {

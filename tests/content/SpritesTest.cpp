@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/GameSetup.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
+#include "session/GameSetup.h"
 #include "support/MatchFixture.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // Keyboard play on the real scenes: the order of the offered pieces, the dice's keys, the
 // number keys, Tab's focus over pieces and buttons, Enter on a button, and pop-ups keeping
-// what lies under them out of the focus.
+// what lies under them out of the focus; and the page's keys by their KeyboardEvent.code.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,3 +216,25 @@ TEST_F(KeyboardPlay, ButtonsUnderAnOpenModalPanelAreNotFocusable) {
 }
 
 }  // namespace
+
+// The page's keys by their KeyboardEvent.code: the same keys the window reads, Shift only
+// turning Tab back, and every other code none of the game's.
+TEST(KeyOfCode, NamesTheKeysOfKeyboardPlay) {
+  struct Case {
+    const char* code;
+    bool shift;
+    std::optional<Key> key;
+  };
+  const Case cases[] = {
+      {"Space", false, Key::Roll},       {"Enter", false, Key::Enter},
+      {"NumpadEnter", true, Key::Enter}, {"Tab", false, Key::Next},
+      {"Tab", true, Key::Previous},      {"Digit1", false, Key::Choice1},
+      {"Digit4", true, Key::Choice4},    {"Numpad2", false, Key::Choice2},
+      {"Numpad3", false, Key::Choice3},  {"Digit5", false, std::nullopt},
+      {"KeyA", false, std::nullopt},     {"Escape", false, std::nullopt},
+      {"", false, std::nullopt},         {"space", false, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::KeyOfCode(c.code, c.shift), c.key)
+        << c.code << (c.shift ? " with Shift" : "");
+}

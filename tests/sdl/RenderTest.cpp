@@ -10,7 +10,6 @@
 #include <ostream>
 #include <string>
 
-#include "app/AutoPlayer.h"
 #include "app/PlayCommand.h"
 #include "content/BoardLayout.h"
 #include "content/TransitionOverlay.h"
@@ -23,6 +22,7 @@
 #include "screens/TransitionManager.h"
 #include "sdl/SdlSceneTest.h"
 #include "services/AdmobAdManager.h"
+#include "session/AutoPlayer.h"
 
 namespace platform::sdl {
 std::ostream& operator<<(std::ostream& out, const Rgba8& p) {

@@ -21,8 +21,6 @@
 #include <vector>
 
 #include "app/PlayCommand.h"
-#include "app/ScriptReader.h"
-#include "app/ScriptRunner.h"
 #include "content/SceneParts.h"
 #include "content/TransitionOverlay.h"
 #include "dice/DiceController.h"
@@ -31,6 +29,8 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
+#include "session/ScriptReader.h"
+#include "session/ScriptRunner.h"
 #include "support/LudoProcess.h"
 
 namespace sdl_test {

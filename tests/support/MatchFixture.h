@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoPlayer.h"
 #include "content/Content.h"
 #include "dice/DiceController.h"
 #include "match/GameSelection.h"
@@ -16,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
+#include "session/AutoPlayer.h"
 #include "turn/GameController.h"
 
 class MatchFixture : public ::testing::Test {

@@ -246,41 +246,41 @@ Vec2 SdlWindow::WindowToWorld(Vec2 point, float orthographicSize) const {
   return camera.ToWorld(impl_->ToOutput(point));
 }
 
-std::vector<WindowEvent> SdlWindow::PollEvents() {
-  std::vector<WindowEvent> out;
+std::vector<InputEvent> SdlWindow::PollEvents() {
+  std::vector<InputEvent> out;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
-        out.push_back({WindowEvent::Kind::Close});
+        out.push_back({InputEvent::Kind::Close});
         break;
       case SDL_WINDOWEVENT:
         // A window moved onto a display of another pixel density may keep its size in
         // points and still get a new output size.
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
-          out.push_back({WindowEvent::Kind::Resized});
+          out.push_back({InputEvent::Kind::Resized});
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
-          out.push_back({WindowEvent::Kind::Close});
+          out.push_back({InputEvent::Kind::Close});
         break;
       case SDL_MOUSEBUTTONDOWN:
         // Touches arrive as finger events of their own.
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          out.push_back({WindowEvent::Kind::Tap,
-                         {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+          out.push_back({InputEvent::Kind::Tap, WindowToOutput({static_cast<float>(e.button.x),
+                                                                static_cast<float>(e.button.y)})});
         break;
       case SDL_FINGERDOWN:
-        out.push_back({WindowEvent::Kind::Tap,
-                       {e.tfinger.x * static_cast<float>(windowWidth()),
-                        e.tfinger.y * static_cast<float>(windowHeight())}});
+        out.push_back({InputEvent::Kind::Tap,
+                       WindowToOutput({e.tfinger.x * static_cast<float>(windowWidth()),
+                                       e.tfinger.y * static_cast<float>(windowHeight())})});
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
         if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
             e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-          out.push_back({WindowEvent::Kind::Back});
+          out.push_back({InputEvent::Kind::Back});
         else if (const std::optional<Key> key = KeyOf(e.key.keysym))
-          out.push_back({WindowEvent::Kind::Key, {}, *key});
+          out.push_back({InputEvent::Kind::Key, {}, *key});
         break;
       default:
         break;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyboardFocus.h"
+#include "platform/InputEvent.h"
 #include "platform/Math.h"
 #include "platform/render/WindowSize.h"
 #include "platform/sdl/SdlCanvas.h"
@@ -26,13 +26,6 @@ struct WindowOptions {
   // A renderer asked for by SDL's name for it ("opengl", "software", ...), with no other
   // tried; empty: the one that costs least (see rendererName).
   std::string renderer;
-};
-
-struct WindowEvent {
-  enum class Kind { Tap, Back, Resized, Close, Key };
-  Kind kind;
-  Vec2 point{};         // window coordinates of a tap
-  platform::Key key{};  // a key of keyboard play
 };
 
 class SdlWindow {
@@ -63,8 +56,8 @@ class SdlWindow {
   // 2 * orthographicSize world units from bottom to top, centred on the origin, y up.
   Vec2 WindowToWorld(Vec2 point, float orthographicSize) const;
 
-  // The window's pending events, in order.
-  std::vector<WindowEvent> PollEvents();
+  // The window's pending events, in order; taps in output pixels.
+  std::vector<InputEvent> PollEvents();
   // Waits until an event is pending or `seconds` have passed (none: until an event); the
   // events stay pending for PollEvents. Pointer motion is not an event here.
   void WaitForEvent(std::optional<double> seconds);

@@ -103,24 +103,14 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('keydown', function (e) {
       // Escape is not a gesture that may start sound.
       if (e.code !== 'Escape') LudoPage.unlockAudio();
-      var keys = {
-        Space: 0,
-        Enter: 1,
-        NumpadEnter: 1,
-        Digit1: 4,
-        Digit2: 5,
-        Digit3: 6,
-        Digit4: 7,
-        Numpad1: 4,
-        Numpad2: 5,
-        Numpad3: 6,
-        Numpad4: 7,
-      };
-      var key = e.code === 'Tab' ? (e.shiftKey ? 3 : 2) : keys[e.code];
-      if (e.code === 'Escape') key = -1;
-      if (key === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
-      e.preventDefault();
-      _ludo_page_key(key);
+      if (e.ctrlKey || e.altKey || e.metaKey) return;
+      // Which codes are the game's keys is the C++ side's (platform::KeyOfCode).
+      var size = lengthBytesUTF8(e.code) + 1;
+      var code = _malloc(size);
+      stringToUTF8(e.code, code, size);
+      var taken = _ludo_page_key(code, e.shiftKey ? 1 : 0);
+      _free(code);
+      if (taken) e.preventDefault();
     });
     // The phone's back gesture: a history entry of the page's own is kept on top, and going
     // back from it is the back key.
@@ -128,7 +118,7 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('popstate', function () {
       if (LudoPage.leaving) return;
       history.pushState({ ludo: true }, '');
-      _ludo_page_key(-1);
+      _ludo_page_back();
     });
     window.addEventListener('resize', LudoPage.fit);
     window.addEventListener('orientationchange', LudoPage.fit);

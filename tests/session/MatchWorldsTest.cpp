@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/ScriptRunner.h"
+#include "session/ScriptRunner.h"
 
 namespace app_test {
 namespace {

@@ -1,5 +1,5 @@
 // Line reading with limits for `ludo script`.
-#include "app/ScriptReader.h"
+#include "session/ScriptReader.h"
 
 #include <unistd.h>
 

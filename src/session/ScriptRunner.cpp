@@ -1,6 +1,6 @@
 // The script commands: set-up (seed, pref, options, open, place, force), input (call, back,
 // roll, tap, autoplay), time (wait, settle) and the state report.
-#include "app/ScriptRunner.h"
+#include "session/ScriptRunner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,6 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/Arguments.h"
-#include "app/AutoPlayer.h"
-#include "app/ScriptReader.h"
 #include "content/Content.h"
 #include "dice/DiceController.h"
 #include "match/GameSelection.h"
@@ -23,6 +20,9 @@
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "services/AdmobAdManager.h"
+#include "session/Arguments.h"
+#include "session/AutoPlayer.h"
+#include "session/ScriptReader.h"
 #include "turn/GameController.h"
 
 namespace app {

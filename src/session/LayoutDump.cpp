@@ -1,6 +1,6 @@
 // The layout that `ludo play --dump-layout` writes: gathered from the same lists keyboard play
 // uses, mapped through the window's camera, and written atomically on a change.
-#include "app/LayoutDump.h"
+#include "session/LayoutDump.h"
 
 #include <algorithm>
 #include <cmath>

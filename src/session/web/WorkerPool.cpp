@@ -1,7 +1,7 @@
 // The worker pool of the web build: node without threads has no workers to start, so none
 // ever starts. `--jobs 0` comes to one job there (one core is all it reports), and a run of
 // one job plays every match itself; asking for more is refused with this message.
-#include "app/WorkerPool.h"
+#include "session/WorkerPool.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Arguments.h"
+#include "session/Arguments.h"
 
 namespace app_test {
 namespace {

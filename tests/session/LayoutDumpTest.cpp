@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/LayoutDump.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/render/AdvertRenderer.h"
+#include "session/LayoutDump.h"
 #include "support/LudoProcess.h"
 #include "support/MatchFixture.h"
 

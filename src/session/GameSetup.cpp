@@ -1,7 +1,7 @@
 // The set-up the window and the browser page share: the first scene or match opened with the
 // preferences read, the screen's size handed to the engine, the scene renderer and its art
 // style, and the log line per scene load.
-#include "app/GameSetup.h"
+#include "session/GameSetup.h"
 
 #include <algorithm>
 #include <stdexcept>

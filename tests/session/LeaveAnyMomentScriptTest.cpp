@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/ScriptReader.h"
-#include "app/ScriptRunner.h"
 #include "match/GameVariables.h"
 #include "platform/Engine.h"
+#include "session/ScriptReader.h"
+#include "session/ScriptRunner.h"
 #include "support/LudoProcess.h"
 #include "turn/GameController.h"
 

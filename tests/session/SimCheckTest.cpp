@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
-#include "app/Arguments.h"
-#include "app/Simulator.h"
 #include "match/GameType.h"
+#include "session/Arguments.h"
+#include "session/Simulator.h"
 
 namespace app_test {
 namespace {

@@ -1,5 +1,5 @@
 // Automatic play of a person's turn.
-#include "app/AutoPlayer.h"
+#include "session/AutoPlayer.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // Plain decimal numbers and short quotations of long arguments.
-#include "app/Arguments.h"
+#include "session/Arguments.h"
 
 #include <algorithm>
 #include <cerrno>

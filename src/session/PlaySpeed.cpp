@@ -1,6 +1,6 @@
 // The faster game clock of `ludo play --speed`: real rests shortened, and the time they cover
 // handed to the engine in the frames the window loop would have run.
-#include "app/PlaySpeed.h"
+#include "session/PlaySpeed.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Presses reaching the game: an interstitial's close button first, then what lies at a tap in
 // the world, the back key and the keyboard's focus, each logged before what it starts.
-#include "app/Presses.h"
+#include "session/Presses.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // Starting, stopping and joining the worker threads of a simulation run.
-#include "app/WorkerPool.h"
+#include "session/WorkerPool.h"
 
 #include <mutex>
 #include <system_error>
 
-#include "app/Simulator.h"
+#include "session/Simulator.h"
 
 namespace app {
 

@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/Simulator.h"
-#include "app/WorkerPool.h"
+#include "session/Simulator.h"
+#include "session/WorkerPool.h"
 #include "support/LudoProcess.h"
 
 namespace app_test {

@@ -1,5 +1,5 @@
 // Headless matches for simulation, soak runs and benchmarks.
-#include "app/Simulator.h"
+#include "session/Simulator.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,8 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/AutoPlayer.h"
-#include "app/WorkerPool.h"
 #include "content/Content.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
@@ -17,6 +15,8 @@
 #include "match/MatchSnapshot.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
+#include "session/AutoPlayer.h"
+#include "session/WorkerPool.h"
 #include "turn/GameController.h"
 #include "turn/MatchCheck.h"
 

@@ -1,0 +1,124 @@
+// The turn of the frame loop every front end runs: events to the game, the clock brought up
+// to now at the play speed, sound, drawing, the layout file, and the rest until the next turn.
+#include "session/Session.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "platform/FrameRest.h"
+#include "session/Arguments.h"
+#include "session/GameSetup.h"
+
+namespace app {
+
+using platform::FrameRest;
+
+Session::Session(double speed, std::string dumpLayout)
+    : renderer_(GameRenderer()), speed_(speed), dumpPath_(std::move(dumpLayout)) {
+  renderer_.SetKeyboardFocus(&focus_);
+  if (!dumpPath_.empty()) dump_.emplace(dumpPath_);
+}
+
+Session::~Session() { Detach(); }
+
+void Session::Attach(Backends backends) {
+  backends_ = std::move(backends);
+  engine_.audio().SetBackend(backends_.audio);
+  engine_.system().SetBackend(backends_.system);
+}
+
+void Session::Detach() {
+  engine_.scenes().DestroyAll();
+  engine_.audio().SetBackend(nullptr);
+  engine_.system().SetBackend(nullptr);
+  backends_ = {};
+}
+
+void Session::Start(const std::function<void(platform::Engine&)>& open, double now) {
+  const platform::render::WindowSize output = backends_.screen->output();
+  FitScreen(engine_, output.width, output.height);
+  LogSceneLoads(engine_);
+  open(engine_);
+  if (speed_.speed() != 1) {
+    char line[64];
+    std::snprintf(line, sizeof line, "Game clock: %g times real time", speed_.speed());
+    engine_.log().Write(line);
+  }
+  last_ = now;
+}
+
+bool Session::Turn(double now, const std::vector<platform::InputEvent>& events) {
+  speed_.Advance(engine_, FrameRest::FrameSeconds(now - last_, speed_.RealWait(wait_)), wait_,
+                 visible_, looping_);
+  last_ = now;
+  bool running = true;
+  for (const platform::InputEvent& e : events) {
+    if (e.kind == platform::InputEvent::Kind::Close) running = false;
+    Handle(e);
+  }
+  if (backends_.pumpSound) backends_.pumpSound(engine_.scenes());
+  if (engine_.system().quitRequested()) return false;
+
+  LogClockPause(engine_, paused_);
+
+  // A hidden screen draws nothing; the sound plays on.
+  visible_ = backends_.screen->visible();
+  looping_ = visible_ && DrawFrame(engine_);
+  if (dump_ && !UpdateDump()) return false;
+  wait_ = FrameRest::Of(engine_, visible_, looping_, !events.empty()).NextFrameAfter();
+  return running;
+}
+
+void Session::Handle(const platform::InputEvent& e) {
+  switch (e.kind) {
+    case platform::InputEvent::Kind::Tap:
+      presses_.Tap(e.point, backends_.screen->output());
+      break;
+    case platform::InputEvent::Kind::Back:
+      presses_.Back();
+      break;
+    case platform::InputEvent::Kind::Key:
+      presses_.Key(e.key);
+      break;
+    case platform::InputEvent::Kind::Resized: {
+      const platform::render::WindowSize output = backends_.screen->output();
+      FitScreen(engine_, output.width, output.height);
+      break;
+    }
+    case platform::InputEvent::Kind::Close:
+      break;
+  }
+}
+
+std::optional<double> Session::NextTurnIn(double now) const {
+  const std::optional<double> realWait = speed_.RealWait(wait_);
+  if (!realWait) return std::nullopt;
+  return std::max(0.0, *realWait - (now - last_));
+}
+
+bool Session::fullRate() const {
+  const std::optional<double> realWait = speed_.RealWait(wait_);
+  return realWait && *realWait <= FrameRest::kFullRatePeriod;
+}
+
+bool Session::DrawFrame(platform::Engine& engine) {
+  platform::render::Canvas& canvas = backends_.screen->BeginFrame();
+  const bool live = renderer_.Draw(engine, canvas);
+  backends_.screen->EndFrame();
+  return live;
+}
+
+Layout Session::ReadLayout(platform::Engine& engine) const {
+  return app::ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
+                         backends_.screen->window(), backends_.screen->output(), presses_.count());
+}
+
+bool Session::UpdateDump() {
+  std::string error;
+  if (dump_->Update(ReadLayout(engine_), &error)) return true;
+  dumpError_ = ShortenQuotedInputs(error, {dumpPath_});
+  return false;
+}
+
+}  // namespace app

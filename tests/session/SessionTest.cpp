@@ -1,0 +1,101 @@
+// The session's turn as both front ends run it, on a screen of the test's own: frames drawn
+// only while the screen is shown, a tap at a button the layout lists reaching it, the back
+// key and closing, and the layout file kept up to date or its failure ending the session.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/InputEvent.h"
+#include "session/GameSetup.h"
+#include "session/Session.h"
+
+namespace {
+
+using platform::InputEvent;
+using platform::render::PixelRect;
+using platform::render::WindowSize;
+
+// A canvas that draws nothing.
+class BlankCanvas : public platform::render::Canvas {
+ public:
+  int width() const override { return 270; }
+  int height() const override { return 480; }
+  void DrawPicture(std::string_view, PixelRect, platform::Color,
+                   platform::render::PictureLook) override {}
+  void DrawText(std::string_view, platform::Vec2, float, platform::Color, float) override {}
+  void FillRect(PixelRect, platform::Color) override {}
+  void Clip(std::optional<PixelRect>) override {}
+};
+
+// A 270 x 480 screen, its window points its output pixels, counting the frames shown.
+class CountingScreen : public app::Screen {
+ public:
+  platform::render::Canvas& BeginFrame() override { return canvas_; }
+  void EndFrame() override { ++frames; }
+  bool visible() const override { return shown; }
+  WindowSize window() const override { return {270, 480}; }
+  WindowSize output() const override { return {270, 480}; }
+  int frames = 0;
+  bool shown = true;
+
+ private:
+  BlankCanvas canvas_;
+};
+
+class SessionTest : public testing::Test {
+ protected:
+  // Starts `session` on the home screen at time 0, with the test's screen and no sound.
+  void Start(app::Session& session) {
+    session.engine().log().SetCapture(true);
+    session.Attach({nullptr, nullptr, &screen, {}});
+    session.Start([](platform::Engine& e) { app::OpenScene(e, "HomeScreen", "", 1); }, 0);
+  }
+  CountingScreen screen;
+};
+
+TEST_F(SessionTest, DrawsWhileShownAndEndsWhenClosed) {
+  app::Session session;
+  Start(session);
+  EXPECT_TRUE(session.Turn(0.02, {}));
+  EXPECT_EQ(screen.frames, 1);
+  screen.shown = false;
+  EXPECT_TRUE(session.Turn(0.04, {}));
+  EXPECT_EQ(screen.frames, 1);
+  screen.shown = true;
+  EXPECT_FALSE(session.Turn(0.06, {{InputEvent::Kind::Close}}));
+}
+
+TEST_F(SessionTest, ATapAtAListedButtonReachesIt) {
+  app::Session session;
+  Start(session);
+  ASSERT_TRUE(session.Turn(0.02, {}));
+  const app::Layout before = session.ReadLayout(session.engine());
+  ASSERT_FALSE(before.items.empty());
+  const PixelRect at = before.items.front().rect;
+  const platform::Vec2 centre{at.x + at.w / 2.0f, at.y + at.h / 2.0f};
+  ASSERT_TRUE(session.Turn(0.04, {{InputEvent::Kind::Tap, centre}}));
+  EXPECT_EQ(session.ReadLayout(session.engine()).presses, 1u);
+  const std::vector<std::string>& log = session.engine().log().lines();
+  EXPECT_NE(std::find(log.begin(), log.end(), "Pressed: " + before.items.front().name), log.end());
+}
+
+TEST_F(SessionTest, KeepsTheLayoutFileOrEndsWhenItCannotBeWritten) {
+  const std::filesystem::path folder = testing::TempDir() + "session-layout";
+  std::filesystem::create_directories(folder);
+  {
+    app::Session session(1, (folder / "layout.json").string());
+    Start(session);
+    ASSERT_TRUE(session.Turn(0.02, {}));
+    EXPECT_TRUE(std::filesystem::exists(folder / "layout.json"));
+  }
+  app::Session session(1, (folder / "missing" / "layout.json").string());
+  Start(session);
+  EXPECT_FALSE(session.Turn(0.02, {}));
+  EXPECT_FALSE(session.dumpError().empty());
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
