@@ -1,6 +1,6 @@
 // The sprite names of the game's pictures, bound to the art library's drawings and to the
-// renderer's kinds; the names of the animator state, parameter and tween a kind follows are
-// those the dice and the pieces use.
+// renderer's kinds; the names of the animator states, parameter and tween a kind follows are
+// those the dice, the pieces, the transition overlay and the turn banners use.
 #include "content/Sprites.h"
 
 #include "platform/art/Drawings.h"
@@ -13,11 +13,15 @@ using platform::SpriteLook;
 void RegisterSpriteKinds(platform::SpriteKinds& kinds) {
   kinds.Register("panel", {.look = SpriteLook::Panel});
   kinds.Register("board", {.look = SpriteLook::Board});
-  kinds.Register("transition", {.look = SpriteLook::Overlay});
+  kinds.Register("transition",
+                 {.look = SpriteLook::Overlay,
+                  .cover = {.closing = "Closing", .closed = "Closed", .opening = "Opening"}});
   kinds.Register("dice", {.look = SpriteLook::Die, .state = "dice", .parameter = "DiceValue"});
   kinds.Register("indicator", {.look = SpriteLook::Beacon});
   kinds.Register("piece", {.look = SpriteLook::Walker, .tween = "MovePlayer"});
   kinds.Register("puff", {.look = SpriteLook::Burst});
+  // The turn banners breathe while their animators play "Turn".
+  kinds.SetPulseState("Turn");
 }
 
 void AddPictures(platform::art::ArtStyle& style) {

@@ -26,6 +26,10 @@ struct SpriteKind {
   std::string state{};      // Die: the animator state it tumbles in
   std::string parameter{};  // Die: the animator's integer parameter holding the face it shows
   std::string tween{};      // Walker: the key of the tween it moves by
+  // Overlay: the states of its animator while it comes over the screen, covers it and goes.
+  struct Cover {
+    std::string closing, closed, opening;
+  } cover{};
 };
 
 class SpriteKinds {
@@ -34,6 +38,9 @@ class SpriteKinds {
   void Register(std::string sprite, SpriteKind kind) {
     kinds_.insert_or_assign(std::move(sprite), std::move(kind));
   }
+  // The animator state in which any object, picture or text, pulses in size.
+  void SetPulseState(std::string state) { pulseState_ = std::move(state); }
+  const std::string& pulseState() const { return pulseState_; }
   // The kind registered for `sprite`, or a plain one.
   const SpriteKind& Of(std::string_view sprite) const {
     static const SpriteKind plain;
@@ -43,6 +50,7 @@ class SpriteKinds {
 
  private:
   std::map<std::string, SpriteKind, std::less<>> kinds_;
+  std::string pulseState_;  // none pulses while it is empty
 };
 
 }  // namespace platform

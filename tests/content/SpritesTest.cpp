@@ -3,7 +3,9 @@
 // follow are the ones the dice and the pieces use in a match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -58,6 +60,34 @@ TEST_F(Sprites, TheDiceAndPieceKindsFollowTheNamesTheMatchUses) {
   Wait(0.1);
   EXPECT_TRUE(engine.tweens().Running(*Piece("Blue", 0).GetPlayerGameObject(), piece.tween))
       << "the piece walks by a tween of another key";
+}
+
+// The turn banner pulses in the state the content registers, and the overlay covers the
+// screen through the states the transition's animator passes.
+TEST_F(Sprites, TheBannersPulseAndTheOverlayCoversInTheStatesTheirAnimatorsPlay) {
+  Open("QuickAI", true, {"Yellow", "Green", "Red"});
+  Wait(0.5);
+  const auto* banner = engine.scenes().Find("BluePlayer")->GetComponent<platform::Animator>();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->currentState(), engine.sprites().pulseState());
+
+  const platform::SpriteKind::Cover& cover = engine.sprites().Of("transition").cover;
+  platform::GameObject* overlay = engine.scenes().Find("TransitionOverlay");
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_EQ(overlay->GetComponent<platform::Image>()->sprite(), "transition");
+  const auto* animator = overlay->GetComponent<platform::Animator>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_TRUE(engine.handlers().CallInScene(engine.scenes(), "VictoryController.ReturnHome"));
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 180; ++frame) {
+    if (seen.empty() || seen.back() != animator->currentState())
+      seen.push_back(animator->currentState());
+    Wait(platform::kFrameSeconds);
+  }
+  // (It stays closed for no frame at all while the next scene loads.)
+  for (const std::string& state : {cover.closing, cover.opening})
+    EXPECT_NE(std::find(seen.begin(), seen.end(), state), seen.end()) << state;
+  EXPECT_FALSE(cover.closed.empty());
 }
 
 }  // namespace

@@ -69,23 +69,25 @@ uint32_t Hash(uint32_t x) {
   return x;
 }
 
-// Whether an object pulses: its animator loops in the "Turn" state.
-bool Pulses(const Animator* animator) { return animator && animator->currentState() == "Turn"; }
+// Whether an object pulses: its animator is in the state the content says pulses.
+bool Pulses(const Animator* animator, const SpriteKinds& kinds) {
+  return animator && !kinds.pulseState().empty() && animator->currentState() == kinds.pulseState();
+}
 
-// The size factor of an object that pulses while its animator is in a given state.
-float Pulse(const Animator* animator) {
-  if (!Pulses(animator)) return 1;
+// The size factor of an object that pulses while its animator is in that state.
+float Pulse(const Animator* animator, const SpriteKinds& kinds) {
+  if (!Pulses(animator, kinds)) return 1;
   return 1 + 0.06f * std::sin(kTau * static_cast<float>(animator->normalizedTime()));
 }
 
-// How much of the screen the transition overlay covers, 0..1, by its animator's state.
-float Coverage(const Animator* animator) {
+// How much of the screen an overlay covers, 0..1, by its animator's state.
+float Coverage(const Animator* animator, const SpriteKind::Cover& cover) {
   if (!animator) return 0;
   const std::string& state = animator->currentState();
   const auto t = static_cast<float>(animator->normalizedTime());
-  if (state == "Closing") return t;
-  if (state == "Closed") return 1;
-  if (state == "Opening") return 1 - t;
+  if (state == cover.closing) return t;
+  if (state == cover.closed) return 1;
+  if (state == cover.opening) return 1 - t;
   return 0;
 }
 
@@ -249,7 +251,7 @@ void DrawImage(Pass& pass, const Item& item, const Animator* animator, float pul
       break;
     case SpriteLook::Overlay:
       // The overlay fades over the whole screen, whatever its own size.
-      color.a *= Coverage(animator);
+      color.a *= Coverage(animator, item.spriteKind->cover);
       if (color.a > 0.002f) canvas.FillRect(screen, color);
       return;
     case SpriteLook::Panel:
@@ -315,8 +317,8 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
   for (const Item& item : items) {
     const GameObject& o = *item.object;
     const auto* animator = o.GetComponent<Animator>();
-    const float pulse = Pulse(animator);
-    pass.live = pass.live || Pulses(animator);
+    const float pulse = Pulse(animator, engine.sprites());
+    pass.live = pass.live || Pulses(animator, engine.sprites());
     if (item.image) {
       DrawImage(pass, item, animator, pulse);
       continue;
