@@ -27,10 +27,7 @@ bool GameSelection::IsComputerSeat(std::string_view colour) {
 
 const GameType* GameSelection::Type() { return GameType::Find(game()); }
 
-bool GameSelection::IsClassic() {
-  const GameType* type = Type();
-  return type && type->classic;
-}
+bool GameSelection::IsClassic() { return game() == GameType::Classic().game; }
 
 void GameSelection::ApplyGameType(const GameType& type) {
   // A match chosen in the menus takes the place of one being continued.

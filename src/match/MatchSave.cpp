@@ -53,13 +53,14 @@ std::string NewMatchId() {
 
 void MatchSave::Begin() {
   saving() = true;
-  matchId() = NewMatchId();
+  matchId().clear();  // drawn at the first save: a match kept nowhere needs none
 }
 
 void MatchSave::Save() {
   SaveSlot& slot = Engine::Current().saveSlot();
   if (!saving() || !slot.keeps()) return;
   std::string why;
+  if (matchId().empty()) matchId() = NewMatchId();
   SavedMatch match = SavedMatch::Take();
   match.id = matchId();
   if (slot.Write(match.ToJson(), why)) {

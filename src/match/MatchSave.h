@@ -18,7 +18,8 @@ class MatchSave {
   // Continue, consumed by the match start).
   static std::optional<SavedMatch>& pending() { return platform::ClassWide<State>().pending; }
 
-  // The match start: from now on the stable points save the match, under a new match id.
+  // The match start: from now on the stable points save the match, under a match id of its
+  // own (drawn at the first save).
   static void Begin();
   // A stable point: replaces the saved match by the match as it stands.
   static void Save();
