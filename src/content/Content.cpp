@@ -90,6 +90,8 @@ void RegisterContent(platform::Engine& engine) {
   // Every match start clears the back flag of the menus.
   platform::EngineScope scope(engine);
   MatchEvents::Listen(BackController::FlagReset());
+  // Every match start shows the sound switches as the preferences have them.
+  MatchEvents::Listen(GameVariables::MenuListener());
 }
 
 }  // namespace content

@@ -18,7 +18,6 @@
 #include "platform/ContentFault.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
-#include "sound/SoundPreferences.h"
 #include "turn/GameController.h"
 #include "turn/MatchCheck.h"
 
@@ -121,27 +120,12 @@ void GameVariables::OnDestroy() {
 void GameVariables::Start() {
   Engine& engine = Engine::Current();
   auto& scenes = engine.scenes();
-  auto& prefs = engine.prefs();
 
   RewardAdBtn() = scenes.Find("rewardBtn");
   for (GameObject* w : WinnerArray) w->SetActive(false);
 
-  if (const std::string* sfx = prefs.Find("SfxPref"); sfx && *sfx == "On") {
-    if (Sfx) Sfx->SetSprite(SfxOn);
-    prefs.Set("SfxPref", "On");
-  } else {
-    if (Sfx) Sfx->SetSprite(SfxOff);
-    prefs.Set("SfxPref", "Off");
-  }
-  prefs.Save();
-
-  GameObject* music = scenes.Find("MusicGameObject");
-  auto* musicPlayer = music ? music->GetComponent<platform::AudioSource>() : nullptr;
-  SoundPreferences::ApplyMusic(prefs, musicPlayer);
-  if (Music)
-    Music->SetSprite(SoundPreferences::Is(prefs, SoundPreferences::kMusic, "Off") ? MusicOff
-                                                                                  : MusicOn);
-  prefs.Save();
+  // The menus bring the sound switches in line with the stored preferences.
+  MatchEvents::Raise(&MatchEvents::Opening);
 
   for (GameObject* panel : clrPanelArr) panel->SetActive(false);
   for (GameObject* banner : PlayerTurnArr) FireTrigger(banner, "Idle");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/Lists.h"
+#include "match/MatchEvents.h"
 #include "match/Player.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
@@ -119,6 +120,11 @@ class GameVariables : public platform::Component {
   void RewardAdBtnClicked();
   void CloseBtnClicked();
   void OpenMoreAppLink(const std::string& url);
+  // The settings panel's switches shown as the stored preferences have them, "SfxPref" stored
+  // back as "On" or "Off", and the music muted as "MusicPref" says.
+  void ShowSoundSwitches();
+  // What shows them at every match start: the content has each match world listen to it.
+  static MatchEvents& MenuListener();
 
  private:
   // Seats the colours of the game type (the ones in `seats` when a saved match is resumed,

@@ -15,6 +15,8 @@ class Player;
 class MatchEvents {
  public:
   virtual ~MatchEvents() = default;
+  // The match scene is starting, before anything of the match is set up.
+  virtual void Opening() {}
   // The match start is about to reset the registry.
   virtual void Resetting() {}
   // The colours are seated and the first colour's turn is lit.

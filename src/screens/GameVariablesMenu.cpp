@@ -103,3 +103,32 @@ void GameVariables::CloseBtnClicked() {
 void GameVariables::OpenMoreAppLink(const std::string& url) {
   Engine::Current().system().OpenUrl(url);
 }
+
+MatchEvents& GameVariables::MenuListener() {
+  // Holds nothing of its own: the match it shows the switches of is the current world's.
+  static struct : MatchEvents {
+    void Opening() override {
+      if (GameVariables* match = Instance()) match->ShowSoundSwitches();
+    }
+  } listener;
+  return listener;
+}
+
+void GameVariables::ShowSoundSwitches() {
+  Engine& engine = Engine::Current();
+  auto& prefs = engine.prefs();
+  if (const std::string* sfx = prefs.Find("SfxPref"); sfx && *sfx == "On") {
+    if (Sfx) Sfx->SetSprite(SfxOn);
+    prefs.Set("SfxPref", "On");
+  } else {
+    if (Sfx) Sfx->SetSprite(SfxOff);
+    prefs.Set("SfxPref", "Off");
+  }
+  prefs.Save();
+
+  SoundPreferences::ApplyMusic(prefs, MusicPlayer());
+  if (Music)
+    Music->SetSprite(SoundPreferences::Is(prefs, SoundPreferences::kMusic, "Off") ? MusicOff
+                                                                                  : MusicOn);
+  prefs.Save();
+}
