@@ -23,8 +23,6 @@
 #include "app/PlayCommand.h"
 #include "content/SceneParts.h"
 #include "content/TransitionOverlay.h"
-#include "dice/DiceController.h"
-#include "match/GameSelection.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"

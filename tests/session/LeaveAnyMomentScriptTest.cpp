@@ -2,19 +2,16 @@
 // person's choice among pieces pending, during timed steps), by every way out, and then
 // settle and play on: nothing read after leaving may belong to the match that went. The
 // sanitizer build runs the same scripts, where any such read stops the test.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 
 #include "match/GameVariables.h"
 #include "platform/Engine.h"
-#include "session/ScriptReader.h"
 #include "session/ScriptRunner.h"
-#include "support/LudoProcess.h"
 #include "turn/GameController.h"
 
 namespace app_test {
@@ -52,21 +49,19 @@ std::string LeavingScript(std::mt19937& draw, const char* way) {
 }
 
 TEST(LeaveAnyMomentScriptTest, SettlingAfterLeavingReadsNothingOfTheMatchThatWent) {
-  const test_support::TempFolder folder;
   std::mt19937 draw(20);
   for (const char* way : kWaysOut)
     for (int round = 0; round < 24; ++round) {
       const std::string text = LeavingScript(draw, way);
       SCOPED_TRACE(text);
-      const std::string file = folder.Write("leave.script", text);
       std::ostringstream out, errors;
       app::ScriptRunner runner({1, ""}, out, errors);
-      const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-      ASSERT_GE(fd, 0);
-      app::ScriptReader reader(fd);
-      const int status = runner.Run(reader);
-      ::close(fd);
-      ASSERT_EQ(status, 0) << errors.str();
+      std::istringstream lines(text);
+      int number = 0;
+      std::optional<int> status;
+      for (std::string line; !status && std::getline(lines, line);)
+        status = runner.RunLine(line, ++number);
+      ASSERT_EQ(status.value_or(0), 0) << errors.str();
       ASSERT_NE(runner.engine().scenes().activeScene(), "GamePlay");
       // Nothing class-wide still points at the pieces and blocks that went with the scene.
       const platform::EngineScope scope(runner.engine());
