@@ -89,9 +89,9 @@ void RegisterContent(platform::Engine& engine) {
   RegisterPuffTemplates(engine.scenes());
   // Every match start clears the back flag of the menus.
   platform::EngineScope scope(engine);
-  MatchEvents::Listen(BackController::FlagReset());
+  MatchEvents::Listen<&MatchEvents::Resetting>(BackController::FlagReset());
   // Every match start shows the sound switches as the preferences have them.
-  MatchEvents::Listen(GameVariables::MenuListener());
+  MatchEvents::Listen<&MatchEvents::Opening>(GameVariables::MenuListener());
 }
 
 }  // namespace content

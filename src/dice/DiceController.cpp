@@ -50,7 +50,7 @@ void DiceController::RollDice() {
   RollNotes::HideLastRoll();
   Engine& engine = Engine::Current();
   auto& random = engine.random();
-  MatchEvents::Raise(&MatchEvents::RollStarted);
+  MatchEvents::Raise<&MatchEvents::RollStarted>();
 
   const std::string& team = GameController::currentTeam();
   const auto& teams = *GameVariables::teams();
@@ -116,7 +116,7 @@ void DiceController::RollDice() {
 }
 
 void DiceController::ShowRoll() {
-  MatchEvents::Raise(&MatchEvents::Rolled, diceNo());
+  MatchEvents::Raise<&MatchEvents::Rolled>(diceNo());
   rollPending() = true;
   if (diceAnimator()) diceAnimator()->Play("dice");
   SetEnabled(false);

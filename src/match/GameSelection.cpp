@@ -7,7 +7,7 @@
 #include "match/MatchSave.h"
 
 void GameSelection::InitAllVariables() {
-  game().clear();
+  SetGameType("");
   quickPlayers().clear();
   colorString() = "Blue";
   isComputer() = false;
@@ -25,14 +25,23 @@ bool GameSelection::IsComputerSeat(std::string_view colour) {
                      [colour](const std::string& c) { return std::string_view(c) == colour; });
 }
 
-const GameType* GameSelection::Type() { return GameType::Find(game()); }
+void GameSelection::SetGameType(std::string type) {
+  State& s = platform::ClassWide<State>();
+  s.type = GameType::Find(type);
+  s.game = std::move(type);
+}
 
-bool GameSelection::IsClassic() { return game() == GameType::Classic().game; }
+const GameType* GameSelection::Type() { return platform::ClassWide<State>().type; }
+
+bool GameSelection::IsClassic() {
+  const GameType* type = Type();
+  return type && type->classic;
+}
 
 void GameSelection::ApplyGameType(const GameType& type) {
   // A match chosen in the menus takes the place of one being continued.
   MatchSave::pending().reset();
-  game() = type.game;
+  SetGameType(type.game);
   isComputer() = type.isComputer;
   if (!type.aiColor.empty()) SetAiColor(type.aiColor);
 }

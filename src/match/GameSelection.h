@@ -21,9 +21,9 @@ class GameSelection : public platform::Component {
  public:
   std::string_view ClassName() const override { return "GameSelection"; }
 
-  static std::string& game() {
+  static const std::string& game() {
     return platform::ClassWide<State>().game;
-  }  // the game type; empty when none
+  }  // the game type; empty when none; written only by SetGameType
   static std::string& quickPlayers() {
     return platform::ClassWide<State>().quickPlayers;
   }  // written only by InitAllVariables
@@ -41,7 +41,8 @@ class GameSelection : public platform::Component {
   static void SetRotateBoard(bool rotate) { rotateBoard() = rotate; }
   static void SetColorString(std::string color) { colorString() = std::move(color); }
   static const std::string& GetGameType() { return game(); }
-  static void SetGameType(std::string type) { game() = std::move(type); }
+  // Names the game type, and takes its record from the table (none for a name it lacks).
+  static void SetGameType(std::string type);
   static const std::string& GetQuickPlayers() { return quickPlayers(); }
   static bool GetMode() { return isComputer(); }
   static void SetIsComputer(bool value) { isComputer() = value; }
@@ -108,6 +109,7 @@ class GameSelection : public platform::Component {
   // The class-wide state above, one record per match world.
   struct State {
     std::string game{};
+    const GameType* type = nullptr;  // the table's record of `game`, kept with it
     std::string quickPlayers{};
     std::string colorString = "Blue";
     bool isComputer = false;

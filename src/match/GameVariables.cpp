@@ -38,7 +38,7 @@ bool Contains(const std::string& text, std::string_view part) {
 }  // namespace
 
 void GameVariables::InitAllVariables() {
-  MatchEvents::Raise(&MatchEvents::Resetting);
+  MatchEvents::Raise<&MatchEvents::Resetting>();
   NewPieceLists();
   originalPlayerScale() = {0, 0};
   quickWinCount() = 4;
@@ -125,7 +125,7 @@ void GameVariables::Start() {
   for (GameObject* w : WinnerArray) w->SetActive(false);
 
   // The menus bring the sound switches in line with the stored preferences.
-  MatchEvents::Raise(&MatchEvents::Opening);
+  MatchEvents::Raise<&MatchEvents::Opening>();
 
   for (GameObject* panel : clrPanelArr) panel->SetActive(false);
   for (GameObject* banner : PlayerTurnArr) FireTrigger(banner, "Idle");
@@ -164,7 +164,7 @@ void GameVariables::Start() {
   GameController::InitGameController();
   GameController::RemoveListeners();
   UpdateTurnBanners((*teams())[0]);
-  MatchEvents::Raise(&MatchEvents::Started);
+  MatchEvents::Raise<&MatchEvents::Started>();
   engine.scheduler().Invoke(gameObject(), "GameVariables.CallTurnAnimation", 0.2);
 
   // The first stable point: the first colour's dice is ready, unless a continued match

@@ -2,10 +2,9 @@
 // steps, captures, pieces reaching home and each pass of the turn. The sound effects and the
 // adverts follow every match through it, the menus its reset, and simulations count and check
 // with it; the rules call none of them directly. Listeners hear each event in the order they
-// started listening, one list per match world.
+// started listening.
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -35,24 +34,40 @@ class MatchEvents {
   // The turn is about to pass on, or stay after a six.
   virtual void TurnPassing() {}
 
-  // `listener` hears this world's matches from now on, until it stops.
-  static void Listen(MatchEvents& listener) { listeners().push_back(&listener); }
-  static void StopListening(MatchEvents& listener) {
-    auto& all = listeners();
-    all.erase(std::remove(all.begin(), all.end(), &listener), all.end());
+  // `listener` hears the events named, of this world's matches, from now on until it stops:
+  // `Listen<&MatchEvents::Rolled, &MatchEvents::Captured>(*this)`. Each event keeps its own
+  // list of followers, so an event reaches only the listeners that act on it.
+  template <auto... Events>
+  static void Listen(MatchEvents& listener) {
+    (Followers<Events>().push_back(&listener), ...);
   }
-  // Tells every listener, in order: `Raise(&MatchEvents::Rolled, 6)`.
-  template <class... Params, class... Args>
-  static void Raise(void (MatchEvents::*event)(Params...), Args&&... args) {
-    const std::vector<MatchEvents*>& all = listeners();
-    for (size_t i = 0; i < all.size(); ++i) (all[i]->*event)(args...);
+  // `listener` hears no event any more.
+  static void StopListening(MatchEvents& listener) {
+    Unfollow<&MatchEvents::Opening, &MatchEvents::Resetting, &MatchEvents::Started,
+             &MatchEvents::RollStarted, &MatchEvents::Rolled, &MatchEvents::NothingToMove,
+             &MatchEvents::MoveStarted, &MatchEvents::Stepped, &MatchEvents::Captured,
+             &MatchEvents::CapturedPieceFalls, &MatchEvents::PieceHome, &MatchEvents::TurnPassing>(
+        listener);
+  }
+  // Tells the followers of the event, in the order they started: `Raise<&MatchEvents::Rolled>(6)`.
+  template <auto Event, class... Args>
+  static void Raise(Args&&... args) {
+    const std::vector<MatchEvents*>& followers = Followers<Event>();
+    for (size_t i = 0; i < followers.size(); ++i) (followers[i]->*Event)(args...);
   }
 
  private:
-  static std::vector<MatchEvents*>& listeners() { return platform::ClassWide<State>().listeners; }
-
-  // The class-wide state above, one record per match world.
-  struct State {
-    std::vector<MatchEvents*> listeners;
+  // The followers of one event, one record per match world.
+  template <auto Event>
+  struct FollowerList {
+    std::vector<MatchEvents*> followers;
   };
+  template <auto Event>
+  static std::vector<MatchEvents*>& Followers() {
+    return platform::ClassWide<FollowerList<Event>>().followers;
+  }
+  template <auto... Events>
+  static void Unfollow(MatchEvents& listener) {
+    (std::erase(Followers<Events>(), &listener), ...);
+  }
 };

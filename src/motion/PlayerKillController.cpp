@@ -57,7 +57,7 @@ bool PlayerKillController::CheckForEnemies(Player* currentPlayerObject, int fina
   for (Player* p : *GameVariables::allPlayerObjects()) {
     if (p->SameColour(*currentPlayerObject) || p->GetPlayerBlock() != block) continue;
     killedPlayer() = p;
-    MatchEvents::Raise(&MatchEvents::Captured, *currentPlayerObject, *p);
+    MatchEvents::Raise<&MatchEvents::Captured>(*currentPlayerObject, *p);
     KillEnemy1();
     return true;
   }
@@ -93,7 +93,7 @@ void PlayerKillController::killingCompleted() {
 }
 
 void PlayerKillController::StartEnemyDieAnimation() {
-  MatchEvents::Raise(&MatchEvents::CapturedPieceFalls);
+  MatchEvents::Raise<&MatchEvents::CapturedPieceFalls>();
   if (!killedPlayer() || !currentPlayerObj()) return;
   killPlayerAnimator() = killedPlayer()->GetPlayerGameObject()->GetComponent<platform::Animator>();
   Trigger(killPlayerAnimator(), "Die");

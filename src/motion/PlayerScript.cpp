@@ -52,14 +52,14 @@ void PlayerScript::InitMove(Player* currentPlayerOb) {
   if (!currentPlayerObj->GetPlayerBlock()) {
     currentPosition = 0;
     finalPosition = 1;
-    MatchEvents::Raise(&MatchEvents::MoveStarted, *currentPlayerObj, 0, 1);
+    MatchEvents::Raise<&MatchEvents::MoveStarted>(*currentPlayerObj, 0, 1);
     MovePlayer(piece, false);
   } else {
     currentPosition = currentPlayerObj->GetPlayerBlockNumber();
     finalPosition = currentPosition + DiceController::diceNo();
     MatchCheck::DebugCheckMove(currentPosition, finalPosition);
-    MatchEvents::Raise(&MatchEvents::MoveStarted, *currentPlayerObj, currentPosition,
-                       finalPosition);
+    MatchEvents::Raise<&MatchEvents::MoveStarted>(*currentPlayerObj, currentPosition,
+                                                  finalPosition);
     MovePlayer(piece, true);
   }
 }
@@ -76,7 +76,7 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
       return;
     if (landing) PlayerScaleController::ManagePlayers(landing);
     if (landing && BoardIndex::IsFinish(landing)) {
-      MatchEvents::Raise(&MatchEvents::PieceHome, *currentPlayerObj);
+      MatchEvents::Raise<&MatchEvents::PieceHome>(*currentPlayerObj);
       GameController::CheckWin(currentPlayerObj);
     } else {
       GameController::SwitchPlayer(false);
@@ -111,7 +111,7 @@ void PlayerScript::SetBlock() {
 
 void PlayerScript::TweenMove(GameObject* gameObj, platform::Vec2 start, platform::Vec2 end,
                              float time, bool jump) {
-  MatchEvents::Raise(&MatchEvents::Stepped, jump);
+  MatchEvents::Raise<&MatchEvents::Stepped>(jump);
   tweenEnd = end;
   // A move on an object of its own is kept alive by its tween; one on a piece's own script
   // lives with the piece.

@@ -142,7 +142,7 @@ void HomeScreen::ContinueClicked() {
     SetShown(continueButton, false);
     return;
   }
-  GameSelection::game() = saved->game;
+  GameSelection::SetGameType(saved->game);
   GameSelection::isComputer() = saved->isComputer;
   GameSelection::SetAiColor(saved->aiColor);
   MatchSave::pending() = std::move(saved);

@@ -7,7 +7,7 @@
 
 void AdmobAdManager::Awake() {
   if (!platform::ClaimProcessWide(instance(), *this)) return;
-  MatchEvents::Listen(*this);
+  MatchEvents::Listen<&MatchEvents::Started>(*this);
   platform::Adverts& network = platform::Engine::Current().adverts();
   const platform::AdvertSettings& settings = network.settings();
   isTestAd = settings.isTestAd;

@@ -203,7 +203,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
        const bool computer = ParseBool(w[2], "IS_COMPUTER");
        std::vector<std::string> aiColours;
        for (size_t i = 3; i < w.size(); ++i) aiColours.push_back(ParseColour(w[i]));
-       GameSelection::game() = w[1] == "-" ? "" : w[1];
+       GameSelection::SetGameType(w[1] == "-" ? "" : w[1]);
        GameSelection::isComputer() = computer;
        if (w.size() > 3) GameSelection::aiColor() = NewListFrom(aiColours);
      }},

@@ -95,7 +95,8 @@ Simulator::Simulator(std::string type, bool check) : impl_(new Impl) {
   impl_->check = check;
   platform::EngineScope scope(impl_->engine);
   // The simulator follows every match of its own world.
-  MatchEvents::Listen(*impl_);
+  MatchEvents::Listen<&MatchEvents::Rolled, &MatchEvents::NothingToMove, &MatchEvents::Captured,
+                      &MatchEvents::MoveStarted>(*impl_);
   impl_->engine.log().SetCapture(false);
   impl_->engine.audio().recorder().SetRecording(false);
   // No adverts: the network's load times and the interstitial left on screen by one match

@@ -29,7 +29,11 @@ class SFXController : public platform::Component, public MatchEvents {
     return platform::ClassWide<State>().victorySource;
   }
 
-  void Awake() override { MatchEvents::Listen(*this); }
+  void Awake() override {
+    MatchEvents::Listen<&MatchEvents::RollStarted, &MatchEvents::MoveStarted, &MatchEvents::Stepped,
+                        &MatchEvents::Captured, &MatchEvents::CapturedPieceFalls,
+                        &MatchEvents::PieceHome, &MatchEvents::TurnPassing>(*this);
+  }
   void Start() override;
   void OnDestroy() override;
   // "dice", "Walk", "ComeFromHome", "Kill" or "victory"; any other name (or an empty one)

@@ -91,7 +91,7 @@ void GameController::SetListeners(const List<Player*>& players) {
   }
 
   if (eligible.empty()) {
-    MatchEvents::Raise(&MatchEvents::NothingToMove);
+    MatchEvents::Raise<&MatchEvents::NothingToMove>();
     RollNotes::ShowNoMove();
     RemoveListeners();
     AddDelay::Delay("switchPlayer");
@@ -159,7 +159,7 @@ void GameController::AddEligiblePlayerIndicators(const List<Player*>& eligiblePl
 
 void GameController::SwitchPlayer(bool forceSwitch) {
   RollNotes::HideNoMove();
-  MatchEvents::Raise(&MatchEvents::TurnPassing);
+  MatchEvents::Raise<&MatchEvents::TurnPassing>();
   DiceController::ResetDice();
   const auto& teams = *GameVariables::teams();
   // With no colour left in turn (only reachable by driving a finished match on through

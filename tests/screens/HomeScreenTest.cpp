@@ -240,7 +240,7 @@ class QuickStart : public Home, public ::testing::WithParamInterface<QuickCase> 
 TEST_P(QuickStart, WritesTheOptionsAndStartsOneMatch) {
   const QuickCase& c = GetParam();
   // Options left from before; the mode written differs from them.
-  GameSelection::game() = "2Player";
+  GameSelection::SetGameType("2Player");
   GameSelection::isComputer() = !c.vsComputer;
   GameSelection::SetAiColor({"Red"});
   const List<std::string> before = GameSelection::aiColor();

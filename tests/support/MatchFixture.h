@@ -26,7 +26,7 @@ class MatchFixture : public ::testing::Test {
   void Open(const std::string& game, bool isComputer, std::vector<std::string> aiColours = {},
             uint64_t seed = 1) {
     GameSelection::InitAllVariables();
-    GameSelection::game() = game;
+    GameSelection::SetGameType(game);
     GameSelection::isComputer() = isComputer;
     if (!aiColours.empty()) GameSelection::SetAiColor(aiColours);
     engine.random().Seed(seed);
