@@ -12,6 +12,7 @@
 #include "motion/PlayerScript.h"
 #include "screens/BackController.h"
 #include "screens/CameraSizeHandler.h"
+#include "screens/MatchMenu.h"
 #include "screens/TransitionManager.h"
 #include "screens/VictoryController.h"
 #include "sound/UISoundController.h"
@@ -25,6 +26,16 @@ template <class T, void (T::*Method)()>
 platform::HandlerRegistry::Handler On() {
   return [](platform::Component* self, const std::string&) {
     if (auto* t = dynamic_cast<T*>(self)) (t->*Method)();
+  };
+}
+
+// The match menu's entry points, called by the match object's name: they reach the menu on
+// the match object.
+template <void (MatchMenu::*Method)()>
+platform::HandlerRegistry::Handler OnMenu() {
+  return [](platform::Component* self, const std::string&) {
+    if (auto* menu = self ? self->gameObject().GetComponent<MatchMenu>() : nullptr)
+      (menu->*Method)();
   };
 }
 
@@ -43,20 +54,20 @@ void RegisterHandlers(platform::HandlerRegistry& h) {
              On<PlayerScript, &PlayerScript::StartEnemyDieAnimation>());
   h.Register("PlayerScript.AfterKill", On<PlayerScript, &PlayerScript::AfterKill>());
   h.Register("PuffEffect.Finish", On<PuffEffect, &PuffEffect::Finish>());
-  h.Register("GameVariables.onBackClick", On<GameVariables, &GameVariables::onBackClick>());
-  h.Register("GameVariables.onYesClick", On<GameVariables, &GameVariables::onYesClick>());
-  h.Register("GameVariables.onNoClick", On<GameVariables, &GameVariables::onNoClick>());
-  h.Register("GameVariables.settingClicked", On<GameVariables, &GameVariables::settingClicked>());
-  h.Register("GameVariables.cancelClicked", On<GameVariables, &GameVariables::cancelClicked>());
-  h.Register("GameVariables.SfxClicked", On<GameVariables, &GameVariables::SfxClicked>());
-  h.Register("GameVariables.MusicClicked", On<GameVariables, &GameVariables::MusicClicked>());
-  h.Register("GameVariables.RewardAdBtnClicked",
-             On<GameVariables, &GameVariables::RewardAdBtnClicked>());
-  h.Register("GameVariables.CloseBtnClicked", On<GameVariables, &GameVariables::CloseBtnClicked>());
+  h.Register("GameVariables.onBackClick", OnMenu<&MatchMenu::onBackClick>());
+  h.Register("GameVariables.onYesClick", OnMenu<&MatchMenu::onYesClick>());
+  h.Register("GameVariables.onNoClick", OnMenu<&MatchMenu::onNoClick>());
+  h.Register("GameVariables.settingClicked", OnMenu<&MatchMenu::settingClicked>());
+  h.Register("GameVariables.cancelClicked", OnMenu<&MatchMenu::cancelClicked>());
+  h.Register("GameVariables.SfxClicked", OnMenu<&MatchMenu::SfxClicked>());
+  h.Register("GameVariables.MusicClicked", OnMenu<&MatchMenu::MusicClicked>());
+  h.Register("GameVariables.RewardAdBtnClicked", OnMenu<&MatchMenu::RewardAdBtnClicked>());
+  h.Register("GameVariables.CloseBtnClicked", OnMenu<&MatchMenu::CloseBtnClicked>());
   h.Register(
       "GameVariables.OpenMoreAppLink",
       [](platform::Component* self, const std::string& url) {
-        if (auto* gv = dynamic_cast<GameVariables*>(self)) gv->OpenMoreAppLink(url);
+        if (auto* menu = self ? self->gameObject().GetComponent<MatchMenu>() : nullptr)
+          menu->OpenMoreAppLink(url);
       },
       false, platform::HandlerArg::Text);
   h.Register("BackController.BackFromGamePlay",
@@ -90,8 +101,6 @@ void RegisterContent(platform::Engine& engine) {
   // Every match start clears the back flag of the menus.
   platform::EngineScope scope(engine);
   MatchEvents::Listen<&MatchEvents::Resetting>(BackController::FlagReset());
-  // Every match start shows the sound switches as the preferences have them.
-  MatchEvents::Listen<&MatchEvents::Opening>(GameVariables::MenuListener());
 }
 
 }  // namespace content

@@ -24,6 +24,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "screens/BackController.h"
+#include "screens/MatchMenu.h"
 #include "screens/VictoryController.h"
 #include "sound/SFXController.h"
 
@@ -308,21 +309,24 @@ GameObject& AddVictoryPanel(SceneManager& s) {
 void AddGameManager(SceneManager& s, GameObject& exitPopUp, const SettingsPanel& settings,
                     GameObject& victory, const TurnMarkers& markers,
                     const std::vector<GameObject*>& indicators) {
-  auto& gv = Place(s, "GameManager", {}).AddComponent<GameVariables>();
-  gv.exitPopUp = &exitPopUp;
-  gv.SettingPanel = settings.panel;
-  gv.Sfx = settings.sfx;
-  gv.Music = settings.music;
-  gv.SfxOn = "sfx_on";
-  gv.SfxOff = "sfx_off";
-  gv.MusicOn = "music_on";
-  gv.MusicOff = "music_off";
+  GameObject& manager = Place(s, "GameManager", {});
+  auto& gv = manager.AddComponent<GameVariables>();
   gv.clrPanelArr = markers.panels;
   gv.PlayerTurnArr = markers.banners;
   gv.VictoryPosArr = markers.positions;
   gv.WinnerArray = markers.winners;
   gv.indicatorArray = indicators;
   gv.victoryScreen = &victory;
+  auto& menu = manager.AddComponent<MatchMenu>();
+  menu.exitPopUp = &exitPopUp;
+  menu.SettingPanel = settings.panel;
+  menu.victoryScreen = &victory;
+  menu.Sfx = settings.sfx;
+  menu.Music = settings.music;
+  menu.SfxOn = "sfx_on";
+  menu.SfxOff = "sfx_off";
+  menu.MusicOn = "music_on";
+  menu.MusicOff = "music_off";
 }
 
 }  // namespace

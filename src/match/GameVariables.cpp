@@ -124,14 +124,13 @@ void GameVariables::Start() {
   RewardAdBtn() = scenes.Find("rewardBtn");
   for (GameObject* w : WinnerArray) w->SetActive(false);
 
-  // The menus bring the sound switches in line with the stored preferences.
+  // The menus close their panels and bring the sound switches in line with the stored
+  // preferences.
   MatchEvents::Raise<&MatchEvents::Opening>();
 
   for (GameObject* panel : clrPanelArr) panel->SetActive(false);
   for (GameObject* banner : PlayerTurnArr) FireTrigger(banner, "Idle");
   if (RewardAdBtn()) RewardAdBtn()->SetActive(false);
-  if (exitPopUp) exitPopUp->SetActive(false);
-  if (SettingPanel) SettingPanel->SetActive(false);
 
   InitAllVariables();
 

@@ -82,11 +82,6 @@ class GameVariables : public platform::Component {
   static bool DrawsSeating(std::string_view game, bool computer);
 
   // --- authored references of the match scene ---
-  platform::GameObject* exitPopUp = nullptr;
-  platform::GameObject* SettingPanel = nullptr;
-  platform::Image* Sfx = nullptr;
-  platform::Image* Music = nullptr;
-  std::string SfxOn, SfxOff, MusicOn, MusicOff;  // sprite names
   std::vector<platform::GameObject*> clrPanelArr;
   std::vector<platform::GameObject*> PlayerTurnArr;
   std::vector<platform::GameObject*> VictoryPosArr;
@@ -94,7 +89,6 @@ class GameVariables : public platform::Component {
   std::vector<platform::GameObject*> indicatorArray;
   platform::GameObject* victoryScreen = nullptr;
 
-  GameVariables() { EnableBackKey(); }
   // Scene-object creation: keep the screen awake, register, hide the victory panel.
   void Awake() override;
   // The match start.
@@ -105,26 +99,6 @@ class GameVariables : public platform::Component {
   void CallTurnAnimation();
   // Shows the panel of colour C's banner and sets it pulsing; idles every other banner.
   void UpdateTurnBanners(std::string_view colour);
-
-  // --- the head-up menu, the exit pop-up and the settings panel ---
-  // The back key pauses behind the exit pop-up, or resumes from it; nothing once the
-  // victory panel is up.
-  void OnBackKey() override;
-  void onBackClick();
-  void onYesClick();
-  void onNoClick();
-  void settingClicked();
-  void cancelClicked();
-  void SfxClicked();
-  void MusicClicked();
-  void RewardAdBtnClicked();
-  void CloseBtnClicked();
-  void OpenMoreAppLink(const std::string& url);
-  // The settings panel's switches shown as the stored preferences have them, "SfxPref" stored
-  // back as "On" or "Off", and the music muted as "MusicPref" says.
-  void ShowSoundSwitches();
-  // What shows them at every match start: the content has each match world listen to it.
-  static MatchEvents& MenuListener();
 
  private:
   // Seats the colours of the game type (the ones in `seats` when a saved match is resumed,

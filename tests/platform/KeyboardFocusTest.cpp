@@ -199,7 +199,7 @@ TEST_F(KeyboardPlay, ButtonsUnderAnOpenModalPanelAreNotFocusable) {
   OfferAfterSix({0, 0, 0, 0});
   ASSERT_FALSE(Offered().empty());
   ASSERT_TRUE(engine.handlers().CallInScene(engine.scenes(), "GameVariables.onBackClick"));
-  platform::GameObject* popUp = GameVariables::Instance()->exitPopUp;
+  platform::GameObject* popUp = engine.scenes().Find("ExitPopUp");
   ASSERT_TRUE(popUp->activeInHierarchy());
   EXPECT_TRUE(Offered().empty());
   const std::vector<platform::Tappable*> line = KeyboardFocus::Focusable(engine.scenes());

@@ -10,6 +10,7 @@
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "screens/BackController.h"
+#include "screens/MatchMenu.h"
 #include "screens/TransitionManager.h"
 #include "support/MatchFixture.h"
 
@@ -31,7 +32,8 @@ class MatchMenuTest : public MatchFixture {
     engine.input().PressBack();
     Wait(platform::kFrameSeconds);
   }
-  bool PopUpShown() { return GameVariables::Instance()->exitPopUp->activeInHierarchy(); }
+  MatchMenu& Menu() { return *engine.scenes().Find("GameManager")->GetComponent<MatchMenu>(); }
+  bool PopUpShown() { return Menu().exitPopUp->activeInHierarchy(); }
   double TimeScale() { return engine.time().timeScale(); }
   platform::AudioSource& Music() {
     return *engine.scenes().Find("MusicGameObject")->GetComponent<platform::AudioSource>();
@@ -57,7 +59,7 @@ TEST_F(MatchMenuTest, BackKeyAndButtonsPauseAndResumeBehindThePopUp) {
 }
 
 TEST_F(MatchMenuTest, PausingTakesTheSettingsPanelsPlace) {
-  platform::GameObject* settings = GameVariables::Instance()->SettingPanel;
+  platform::GameObject* settings = Menu().SettingPanel;
   for (bool key : {true, false}) {
     SCOPED_TRACE(key ? "back key" : "back button");
     ASSERT_TRUE(Call("GameVariables.settingClicked"));
@@ -128,7 +130,7 @@ TEST_F(MatchMenuTest, YesResumesAsksForAnInterstitialAndGoesHomeThroughTheOverla
 
 TEST_F(MatchMenuTest, SettingsPanelLeavesTheMatchRunningAndTogglesClickBeforeTheyWrite) {
   ASSERT_TRUE(Call("GameVariables.settingClicked"));
-  EXPECT_TRUE(GameVariables::Instance()->SettingPanel->activeInHierarchy());
+  EXPECT_TRUE(Menu().SettingPanel->activeInHierarchy());
   EXPECT_EQ(TimeScale(), 1);
   Sounds();
   Log();
@@ -136,10 +138,10 @@ TEST_F(MatchMenuTest, SettingsPanelLeavesTheMatchRunningAndTogglesClickBeforeThe
   // Effects off: the click still sounds; back on: silent.
   ASSERT_TRUE(Call("GameVariables.SfxClicked"));
   EXPECT_EQ(engine.prefs().Get("SfxPref"), "Off");
-  EXPECT_EQ(GameVariables::Instance()->Sfx->sprite(), "sfx_off");
+  EXPECT_EQ(Menu().Sfx->sprite(), "sfx_off");
   ASSERT_TRUE(Call("GameVariables.SfxClicked"));
   EXPECT_EQ(engine.prefs().Get("SfxPref"), "On");
-  EXPECT_EQ(GameVariables::Instance()->Sfx->sprite(), "sfx_on");
+  EXPECT_EQ(Menu().Sfx->sprite(), "sfx_on");
   EXPECT_EQ(Sounds(), std::vector<std::string>{"click_v1"});
 
   // Music off mutes and on unmutes; playback itself goes on.
@@ -148,15 +150,15 @@ TEST_F(MatchMenuTest, SettingsPanelLeavesTheMatchRunningAndTogglesClickBeforeThe
   EXPECT_EQ(engine.prefs().Get("MusicPref"), "Off");
   EXPECT_TRUE(Music().mute());
   EXPECT_TRUE(Music().isPlaying());
-  EXPECT_EQ(GameVariables::Instance()->Music->sprite(), "music_off");
+  EXPECT_EQ(Menu().Music->sprite(), "music_off");
   ASSERT_TRUE(Call("GameVariables.MusicClicked"));
   EXPECT_FALSE(Music().mute());
-  EXPECT_EQ(GameVariables::Instance()->Music->sprite(), "music_on");
+  EXPECT_EQ(Menu().Music->sprite(), "music_on");
   EXPECT_EQ(Log(),
             (std::vector<std::string>{"SfxClicked", "SfxClicked", "MusicClicked", "MusicClicked"}));
 
   ASSERT_TRUE(Call("GameVariables.cancelClicked"));
-  EXPECT_FALSE(GameVariables::Instance()->SettingPanel->activeInHierarchy());
+  EXPECT_FALSE(Menu().SettingPanel->activeInHierarchy());
 }
 
 TEST_F(MatchMenuTest, ButtonsThatOnlyLogAndLinks) {

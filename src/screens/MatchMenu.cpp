@@ -1,6 +1,7 @@
 // The match's head-up menu: the exit pop-up that pauses the match, the settings panel with the
 // two sound toggles, and the buttons that only log.
-#include "match/GameVariables.h"
+#include "screens/MatchMenu.h"
+
 #include "match/MatchSave.h"
 #include "platform/Engine.h"
 #include "screens/TransitionManager.h"
@@ -33,7 +34,7 @@ platform::AudioSource* MusicPlayer() {
 
 }  // namespace
 
-void GameVariables::OnBackKey() {
+void MatchMenu::OnBackKey() {
   Engine& engine = Engine::Current();
   if (Shown(exitPopUp)) {
     engine.time().SetTimeScale(1);
@@ -43,12 +44,12 @@ void GameVariables::OnBackKey() {
   }
 }
 
-void GameVariables::onBackClick() {
+void MatchMenu::onBackClick() {
   UISoundController::ButtonSound();
   Pause(exitPopUp, SettingPanel);
 }
 
-void GameVariables::onYesClick() {
+void MatchMenu::onYesClick() {
   UISoundController::ButtonSound();
   MatchSave::End();
   Engine::Current().time().SetTimeScale(1);
@@ -56,23 +57,23 @@ void GameVariables::onYesClick() {
   TransitionManager::instance()->LoadNextScene("HomeScreen");
 }
 
-void GameVariables::onNoClick() {
+void MatchMenu::onNoClick() {
   UISoundController::ButtonSound();
   Engine::Current().time().SetTimeScale(1);
   SetShown(exitPopUp, false);
 }
 
-void GameVariables::settingClicked() {
+void MatchMenu::settingClicked() {
   UISoundController::ButtonSound();
   SetShown(SettingPanel, true);
 }
 
-void GameVariables::cancelClicked() {
+void MatchMenu::cancelClicked() {
   UISoundController::ButtonSound();
   SetShown(SettingPanel, false);
 }
 
-void GameVariables::SfxClicked() {
+void MatchMenu::SfxClicked() {
   Engine& engine = Engine::Current();
   engine.log().Write("SfxClicked");
   SoundPreferences::Toggle(engine.prefs(), SoundPreferences::kSfx);
@@ -81,7 +82,7 @@ void GameVariables::SfxClicked() {
                                                                                       : SfxOff);
 }
 
-void GameVariables::MusicClicked() {
+void MatchMenu::MusicClicked() {
   Engine& engine = Engine::Current();
   engine.log().Write("MusicClicked");
   SoundPreferences::Toggle(engine.prefs(), SoundPreferences::kMusic);
@@ -90,31 +91,29 @@ void GameVariables::MusicClicked() {
   SoundPreferences::ApplyMusic(engine.prefs(), MusicPlayer());
 }
 
-void GameVariables::RewardAdBtnClicked() {
+void MatchMenu::RewardAdBtnClicked() {
   Engine::Current().log().Write("Reward AdBtn Clicked");
   UISoundController::ButtonSound();
 }
 
-void GameVariables::CloseBtnClicked() {
+void MatchMenu::CloseBtnClicked() {
   Engine::Current().log().Write("CloseBtnClicked");
   UISoundController::ButtonSound();
 }
 
-void GameVariables::OpenMoreAppLink(const std::string& url) {
-  Engine::Current().system().OpenUrl(url);
+void MatchMenu::OpenMoreAppLink(const std::string& url) { Engine::Current().system().OpenUrl(url); }
+
+void MatchMenu::Awake() { MatchEvents::Listen<&MatchEvents::Opening>(*this); }
+
+void MatchMenu::OnDestroy() { MatchEvents::StopListening(*this); }
+
+void MatchMenu::Opening() {
+  SetShown(exitPopUp, false);
+  SetShown(SettingPanel, false);
+  ShowSoundSwitches();
 }
 
-MatchEvents& GameVariables::MenuListener() {
-  // Holds nothing of its own: the match it shows the switches of is the current world's.
-  static struct : MatchEvents {
-    void Opening() override {
-      if (GameVariables* match = Instance()) match->ShowSoundSwitches();
-    }
-  } listener;
-  return listener;
-}
-
-void GameVariables::ShowSoundSwitches() {
+void MatchMenu::ShowSoundSwitches() {
   Engine& engine = Engine::Current();
   auto& prefs = engine.prefs();
   if (const std::string* sfx = prefs.Find("SfxPref"); sfx && *sfx == "On") {
