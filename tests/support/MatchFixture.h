@@ -1,5 +1,5 @@
-// A test fixture that opens the real match scene headless, with helpers to set up
-// positions, force rolls and advance game time frame by frame or to the next deadline.
+// A test fixture that opens the real match scene in a headless session, with helpers to set
+// up positions, force rolls and advance game time frame by frame or to the next deadline.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "session/AutoPlayer.h"
+#include "session/Session.h"
 #include "turn/GameController.h"
 
 class MatchFixture : public ::testing::Test {
@@ -72,6 +73,7 @@ class MatchFixture : public ::testing::Test {
   std::vector<std::string> Sounds() { return engine.audio().recorder().TakeStartedClips(); }
   std::vector<std::string> Log() { return engine.log().Take(); }
 
-  platform::Engine engine;
-  platform::EngineScope scope{engine};
+  // The session installs its engine on this thread for the test's lifetime.
+  app::Session session;
+  platform::Engine& engine = session.engine();
 };
