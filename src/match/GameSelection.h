@@ -4,10 +4,12 @@
 // is the game selection screen's object, whose buttons write them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "match/AiLevel.h"
 #include "match/GameType.h"
 #include "match/Lists.h"
 #include "platform/Component.h"
@@ -35,6 +37,8 @@ class GameSelection : public platform::Component {
     return platform::ClassWide<State>().rotateBoard;
   }  // written only by InitAllVariables and SetRotateBoard
   static List<std::string>& aiColor() { return platform::ClassWide<State>().aiColor; }
+  // How strongly the computer plays each colour, in the registry's order of colours.
+  static std::array<AiLevel, 4>& aiLevels() { return platform::ClassWide<State>().aiLevels; }
 
   static void InitAllVariables();
   static void SetAiColor(const std::vector<std::string>& color);
@@ -50,6 +54,14 @@ class GameSelection : public platform::Component {
 
   // A colour is a computer seat when the computer plays and the colour is in aiColor.
   static bool IsComputerSeat(std::string_view colour);
+
+  // The level the computer plays `colour` at ("Normal" for anything that is not a colour).
+  static AiLevel LevelOf(std::string_view colour);
+  static void SetLevelOf(std::string_view colour, AiLevel level);
+  // The colours of aiColor play at `level`, every other colour at "Normal".
+  static void SetAiLevel(AiLevel level);
+  // The level the stored preference "AiLevel" names.
+  static AiLevel PreferredLevel();
 
   // The record of the game type the options name, or nullptr when they name none.
   static const GameType* Type();
@@ -113,5 +125,7 @@ class GameSelection : public platform::Component {
     bool isComputer = false;
     bool rotateBoard = false;
     List<std::string> aiColor = NewList<std::string>({"Green", "Yellow", "Red"});
+    std::array<AiLevel, 4> aiLevels{AiLevel::Normal, AiLevel::Normal, AiLevel::Normal,
+                                    AiLevel::Normal};
   };
 };

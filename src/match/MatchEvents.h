@@ -24,6 +24,8 @@ class MatchEvents {
   virtual void RollStarted() {}
   virtual void Rolled(int /*value*/) {}
   virtual void NothingToMove() {}
+  // The computer player is about to choose among these movable pieces of the current colour.
+  virtual void Choosing(const std::vector<Player*>& /*movable*/) {}
   // A piece sets off from step `from` (0: its yard) for step `to`.
   virtual void MoveStarted(const Player& /*piece*/, int /*from*/, int /*to*/) {}
   // The moving piece sets off for its next block; `jump` for a step along the path.
