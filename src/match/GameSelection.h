@@ -81,6 +81,8 @@ class GameSelection : public platform::Component {
   platform::GameObject* local = nullptr;         // sub-panel of the local types
   platform::GameObject* playerPanel = nullptr;   // container shown behind the open sub-panel
   platform::GameObject* activeObject = nullptr;  // the open sub-panel; nullptr when none is
+  // The versus-computer sub-panel's level buttons, "Easy", "Normal" and "Hard" in this order.
+  std::array<platform::GameObject*, 3> levelButtons{};
 
   // Keeps the screen awake.
   void Awake() override;
@@ -92,6 +94,11 @@ class GameSelection : public platform::Component {
   void localClicked();
   void vsCompClicked();
   void backClicked();
+  // Click, then `level` ("Easy", "Normal" or "Hard") kept in the preference "AiLevel" for
+  // the matches chosen from now on, and marked; any other text changes nothing.
+  void LevelClicked(const std::string& level);
+  // Marks the level button of the stored preference.
+  void MarkLevel();
   // Click, then back to the home screen at once.
   void BackFromGameSelection();
 
