@@ -13,7 +13,7 @@ namespace ai {
 
 struct SearchSettings {
   // Rolls looked at after the move: 1 looks at the next roll and the move it leads to.
-  int depth = 1;
+  int depth = 2;
   Weights weights{};
 };
 
