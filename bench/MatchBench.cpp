@@ -45,7 +45,7 @@ void BM_RollWithMove(benchmark::State& state) {
   engine.audio().recorder().SetRecording(false);
   content::RegisterContent(engine);
   RollCounter counter;
-  MatchEvents::Listen(counter);
+  MatchEvents::Listen<&MatchEvents::Rolled>(counter);
   uint64_t seed = 1;
   OpenQuickAI(engine, seed);
   for (auto _ : state) {

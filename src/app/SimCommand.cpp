@@ -3,7 +3,9 @@
 #include "app/SimCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -33,6 +35,57 @@ double Seconds(Clock::time_point since) {
 // Bench workload: these many matches of every type, from this seed.
 constexpr uint64_t kBenchGamesPerType = 200;
 constexpr uint64_t kBenchSeed = 20261223;
+// Of those, the first so many of every type are played once more with every choice of the
+// computer player timed at each level.
+constexpr uint64_t kTimedGamesPerType = 2;
+
+// The levels of a comma-separated list ("Hard,Normal"); throws a message naming a bad one.
+std::vector<AiLevel> ParseLevels(const std::string& text) {
+  std::vector<AiLevel> levels;
+  size_t from = 0;
+  while (from <= text.size()) {
+    const size_t comma = std::min(text.find(',', from), text.size());
+    const std::string name = text.substr(from, comma - from);
+    const std::optional<AiLevel> level = ai_level::Parse(name);
+    if (!level)
+      throw CLI::ValidationError("--levels",
+                                 "'" + name + "' is not a level (Easy, Normal or Hard)");
+    levels.push_back(*level);
+    from = comma + 1;
+  }
+  return levels;
+}
+
+// The 95 % interval of a rate of `wins` in `n` (Wilson's score interval).
+nlohmann::ordered_json Interval(uint64_t wins, uint64_t n) {
+  if (n == 0) return {0.0, 1.0};
+  const double z = 1.959963984540054, nn = static_cast<double>(n);
+  const double rate = static_cast<double>(wins) / nn;
+  const double centre = (rate + z * z / (2 * nn)) / (1 + z * z / nn);
+  const double half =
+      z / (1 + z * z / nn) * std::sqrt(rate * (1 - rate) / nn + z * z / (4 * nn * nn));
+  return {centre - half, centre + half};
+}
+
+nlohmann::ordered_json LevelsJson(const SimTotals& t) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  for (const auto& [level, c] : t.levels)
+    j[level] = {
+        {"seats", c.seats},
+        {"wins", c.wins},
+        {"winRate", c.seats ? static_cast<double>(c.wins) / static_cast<double>(c.seats) : 0.0},
+        {"ci95", Interval(c.wins, c.seats)}};
+  return j;
+}
+
+// The value below which a share `q` of the sorted `values` lies.
+double Quantile(std::vector<double>& values, double q) {
+  if (values.empty()) return 0;
+  const size_t k =
+      std::min(values.size() - 1, static_cast<size_t>(q * static_cast<double>(values.size())));
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
+  return values[k];
+}
 
 }  // namespace
 
@@ -42,6 +95,8 @@ Subcommand MakeSimCommand() {
     uint64_t games = 0;
     uint64_t jobs = 1;
     bool check = false;
+    std::string levels;
+    bool rotate = false;
   };
   auto args = std::make_shared<Args>();
   Subcommand c;
@@ -54,15 +109,32 @@ Subcommand MakeSimCommand() {
     AddWholeNumberOption(sub, "--jobs", args->jobs, 0, kMaxJobs,
                          "Worker processes (0: one per core)");
     sub.add_flag("--check", args->check, "Check the board after every move");
+    sub.add_option("--levels", args->levels,
+                   "The computer's level for each seat in seating order, comma-separated "
+                   "(Easy, Normal, Hard)")
+        ->check([](const std::string& text) {
+          ParseLevels(text);
+          return std::string();
+        });
+    sub.add_flag("--rotate", args->rotate, "Shift the levels by one seat per match");
   };
   c.run = [args]() {
     const uint64_t seed = Globals().seed ? *Globals().seed : SeedFromClock();
     const unsigned jobs = ResolveJobs(args->jobs);
+    SimLevels levels;
+    if (!args->levels.empty()) levels.levels = ParseLevels(args->levels);
+    levels.rotate = args->rotate;
+    const size_t seats = GameType::Find(args->type)->seatings.front().size();
+    if (!levels.levels.empty() && levels.levels.size() != seats) {
+      std::cerr << "ludo sim: --levels names " << levels.levels.size() << " levels for the "
+                << seats << " seats of " << args->type << "\n";
+      return 2;
+    }
     PrepareSimulation();
     const auto start = Clock::now();
     SimTotals t;
     try {
-      t = RunSimulation(args->type, args->games, seed, jobs, args->check);
+      t = RunSimulation(args->type, args->games, seed, jobs, args->check, levels);
     } catch (const SimFailure& f) {
       std::cerr << "ludo sim: " << f.message << "\n";
       return 1;
@@ -79,6 +151,7 @@ Subcommand MakeSimCommand() {
     j["noMoveRolls"] = t.noMoveRolls;
     j["places"] = t.places;
     j["winningTeam"] = t.winningTeam;
+    if (!levels.levels.empty()) j["levels"] = LevelsJson(t);
     j["maxRollsInAMatch"] = t.maxRollsInAMatch;
     j["gameSeconds"] = static_cast<double>(t.gameMicroseconds) / 1e6;
     j["wallSeconds"] = wall;
@@ -124,6 +197,22 @@ Subcommand MakeBenchCommand() {
       perType[type] = wall > 0 ? static_cast<double>(t.games) / wall : 0.0;
     }
     const double wall = Seconds(start);
+    // The computer player's choices timed at every level, on one thread.
+    SimTotals timed;
+    for (const GameType& gameType : GameType::All()) {
+      try {
+        timed.Add(RunSimulation(gameType.game, kTimedGamesPerType, kBenchSeed, 1, false,
+                                {.levels = {}, .rotate = false, .timeDecisions = true}));
+      } catch (const SimFailure& f) {
+        std::cerr << "ludo bench: " << f.message << "\n";
+        return 1;
+      }
+    }
+    nlohmann::ordered_json decisions = nlohmann::ordered_json::object();
+    for (auto& [level, micros] : timed.decisionMicros)
+      decisions[level] = {{"median", Quantile(micros, 0.5)},
+                          {"p99", Quantile(micros, 0.99)},
+                          {"decisions", micros.size()}};
     char signature[64];
     std::snprintf(signature, sizeof signature, "%llu-%016llx",
                   static_cast<unsigned long long>(rolls), static_cast<unsigned long long>(hash));
@@ -134,6 +223,7 @@ Subcommand MakeBenchCommand() {
     j["wallSeconds"] = wall;
     j["matchesPerSecond"] = wall > 0 ? static_cast<double>(games) / wall : 0.0;
     j["matchesPerSecondByType"] = perType;
+    j["decisionMicros"] = decisions;
     std::cout << j.dump() << "\n";
     return 0;
   };

@@ -2,6 +2,7 @@
 // panel with the two sub-panels of game-type buttons, and the entry points the buttons call.
 #include "content/GameSelectionScene.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,21 @@ GameObject& SubPanel(SceneManager& s, const char* name, const char* heading,
   return panel;
 }
 
+// The computer's level, one button per level, in the bottom row of the versus-computer
+// sub-panel, left of its close button, which moves aside for them.
+std::array<GameObject*, 3> LevelRow(SceneManager& s, GameObject& vsComp) {
+  constexpr float kRowY = -4.5f;
+  if (GameObject* close = s.Find("vsCompClose")) close->SetLocalPosition({4.4f, kRowY, 0});
+  std::array<GameObject*, 3> buttons{};
+  const char* levels[] = {"Easy", "Normal", "Hard"};
+  for (size_t i = 0; i < buttons.size(); ++i)
+    buttons[i] =
+        &ButtonObject(s, std::string("Level") + levels[i] + "Button",
+                      {-4.3f + 2.55f * static_cast<float>(i), kRowY}, {2.4f, 1.3f}, "button",
+                      "GameSelection.LevelClicked", &vsComp, levels[i], levels[i]);
+  return buttons;
+}
+
 void BuildGameSelectionScene(SceneManager& s) {
   AddProcessWideObjects(s);
 
@@ -93,6 +109,7 @@ void BuildGameSelectionScene(SceneManager& s) {
                container);
 
   auto& screen = Place(s, "GameSelection", {}).AddComponent<GameSelection>();
+  screen.levelButtons = LevelRow(s, vsComp);
   screen.vsComp = &vsComp;
   screen.local = &local;
   screen.playerPanel = &container;
@@ -137,6 +154,12 @@ void RegisterGameSelectionScene(platform::Engine& engine) {
       "GameSelection.OpenMoreAppLink",
       [](platform::Component* self, const std::string& url) {
         if (auto* screen = dynamic_cast<GameSelection*>(self)) screen->OpenMoreAppLink(url);
+      },
+      false, HandlerArg::Text);
+  handlers.Register(
+      "GameSelection.LevelClicked",
+      [](platform::Component* self, const std::string& level) {
+        if (auto* screen = dynamic_cast<GameSelection*>(self)) screen->LevelClicked(level);
       },
       false, HandlerArg::Text);
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "match/Colours.h"
 #include "match/MatchSave.h"
+#include "platform/Preferences.h"
 
 void GameSelection::InitAllVariables() {
   SetGameType("");
@@ -13,6 +15,7 @@ void GameSelection::InitAllVariables() {
   isComputer() = false;
   rotateBoard() = false;
   aiColor() = NewList<std::string>({"Green", "Yellow", "Red"});
+  aiLevels().fill(AiLevel::Normal);
 }
 
 void GameSelection::SetAiColor(const std::vector<std::string>& color) {
@@ -31,6 +34,29 @@ void GameSelection::SetGameType(std::string type) {
   s.game = std::move(type);
 }
 
+AiLevel GameSelection::LevelOf(std::string_view colour) {
+  const auto& all = colours::kDefaultOrder;
+  const auto it = std::find(all.begin(), all.end(), colour);
+  return it == all.end() ? AiLevel::Normal : aiLevels()[static_cast<size_t>(it - all.begin())];
+}
+
+void GameSelection::SetLevelOf(std::string_view colour, AiLevel level) {
+  const auto& all = colours::kDefaultOrder;
+  const auto it = std::find(all.begin(), all.end(), colour);
+  if (it != all.end()) aiLevels()[static_cast<size_t>(it - all.begin())] = level;
+}
+
+void GameSelection::SetAiLevel(AiLevel level) {
+  for (std::string_view colour : colours::kDefaultOrder)
+    SetLevelOf(colour, IsComputerSeat(colour) ? level : AiLevel::Normal);
+}
+
+AiLevel GameSelection::PreferredLevel() {
+  const platform::Preferences& prefs = platform::Engine::Current().prefs();
+  if (!prefs.Has(ai_level::kPreference)) return AiLevel::Normal;
+  return ai_level::FromPreference(prefs.Get(ai_level::kPreference));
+}
+
 const GameType* GameSelection::Type() { return platform::ClassWide<State>().type; }
 
 bool GameSelection::IsClassic() {
@@ -44,6 +70,7 @@ void GameSelection::ApplyGameType(const GameType& type) {
   SetGameType(type.game);
   isComputer() = type.isComputer;
   if (!type.aiColor.empty()) SetAiColor(type.aiColor);
+  SetAiLevel(PreferredLevel());
 }
 
 void GameSelection::SelectGameType(const GameType& type) {

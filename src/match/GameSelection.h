@@ -4,10 +4,12 @@
 // is the game selection screen's object, whose buttons write them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "match/AiLevel.h"
 #include "match/GameType.h"
 #include "match/Lists.h"
 #include "platform/Component.h"
@@ -35,6 +37,8 @@ class GameSelection : public platform::Component {
     return platform::ClassWide<State>().rotateBoard;
   }  // written only by InitAllVariables and SetRotateBoard
   static List<std::string>& aiColor() { return platform::ClassWide<State>().aiColor; }
+  // How strongly the computer plays each colour, in the registry's order of colours.
+  static std::array<AiLevel, 4>& aiLevels() { return platform::ClassWide<State>().aiLevels; }
 
   static void InitAllVariables();
   static void SetAiColor(const std::vector<std::string>& color);
@@ -51,6 +55,14 @@ class GameSelection : public platform::Component {
 
   // A colour is a computer seat when the computer plays and the colour is in aiColor.
   static bool IsComputerSeat(std::string_view colour);
+
+  // The level the computer plays `colour` at ("Normal" for anything that is not a colour).
+  static AiLevel LevelOf(std::string_view colour);
+  static void SetLevelOf(std::string_view colour, AiLevel level);
+  // The colours of aiColor play at `level`, every other colour at "Normal".
+  static void SetAiLevel(AiLevel level);
+  // The level the stored preference "AiLevel" names.
+  static AiLevel PreferredLevel();
 
   // The record of the game type the options name, or nullptr when they name none.
   static const GameType* Type();
@@ -70,6 +82,8 @@ class GameSelection : public platform::Component {
   platform::GameObject* local = nullptr;         // sub-panel of the local types
   platform::GameObject* playerPanel = nullptr;   // container shown behind the open sub-panel
   platform::GameObject* activeObject = nullptr;  // the open sub-panel; nullptr when none is
+  // The versus-computer sub-panel's level buttons, "Easy", "Normal" and "Hard" in this order.
+  std::array<platform::GameObject*, 3> levelButtons{};
 
   // Keeps the screen awake.
   void Awake() override;
@@ -81,6 +95,11 @@ class GameSelection : public platform::Component {
   void localClicked();
   void vsCompClicked();
   void backClicked();
+  // Click, then `level` ("Easy", "Normal" or "Hard") kept in the preference "AiLevel" for
+  // the matches chosen from now on, and marked; any other text changes nothing.
+  void LevelClicked(const std::string& level);
+  // Marks the level button of the stored preference.
+  void MarkLevel();
   // Click, then back to the home screen at once.
   void BackFromGameSelection();
 
@@ -115,5 +134,7 @@ class GameSelection : public platform::Component {
     bool isComputer = false;
     bool rotateBoard = false;
     List<std::string> aiColor = NewList<std::string>({"Green", "Yellow", "Red"});
+    std::array<AiLevel, 4> aiLevels{AiLevel::Normal, AiLevel::Normal, AiLevel::Normal,
+                                    AiLevel::Normal};
   };
 };

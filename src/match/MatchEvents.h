@@ -23,6 +23,8 @@ class MatchEvents {
   virtual void RollStarted() {}
   virtual void Rolled(int /*value*/) {}
   virtual void NothingToMove() {}
+  // The computer player is about to choose among these movable pieces of the current colour.
+  virtual void Choosing(const std::vector<Player*>& /*movable*/) {}
   // A piece sets off from step `from` (0: its yard) for step `to`.
   virtual void MoveStarted(const Player& /*piece*/, int /*from*/, int /*to*/) {}
   // The moving piece sets off for its next block; `jump` for a step along the path.
@@ -37,17 +39,18 @@ class MatchEvents {
   // `listener` hears the events named, of this world's matches, from now on until it stops:
   // `Listen<&MatchEvents::Rolled, &MatchEvents::Captured>(*this)`. Each event keeps its own
   // list of followers, so an event reaches only the listeners that act on it.
-  template <auto... Events>
+  template <auto Event, auto... More>
   static void Listen(MatchEvents& listener) {
-    (Followers<Events>().push_back(&listener), ...);
+    Followers<Event>().push_back(&listener);
+    (Followers<More>().push_back(&listener), ...);
   }
   // `listener` hears no event any more.
   static void StopListening(MatchEvents& listener) {
     Unfollow<&MatchEvents::Opening, &MatchEvents::Resetting, &MatchEvents::Started,
              &MatchEvents::RollStarted, &MatchEvents::Rolled, &MatchEvents::NothingToMove,
-             &MatchEvents::MoveStarted, &MatchEvents::Stepped, &MatchEvents::Captured,
-             &MatchEvents::CapturedPieceFalls, &MatchEvents::PieceHome, &MatchEvents::TurnPassing>(
-        listener);
+             &MatchEvents::Choosing, &MatchEvents::MoveStarted, &MatchEvents::Stepped,
+             &MatchEvents::Captured, &MatchEvents::CapturedPieceFalls, &MatchEvents::PieceHome,
+             &MatchEvents::TurnPassing>(listener);
   }
   // Tells the followers of the event, in the order they started: `Raise<&MatchEvents::Rolled>(6)`.
   template <auto Event, class... Args>

@@ -141,6 +141,7 @@ SavedMatch SavedMatch::Take() {
   m.game = now.game;
   m.isComputer = now.isComputer;
   m.aiColor = now.aiColor;
+  m.aiLevels = GameSelection::aiLevels();
   m.seated = MatchCheck::seated();
   m.teams = now.teams;
   m.currentTeam = now.currentTeam;
@@ -162,7 +163,7 @@ SavedMatch SavedMatch::Take() {
 std::string SavedMatch::ToJson() const {
   Json pieceSteps = Json::object();
   for (const Colour& c : pieces) pieceSteps[c.name] = c.steps;
-  const Json doc = {
+  Json doc = {
       {"format", kFormat},
       {"version", kVersion},
       {"id", id},
@@ -176,6 +177,11 @@ std::string SavedMatch::ToJson() const {
       {"winner", nullptr},
       {"random", {{"state", Hex(random.state)}, {"inc", Hex(random.inc)}}},
   };
+  Json levels = Json::object();
+  for (size_t i = 0; i < aiLevels.size(); ++i)
+    if (aiLevels[i] != AiLevel::Normal)
+      levels[std::string(colours::kDefaultOrder[i])] = ai_level::Name(aiLevels[i]);
+  if (!levels.empty()) doc["options"]["aiLevels"] = levels;
   return doc.dump(1) + "\n";
 }
 
@@ -201,6 +207,16 @@ std::optional<SavedMatch> SavedMatch::FromJson(std::string_view text, std::strin
     m.game = options.Text("game");
     m.isComputer = options.Bool("isComputer");
     m.aiColor = options.Texts("aiColor");
+    if (options.json().contains("aiLevels"))
+      for (const auto& [colour, level] : options.Object("aiLevels").json().items()) {
+        const auto at =
+            std::find(colours::kDefaultOrder.begin(), colours::kDefaultOrder.end(), colour);
+        const std::optional<AiLevel> known =
+            level.is_string() ? ai_level::Parse(level.get<std::string>()) : std::nullopt;
+        if (at == colours::kDefaultOrder.end() || !known)
+          throw std::runtime_error("aiLevels holds an unknown colour or level");
+        m.aiLevels[static_cast<size_t>(at - colours::kDefaultOrder.begin())] = *known;
+      }
     m.seated = r.Texts("seated");
     m.teams = r.Texts("teams");
     m.currentTeam = r.Text("currentTeam");

@@ -4,11 +4,13 @@
 // position a match can reach.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "match/AiLevel.h"
 #include "platform/Random.h"
 
 struct SavedMatch {
@@ -26,6 +28,10 @@ struct SavedMatch {
   std::string game;
   bool isComputer = false;
   std::vector<std::string> aiColor;
+  // The computer's level per colour, in the registry's order of colours; written only when
+  // one is not "Normal", and "Normal" in files that have none.
+  std::array<AiLevel, 4> aiLevels{AiLevel::Normal, AiLevel::Normal, AiLevel::Normal,
+                                  AiLevel::Normal};
   std::vector<std::string> seated;  // the colours the match start seated, in turn order
   std::vector<std::string> teams;   // the colours still in turn, in turn order
   std::string currentTeam;

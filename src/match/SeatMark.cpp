@@ -5,11 +5,12 @@
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 
-std::string_view SeatMark::SeatWord(std::string_view colour) {
-  return GameSelection::IsComputerSeat(colour) ? "CPU" : "You";
+std::string SeatMark::SeatWord(std::string_view colour) {
+  if (!GameSelection::IsComputerSeat(colour)) return "You";
+  const AiLevel level = GameSelection::LevelOf(colour);
+  return level == AiLevel::Normal ? "CPU" : "CPU \u00b7 " + std::string(ai_level::Name(level));
 }
 
 void SeatMark::Start() {
-  if (auto* text = gameObject().GetComponent<platform::Text>())
-    text->SetText(std::string(SeatWord(colour_)));
+  if (auto* text = gameObject().GetComponent<platform::Text>()) text->SetText(SeatWord(colour_));
 }

@@ -1,5 +1,6 @@
 // The word on a colour's turn banner that says who plays that colour: "You" for a person,
-// "CPU" for the computer. Display only; it reads the match options and nothing reads it.
+// "CPU" for the computer, with its level when that is not "Normal" ("CPU · Hard"). Display
+// only; it reads the match options and nothing reads it.
 #pragma once
 
 #include <string>
@@ -12,8 +13,9 @@ class SeatMark : public platform::Component {
  public:
   explicit SeatMark(std::string colour) : colour_(std::move(colour)) {}
 
-  // "CPU" when the computer plays `colour` in the match options, "You" otherwise.
-  static std::string_view SeatWord(std::string_view colour);
+  // "CPU" (with its level) when the computer plays `colour` in the match options, "You"
+  // otherwise.
+  static std::string SeatWord(std::string_view colour);
 
   // Writes the word into the object's text, once the match options are known.
   void Start() override;

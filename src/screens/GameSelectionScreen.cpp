@@ -1,10 +1,12 @@
-// The game selection screen: the local and versus-computer sub-panels, the back key, and the
-// game-type buttons that write the match options and open the match.
+// The game selection screen: the local and versus-computer sub-panels, the computer's level,
+// the back key, and the game-type buttons that write the match options and open the match.
 #include <string>
 
 #include "match/GameSelection.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/Preferences.h"
 #include "screens/TransitionManager.h"
 #include "services/FirebaseAnalyticsHandler.h"
 #include "sound/UISoundController.h"
@@ -19,6 +21,27 @@ void GameSelection::Start() {
   local->SetActive(false);
   playerPanel->SetActive(false);
   activeObject = nullptr;
+  MarkLevel();
+}
+
+void GameSelection::LevelClicked(const std::string& level) {
+  if (!ai_level::Parse(level)) return;
+  UISoundController::ButtonSound();
+  platform::Preferences& prefs = Engine::Current().prefs();
+  prefs.Set(ai_level::kPreference, level);
+  prefs.Save();
+  MarkLevel();
+}
+
+void GameSelection::MarkLevel() {
+  // The chosen level's button is lit gold, the others are drawn plain.
+  const AiLevel chosen = PreferredLevel();
+  const AiLevel levels[] = {AiLevel::Easy, AiLevel::Normal, AiLevel::Hard};
+  for (size_t i = 0; i < levelButtons.size(); ++i)
+    if (levelButtons[i])
+      if (auto* image = levelButtons[i]->GetComponent<platform::Image>())
+        image->SetColor(levels[i] == chosen ? platform::Color{1, 0.82f, 0.3f, 1}
+                                            : platform::Color{});
 }
 
 void GameSelection::OnBackKey() {

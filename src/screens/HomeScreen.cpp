@@ -145,6 +145,7 @@ void HomeScreen::ContinueClicked() {
   GameSelection::SetGameType(saved->game);
   GameSelection::isComputer() = saved->isComputer;
   GameSelection::SetAiColor(saved->aiColor);
+  GameSelection::aiLevels() = saved->aiLevels;
   MatchSave::pending() = std::move(saved);
   if (TransitionManager* transition = TransitionManager::instance()) {
     transition->showTransition = true;

@@ -112,6 +112,18 @@ double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 Json Nullable(const std::string& s) { return s.empty() ? Json(nullptr) : Json(s); }
 
+// The level of the computer's colours in the options (they share one), when a level has been
+// chosen: the preference "AiLevel" is stored, or some colour plays at another than "Normal".
+std::optional<AiLevel> ChosenLevel(Engine& e) {
+  const auto& levels = GameSelection::aiLevels();
+  const bool chosen =
+      e.prefs().Has(ai_level::kPreference) ||
+      std::any_of(levels.begin(), levels.end(), [](AiLevel l) { return l != AiLevel::Normal; });
+  if (!chosen) return std::nullopt;
+  const auto& colours = *GameSelection::aiColor();
+  return colours.empty() ? AiLevel::Normal : GameSelection::LevelOf(colours.front());
+}
+
 bool Shown(GameObject* o) { return o && o->activeInHierarchy(); }
 
 // The colour whose shown object stands where "Gold" is, if any.
@@ -206,6 +218,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
        GameSelection::SetGameType(w[1] == "-" ? "" : w[1]);
        GameSelection::isComputer() = computer;
        if (w.size() > 3) GameSelection::aiColor() = NewListFrom(aiColours);
+       GameSelection::SetAiLevel(GameSelection::PreferredLevel());
      }},
     {"open", 1, 1, "open SCENE",
      [](ScriptRunner& r, const Words& w) {
@@ -314,6 +327,8 @@ void ScriptRunner::PrintState() {
   s["game"] = Nullable(match.game);
   s["isComputer"] = match.isComputer;
   s["aiColor"] = match.aiColor;
+  // The computer seats' level, once one has been chosen (stored, or not "Normal").
+  if (const std::optional<AiLevel> level = ChosenLevel(e)) s["aiLevel"] = ai_level::Name(*level);
   s["teams"] = match.teams;
   s["currentTeam"] = Nullable(match.currentTeam);
   s["diceNo"] = match.diceNo;

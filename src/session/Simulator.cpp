@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "content/Content.h"
+#include "dice/AIController.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
@@ -54,6 +56,14 @@ void SimTotals::Add(const SimTotals& o) {
     for (size_t i = 0; i < 4; ++i) mine[i] += counts[i];
   }
   for (const auto& [colour, n] : o.winningTeam) winningTeam[colour] += n;
+  for (const auto& [level, count] : o.levels) {
+    levels[level].seats += count.seats;
+    levels[level].wins += count.wins;
+  }
+  for (const auto& [level, micros] : o.decisionMicros) {
+    auto& mine = decisionMicros[level];
+    mine.insert(mine.end(), micros.begin(), micros.end());
+  }
   // Order-independent combination, so totals agree however matches were spread.
   positionHash ^= o.positionHash;
 }
@@ -64,6 +74,8 @@ struct Simulator::Impl : MatchEvents {
   platform::Engine engine;
   const GameType* type = nullptr;
   bool check = false;
+  SimLevels levels;
+  std::map<std::string, std::vector<double>> decisionMicros;
   uint64_t matchSeed = 0;
   uint64_t rolls = 0, sixes = 0, moves = 0, noMoves = 0, captures = 0;
 
@@ -77,6 +89,40 @@ struct Simulator::Impl : MatchEvents {
     if (value == 6) ++sixes;
   }
   void NothingToMove() override { ++noMoves; }
+  void Choosing(const std::vector<Player*>& movable) override {
+    if (!levels.timeDecisions) return;
+    const List<Player*> list = NewListFrom(movable);
+    for (AiLevel level : {AiLevel::Easy, AiLevel::Normal, AiLevel::Hard}) {
+      const auto start = std::chrono::steady_clock::now();
+      AIController::Choose(level, list);
+      const std::chrono::duration<double, std::micro> took =
+          std::chrono::steady_clock::now() - start;
+      decisionMicros[std::string(ai_level::Name(level))].push_back(took.count());
+    }
+  }
+  // The level of seat `k` in match `index`.
+  AiLevel SeatLevel(size_t k, uint64_t index) const {
+    const size_t n = levels.levels.size();
+    const size_t shift = levels.rotate ? static_cast<size_t>(index % n) : 0;
+    return levels.levels[(k + shift) % n];
+  }
+  // Gives every colour of every seating of the type its seat's level.
+  void SeatLevels(uint64_t index) const {
+    if (levels.levels.empty()) return;
+    for (const auto& seating : type->seatings)
+      for (size_t k = 0; k < seating.size(); ++k)
+        GameSelection::SetLevelOf(seating[k], SeatLevel(k, index));
+  }
+  // Counts each seat's level and whether its colour finished first.
+  void CountLevels(uint64_t index, const std::vector<std::string>& seated, const std::string& first,
+                   SimTotals& t) const {
+    if (levels.levels.empty()) return;
+    for (size_t k = 0; k < seated.size(); ++k) {
+      SimTotals::LevelCount& c = t.levels[std::string(ai_level::Name(SeatLevel(k, index)))];
+      ++c.seats;
+      if (seated[k] == first) ++c.wins;
+    }
+  }
   void Captured(const Player&, const Player&) override { ++captures; }
   void MoveStarted(const Player& piece, int from, int to) override {
     ++moves;
@@ -89,14 +135,15 @@ struct Simulator::Impl : MatchEvents {
   }
 };
 
-Simulator::Simulator(std::string type, bool check) : impl_(new Impl) {
+Simulator::Simulator(std::string type, bool check, SimLevels levels) : impl_(new Impl) {
   impl_->type = GameType::Find(type);
   if (!impl_->type) throw SimFailure{"unknown game type '" + type + "'"};
   impl_->check = check;
+  impl_->levels = std::move(levels);
   platform::EngineScope scope(impl_->engine);
   // The simulator follows every match of its own world.
-  MatchEvents::Listen<&MatchEvents::Rolled, &MatchEvents::NothingToMove, &MatchEvents::Captured,
-                      &MatchEvents::MoveStarted>(*impl_);
+  MatchEvents::Listen<&MatchEvents::Rolled, &MatchEvents::NothingToMove, &MatchEvents::Choosing,
+                      &MatchEvents::Captured, &MatchEvents::MoveStarted>(*impl_);
   impl_->engine.log().SetCapture(false);
   impl_->engine.audio().recorder().SetRecording(false);
   // No adverts: the network's load times and the interstitial left on screen by one match
@@ -124,6 +171,7 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   // depend on how many matches its worker played before it.
   engine.time() = platform::Time{};
   GameSelection::SelectGameType(*s.type);
+  s.SeatLevels(index);
   engine.random().Seed(s.matchSeed);
   engine.scenes().LoadScene("GamePlay");
 
@@ -162,6 +210,11 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
       if (std::find(winners.begin(), winners.end(), c) == winners.end() && k < 4)
         t.places[c][k++] = 1;
   }
+  const std::string first =
+      s.type->classic || end.quickWinners.empty() ? winner : end.quickWinners.front();
+  s.CountLevels(index, seated, first, t);
+  t.decisionMicros = std::move(s.decisionMicros);
+  s.decisionMicros.clear();
   uint64_t h = 1469598103934665603ULL;
   HashIn(h, index);
   for (const MatchSnapshot::Piece& p : end.pieces) HashIn(h, static_cast<uint64_t>(p.step));
@@ -175,8 +228,9 @@ namespace {
 
 // Plays matches job, job + jobs, ... of the run, until `stop` is set.
 SimTotals RunRange(const std::string& type, uint64_t games, uint64_t seed, unsigned job,
-                   unsigned jobs, bool check, const std::atomic<bool>* stop = nullptr) {
-  Simulator sim(type, check);
+                   unsigned jobs, bool check, const SimLevels& levels,
+                   const std::atomic<bool>* stop = nullptr) {
+  Simulator sim(type, check, levels);
   SimTotals totals;
   totals.positionHash = 0;
   for (uint64_t i = job; i < games && !(stop && *stop); i += jobs) sim.PlayMatch(seed, i, totals);
@@ -188,11 +242,11 @@ SimTotals RunRange(const std::string& type, uint64_t games, uint64_t seed, unsig
 void PrepareSimulation() { Simulator warm(GameType::All().front().game, false); }
 
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
-                        bool check) {
+                        bool check, const SimLevels& levels) {
   if (!GameType::Find(type)) throw SimFailure{"unknown game type '" + type + "'"};
   jobs =
       std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<uint64_t>(1, games))));
-  if (jobs == 1) return RunRange(type, games, seed, 0, 1, check);
+  if (jobs == 1) return RunRange(type, games, seed, 0, 1, check, levels);
   PrepareSimulation();
 
   // Each job plays in a match world of its own; the totals are added in job order.
@@ -200,7 +254,7 @@ SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, 
   std::optional<std::string> failure;
   try {
     failure = WorkerPool().Run(jobs, [&](unsigned job, const std::atomic<bool>& stop) {
-      parts[job] = RunRange(type, games, seed, job, jobs, check, &stop);
+      parts[job] = RunRange(type, games, seed, job, jobs, check, levels, &stop);
     });
   } catch (const WorkerStartFailure& f) {
     throw SimFailure{f.message};

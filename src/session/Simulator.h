@@ -9,7 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "match/AiLevel.h"
+
 namespace app {
+
+// How strongly each seat is played: one level per seated colour in seating order (empty:
+// every seat as the match options have it), shifted by one place per match when `rotate`.
+// `timeDecisions` times, at every choice of the computer player, the choice of each level.
+struct SimLevels {
+  std::vector<AiLevel> levels;
+  bool rotate = false;
+  bool timeDecisions = false;
+};
 
 struct SimTotals {
   uint64_t games = 0;
@@ -25,6 +36,14 @@ struct SimTotals {
   // Per colour in play: matches in which it finished first, second, third, fourth.
   std::map<std::string, std::array<uint64_t, 4>> places;
   std::map<std::string, uint64_t> winningTeam;
+  // Per level, with SimLevels: the seats it played and the matches its colour finished first.
+  struct LevelCount {
+    uint64_t seats = 0;
+    uint64_t wins = 0;
+  };
+  std::map<std::string, LevelCount> levels;
+  // Per level, with SimLevels::timeDecisions: how long each choice took, in microseconds.
+  std::map<std::string, std::vector<double>> decisionMicros;
   // A hash of every final position, for benchmark signatures.
   uint64_t positionHash = 1469598103934665603ULL;
 
@@ -37,7 +56,7 @@ struct SimFailure {
 
 class Simulator {
  public:
-  Simulator(std::string type, bool check);
+  Simulator(std::string type, bool check, SimLevels levels = {});
   ~Simulator();
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
@@ -62,6 +81,6 @@ void PrepareSimulation();
 // Plays `games` matches of one type spread over `jobs` worker threads; the totals do not
 // depend on the number of jobs.
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
-                        bool check);
+                        bool check, const SimLevels& levels = {});
 
 }  // namespace app
