@@ -3,7 +3,9 @@
 #include "app/SimCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -30,6 +32,22 @@ double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+// The median and the 90th percentile (nearest rank) of the timed computer rounds, in seconds
+// rounded to the millisecond.
+nlohmann::ordered_json RoundFigures(std::vector<double> rounds) {
+  std::sort(rounds.begin(), rounds.end());
+  auto rank = [&rounds](double share) {
+    const size_t n = rounds.size();
+    const size_t k = static_cast<size_t>(std::ceil(share * static_cast<double>(n)));
+    return std::round(rounds[std::clamp<size_t>(k, 1, n) - 1] * 1e3) / 1e3;
+  };
+  nlohmann::ordered_json j;
+  j["rounds"] = rounds.size();
+  j["medianSeconds"] = rounds.empty() ? nullptr : nlohmann::ordered_json(rank(0.5));
+  j["p90Seconds"] = rounds.empty() ? nullptr : nlohmann::ordered_json(rank(0.9));
+  return j;
+}
+
 // Bench workload: these many matches of every type, from this seed.
 constexpr uint64_t kBenchGamesPerType = 200;
 constexpr uint64_t kBenchSeed = 20261223;
@@ -42,6 +60,7 @@ Subcommand MakeSimCommand() {
     uint64_t games = 0;
     uint64_t jobs = 1;
     bool check = false;
+    std::string speed;
   };
   auto args = std::make_shared<Args>();
   Subcommand c;
@@ -54,6 +73,10 @@ Subcommand MakeSimCommand() {
     AddWholeNumberOption(sub, "--jobs", args->jobs, 0, kMaxJobs,
                          "Worker processes (0: one per core)");
     sub.add_flag("--check", args->check, "Check the board after every move");
+    sub.add_option("--speed", args->speed,
+                   "Play at this game speed (Normal, Fast or Turbo) and time the computer's "
+                   "rounds: from a person's turn passing until that person can roll again")
+        ->check(CLI::IsMember({"Normal", "Fast", "Turbo"}));
   };
   c.run = [args]() {
     const uint64_t seed = Globals().seed ? *Globals().seed : SeedFromClock();
@@ -62,7 +85,8 @@ Subcommand MakeSimCommand() {
     const auto start = Clock::now();
     SimTotals t;
     try {
-      t = RunSimulation(args->type, args->games, seed, jobs, args->check);
+      t = RunSimulation(args->type, args->games, seed, jobs, args->check,
+                        args->speed.empty() ? std::nullopt : GameSpeed::Parse(args->speed));
     } catch (const SimFailure& f) {
       std::cerr << "ludo sim: " << f.message << "\n";
       return 1;
@@ -83,6 +107,10 @@ Subcommand MakeSimCommand() {
     j["gameSeconds"] = static_cast<double>(t.gameMicroseconds) / 1e6;
     j["wallSeconds"] = wall;
     j["matchesPerSecond"] = wall > 0 ? static_cast<double>(t.games) / wall : 0.0;
+    if (!args->speed.empty()) {
+      j["gameSpeed"] = args->speed;
+      j["computerRound"] = RoundFigures(std::move(t.computerRoundSeconds));
+    }
     std::cout << j.dump() << "\n";
     return 0;
   };

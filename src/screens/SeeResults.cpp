@@ -27,11 +27,12 @@ void SeeResults::Awake() {
 void SeeResults::OnDestroy() { MatchEvents::StopListening(*this); }
 
 void SeeResults::Opening() {
+  asked_ = false;
   if (button) button->SetActive(false);
 }
 
 void SeeResults::Offer() {
-  if (button && !button->activeSelf() && Decided()) button->SetActive(true);
+  if (button && !asked_ && !button->activeSelf() && Decided()) button->SetActive(true);
 }
 
 bool SeeResults::Decided() {
@@ -50,6 +51,7 @@ void SeeResults::SeeResultsClicked() {
     return;
   }
   UISoundController::ButtonSound();
+  asked_ = true;
   if (button) button->SetActive(false);
   // The match is as good as over: nothing of the rest is kept to be continued.
   MatchSave::End();

@@ -37,4 +37,6 @@ class SeeResults : public platform::Component, public MatchEvents {
 
  private:
   void Offer();
+  // Asked for in this match: the rest is being played, and is not offered again.
+  bool asked_ = false;
 };

@@ -54,6 +54,8 @@ void SimTotals::Add(const SimTotals& o) {
     for (size_t i = 0; i < 4; ++i) mine[i] += counts[i];
   }
   for (const auto& [colour, n] : o.winningTeam) winningTeam[colour] += n;
+  computerRoundSeconds.insert(computerRoundSeconds.end(), o.computerRoundSeconds.begin(),
+                              o.computerRoundSeconds.end());
   // Order-independent combination, so totals agree however matches were spread.
   positionHash ^= o.positionHash;
 }
@@ -64,6 +66,10 @@ struct Simulator::Impl : MatchEvents {
   platform::Engine engine;
   const GameType* type = nullptr;
   bool check = false;
+  bool timeRounds = false;
+  std::optional<double> roundStart;
+  bool personsTurn = false;
+  std::vector<double> rounds;
   uint64_t matchSeed = 0;
   uint64_t rolls = 0, sixes = 0, moves = 0, noMoves = 0, captures = 0;
 
@@ -84,12 +90,27 @@ struct Simulator::Impl : MatchEvents {
     if (const std::string fault = MatchCheck::CheckMove(from, to); !fault.empty())
       Fail(piece.GetPlayerGameObject()->name() + ": " + fault);
   }
+  // Called before every frame: a round starts when the turn has just passed from a person to
+  // a computer seat and ends when a person's dice is ready.
+  void TimeRound(platform::Engine& engine) {
+    const double now = engine.time().time();
+    const bool person = !GameSelection::IsComputerSeat(GameController::currentTeam());
+    if (AutoPlayer::DiceAwaited(engine)) {
+      if (roundStart && GameController::quickWinners()->empty())
+        rounds.push_back(now - *roundStart);
+      roundStart.reset();
+    } else if (personsTurn && !person) {
+      roundStart = now;
+    }
+    personsTurn = person;
+  }
   void CheckMatch() const {
     if (const std::string fault = MatchCheck::Check(); !fault.empty()) Fail(fault);
   }
 };
 
-Simulator::Simulator(std::string type, bool check) : impl_(new Impl) {
+Simulator::Simulator(std::string type, bool check, std::optional<GameSpeed::Level> speed)
+    : impl_(new Impl) {
   impl_->type = GameType::Find(type);
   if (!impl_->type) throw SimFailure{"unknown game type '" + type + "'"};
   impl_->check = check;
@@ -103,6 +124,10 @@ Simulator::Simulator(std::string type, bool check) : impl_(new Impl) {
   // would otherwise reach into the next match its worker plays.
   impl_->engine.adverts().SetEnabled(false);
   content::RegisterContent(impl_->engine);
+  if (speed) {
+    impl_->timeRounds = true;
+    impl_->engine.prefs().Set(GameSpeed::kKey, GameSpeed::Name(*speed));
+  }
 }
 
 Simulator::~Simulator() {
@@ -119,6 +144,9 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   platform::EngineScope scope(engine);
   s.matchSeed = MatchSeed(seed, index);
   s.rolls = s.sixes = s.moves = s.noMoves = s.captures = 0;
+  s.roundStart.reset();
+  s.personsTurn = false;
+  s.rounds.clear();
   // Every match starts its clock from zero: game time summed from one match to the next
   // would round differently after many matches, making a match's time, and the totals,
   // depend on how many matches its worker played before it.
@@ -133,6 +161,7 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
       [&s, &engine] {
         if (s.rolls > kRollLimit) s.Fail("no end after " + std::to_string(kRollLimit) + " rolls");
         if (s.check) s.CheckMatch();
+        if (s.timeRounds) s.TimeRound(engine);
         return AutoPlayer::Act(engine);
       });
   if (!ended) s.Fail("the match stopped with nothing to wait for");
@@ -168,6 +197,7 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   for (char c : winner) HashIn(h, static_cast<uint64_t>(c));
   HashIn(h, s.rolls);
   t.positionHash = h;
+  t.computerRoundSeconds = std::move(s.rounds);
   totals.Add(t);
 }
 
@@ -175,8 +205,9 @@ namespace {
 
 // Plays matches job, job + jobs, ... of the run, until `stop` is set.
 SimTotals RunRange(const std::string& type, uint64_t games, uint64_t seed, unsigned job,
-                   unsigned jobs, bool check, const std::atomic<bool>* stop = nullptr) {
-  Simulator sim(type, check);
+                   unsigned jobs, bool check, std::optional<GameSpeed::Level> speed,
+                   const std::atomic<bool>* stop = nullptr) {
+  Simulator sim(type, check, speed);
   SimTotals totals;
   totals.positionHash = 0;
   for (uint64_t i = job; i < games && !(stop && *stop); i += jobs) sim.PlayMatch(seed, i, totals);
@@ -188,11 +219,11 @@ SimTotals RunRange(const std::string& type, uint64_t games, uint64_t seed, unsig
 void PrepareSimulation() { Simulator warm(GameType::All().front().game, false); }
 
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
-                        bool check) {
+                        bool check, std::optional<GameSpeed::Level> speed) {
   if (!GameType::Find(type)) throw SimFailure{"unknown game type '" + type + "'"};
   jobs =
       std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<uint64_t>(1, games))));
-  if (jobs == 1) return RunRange(type, games, seed, 0, 1, check);
+  if (jobs == 1) return RunRange(type, games, seed, 0, 1, check, speed);
   PrepareSimulation();
 
   // Each job plays in a match world of its own; the totals are added in job order.
@@ -200,7 +231,7 @@ SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, 
   std::optional<std::string> failure;
   try {
     failure = WorkerPool().Run(jobs, [&](unsigned job, const std::atomic<bool>& stop) {
-      parts[job] = RunRange(type, games, seed, job, jobs, check, &stop);
+      parts[job] = RunRange(type, games, seed, job, jobs, check, speed, &stop);
     });
   } catch (const WorkerStartFailure& f) {
     throw SimFailure{f.message};

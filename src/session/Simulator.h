@@ -6,8 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "dice/GameSpeed.h"
 
 namespace app {
 
@@ -27,6 +30,10 @@ struct SimTotals {
   std::map<std::string, uint64_t> winningTeam;
   // A hash of every final position, for benchmark signatures.
   uint64_t positionHash = 1469598103934665603ULL;
+  // When rounds are timed: the game seconds from each pass of the turn from a person to the
+  // computer until that person's dice is ready again, while no colour has finished. Their
+  // order depends on how matches were spread; their median and percentiles do not.
+  std::vector<double> computerRoundSeconds;
 
   void Add(const SimTotals& other);
 };
@@ -37,7 +44,8 @@ struct SimFailure {
 
 class Simulator {
  public:
-  Simulator(std::string type, bool check);
+  // With a game speed, the matches play at it and their computer rounds are timed.
+  Simulator(std::string type, bool check, std::optional<GameSpeed::Level> speed = std::nullopt);
   ~Simulator();
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
@@ -62,6 +70,6 @@ void PrepareSimulation();
 // Plays `games` matches of one type spread over `jobs` worker threads; the totals do not
 // depend on the number of jobs.
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
-                        bool check);
+                        bool check, std::optional<GameSpeed::Level> speed = std::nullopt);
 
 }  // namespace app
