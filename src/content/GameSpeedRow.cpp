@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/Palette.h"
 #include "content/SceneParts.h"
 #include "dice/GameSpeed.h"
 #include "platform/Graphics.h"
@@ -16,9 +17,10 @@ using platform::Vec2;
 
 namespace {
 
-// How much taller the row makes its panel, and the size of each of its buttons: 2.1 units
-// stay above 44 CSS px on a 360-wide phone.
-constexpr float kRowHeight = 4.8f;
+// How much taller the row makes its panel, where it stands in it, and the size of each of its
+// buttons: 2.1 units stay above 44 CSS px on a 360-wide phone.
+constexpr float kRowHeight = 3.0f;
+constexpr float kRowAt = -1.55f;
 constexpr Vec2 kSpeedButton{3.3f, 2.1f};
 
 }  // namespace
@@ -32,14 +34,16 @@ void AddGameSpeedRow(platform::SceneManager& s, GameObject& panel) {
     at.y += at.y > 0 ? kRowHeight / 2 : -kRowHeight / 2;
     part->SetLocalPosition(at);
   }
-  GameObject& row = Place(s, "GameSpeedRow", {0, 0}, &panel);
-  Label(s, "GameSpeedTitle", {0, 0.9f}, "Game speed", 0.7f, &row);
+  GameObject& row = Place(s, "GameSpeedRow", {0, kRowAt}, &panel);
+  Label(s, "GameSpeedTitle", {0, 1.15f}, "Game speed", 0.7f, &row);
   auto& speedSwitch = row.AddComponent<GameSpeedSwitch>();
   for (size_t i = 0; i < GameSpeed::kLevels.size(); ++i) {
     const std::string name(GameSpeed::Name(GameSpeed::kLevels[i]));
     const float x = (static_cast<float>(i) - 1) * (kSpeedButton.x + 0.3f);
-    GameObject& button = ButtonObject(s, "Speed" + name + "Button", {x, -0.9f}, kSpeedButton,
-                                      "button", "GameSpeedSwitch.SpeedChosen", &row, name, name);
+    GameObject& button = ButtonObject(s, "Speed" + name + "Button", {x, -0.45f}, kSpeedButton,
+                                      "button", "GameSpeedSwitch.SpeedChosen", &row, {}, name);
+    // Words a little smaller than a button's own, so that the longest fits.
+    button.AddComponent<platform::Text>(name, 0.75f, kInk, kButtonOrder + 1);
     speedSwitch.faces[i] = button.GetComponent<platform::Image>();
   }
 }

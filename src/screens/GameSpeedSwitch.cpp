@@ -6,8 +6,8 @@
 
 namespace {
 
-// The stored speed's button glows gold; the others keep the plain face.
-constexpr platform::Color kChosen{1.0f, 0.82f, 0.3f, 1.0f};
+// The stored speed's button keeps its own face; the others are greyed.
+constexpr platform::Color kOther{0.62f, 0.64f, 0.7f, 1.0f};
 
 }  // namespace
 
@@ -26,5 +26,5 @@ void GameSpeedSwitch::SpeedChosen(const std::string& name) {
 void GameSpeedSwitch::ShowStored() {
   const GameSpeed::Level stored = GameSpeed::Stored(platform::Engine::Current().prefs());
   for (size_t i = 0; i < faces.size(); ++i)
-    if (faces[i]) faces[i]->SetColor(GameSpeed::kLevels[i] == stored ? kChosen : platform::Color{});
+    if (faces[i]) faces[i]->SetColor(GameSpeed::kLevels[i] == stored ? platform::Color{} : kOther);
 }

@@ -103,16 +103,16 @@ TEST_F(GameSpeedTest, BothSettingsPanelsStoreAndMarkTheChosenSpeed) {
           ->GetComponent<platform::Image>()
           ->color();
     };
-    // An unknown stored value reads as Normal, which is marked.
-    EXPECT_NE(face("Normal"), plain);
-    EXPECT_EQ(face("Fast"), plain);
-    EXPECT_EQ(face("Turbo"), plain);
+    // An unknown stored value reads as Normal, whose button alone keeps its own face.
+    EXPECT_EQ(face("Normal"), plain);
+    EXPECT_NE(face("Fast"), plain);
+    EXPECT_NE(face("Turbo"), plain);
 
     auto* turbo = engine.scenes().Find("SpeedTurboButton")->GetComponent<platform::Button>();
     ASSERT_TRUE(turbo->Activate(engine.handlers()));
     EXPECT_EQ(engine.prefs().Get(GameSpeed::kKey), "Turbo");
-    EXPECT_EQ(face("Normal"), plain);
-    EXPECT_NE(face("Turbo"), plain);
+    EXPECT_NE(face("Normal"), plain);
+    EXPECT_EQ(face("Turbo"), plain);
 
     // A name that is no speed changes nothing.
     engine.handlers().CallInScene(engine.scenes(), "GameSpeedSwitch.SpeedChosen", "Warp");
