@@ -50,7 +50,7 @@ void AddGameSpeedRow(platform::SceneManager& s, GameObject& panel) {
 
 void AddSeeResults(platform::SceneManager& s, GameObject& hud) {
   GameObject& button =
-      ButtonObject(s, "SeeResultsButton", {0, 11.5f}, {6.0f, 1.9f}, "button",
+      ButtonObject(s, "SeeResultsButton", {0, 11.5f}, {6.0f, 2.1f}, "button",
                    "SeeResults.SeeResultsClicked", &hud, "See results", {}, kScreenOrder);
   button.SetActive(false);
   Place(s, "SeeResults", {}).AddComponent<SeeResults>().button = &button;
