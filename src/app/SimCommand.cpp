@@ -61,6 +61,7 @@ Subcommand MakeSimCommand() {
     uint64_t jobs = 1;
     bool check = false;
     std::string speed;
+    bool frames = false;
   };
   auto args = std::make_shared<Args>();
   Subcommand c;
@@ -77,6 +78,10 @@ Subcommand MakeSimCommand() {
                    "Play at this game speed (Normal, Fast or Turbo) and time the computer's "
                    "rounds: from a person's turn passing until that person can roll again")
         ->check(CLI::IsMember({"Normal", "Fast", "Turbo"}));
+    sub.add_flag("--frames", args->frames,
+                 "With --speed: advance in frames of 1/60 s, as a window does, instead of from "
+                 "one deadline to the next (slower)")
+        ->needs("--speed");
   };
   c.run = [args]() {
     const uint64_t seed = Globals().seed ? *Globals().seed : SeedFromClock();
@@ -85,8 +90,11 @@ Subcommand MakeSimCommand() {
     const auto start = Clock::now();
     SimTotals t;
     try {
-      t = RunSimulation(args->type, args->games, seed, jobs, args->check,
-                        args->speed.empty() ? std::nullopt : GameSpeed::Parse(args->speed));
+      std::optional<RoundTiming> timing;
+      if (!args->speed.empty())
+        timing = RoundTiming{GameSpeed::Parse(args->speed).value_or(GameSpeed::Level::Normal),
+                             args->frames};
+      t = RunSimulation(args->type, args->games, seed, jobs, args->check, timing);
     } catch (const SimFailure& f) {
       std::cerr << "ludo sim: " << f.message << "\n";
       return 1;
@@ -109,6 +117,7 @@ Subcommand MakeSimCommand() {
     j["matchesPerSecond"] = wall > 0 ? static_cast<double>(t.games) / wall : 0.0;
     if (!args->speed.empty()) {
       j["gameSpeed"] = args->speed;
+      j["frames"] = args->frames;
       j["computerRound"] = RoundFigures(std::move(t.computerRoundSeconds));
     }
     std::cout << j.dump() << "\n";

@@ -31,6 +31,9 @@ uint64_t Mix(uint64_t x) {
   return x ^ (x >> 31);
 }
 
+// A match played in frames stops at the roll limit long before this much game time.
+constexpr double kFramesLimitSeconds = 1e9;
+
 void HashIn(uint64_t& h, uint64_t v) {
   for (int i = 0; i < 8; ++i) {
     h ^= (v >> (8 * i)) & 0xff;
@@ -67,6 +70,7 @@ struct Simulator::Impl : MatchEvents {
   const GameType* type = nullptr;
   bool check = false;
   bool timeRounds = false;
+  bool frames = false;
   std::optional<double> roundStart;
   bool personsTurn = false;
   std::vector<double> rounds;
@@ -109,7 +113,7 @@ struct Simulator::Impl : MatchEvents {
   }
 };
 
-Simulator::Simulator(std::string type, bool check, std::optional<GameSpeed::Level> speed)
+Simulator::Simulator(std::string type, bool check, std::optional<RoundTiming> timing)
     : impl_(new Impl) {
   impl_->type = GameType::Find(type);
   if (!impl_->type) throw SimFailure{"unknown game type '" + type + "'"};
@@ -124,9 +128,10 @@ Simulator::Simulator(std::string type, bool check, std::optional<GameSpeed::Leve
   // would otherwise reach into the next match its worker plays.
   impl_->engine.adverts().SetEnabled(false);
   content::RegisterContent(impl_->engine);
-  if (speed) {
+  if (timing) {
     impl_->timeRounds = true;
-    impl_->engine.prefs().Set(GameSpeed::kKey, GameSpeed::Name(*speed));
+    impl_->frames = timing->frames;
+    impl_->engine.prefs().Set(GameSpeed::kKey, GameSpeed::Name(timing->speed));
   }
 }
 
@@ -156,14 +161,15 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   engine.scenes().LoadScene("GamePlay");
 
   GameVariables* gv = GameVariables::Instance();
-  const bool ended = platform::JumpUntil(
-      engine, [gv] { return gv->victoryScreen && gv->victoryScreen->activeInHierarchy(); },
-      [&s, &engine] {
-        if (s.rolls > kRollLimit) s.Fail("no end after " + std::to_string(kRollLimit) + " rolls");
-        if (s.check) s.CheckMatch();
-        if (s.timeRounds) s.TimeRound(engine);
-        return AutoPlayer::Act(engine);
-      });
+  auto over = [gv] { return gv->victoryScreen && gv->victoryScreen->activeInHierarchy(); };
+  auto act = [&s, &engine] {
+    if (s.rolls > kRollLimit) s.Fail("no end after " + std::to_string(kRollLimit) + " rolls");
+    if (s.check) s.CheckMatch();
+    if (s.timeRounds) s.TimeRound(engine);
+    return AutoPlayer::Act(engine);
+  };
+  const bool ended = s.frames ? platform::RunUntil(engine, over, kFramesLimitSeconds, act)
+                              : platform::JumpUntil(engine, over, act);
   if (!ended) s.Fail("the match stopped with nothing to wait for");
   if (s.check) s.CheckMatch();
 
@@ -205,9 +211,9 @@ namespace {
 
 // Plays matches job, job + jobs, ... of the run, until `stop` is set.
 SimTotals RunRange(const std::string& type, uint64_t games, uint64_t seed, unsigned job,
-                   unsigned jobs, bool check, std::optional<GameSpeed::Level> speed,
+                   unsigned jobs, bool check, std::optional<RoundTiming> timing,
                    const std::atomic<bool>* stop = nullptr) {
-  Simulator sim(type, check, speed);
+  Simulator sim(type, check, timing);
   SimTotals totals;
   totals.positionHash = 0;
   for (uint64_t i = job; i < games && !(stop && *stop); i += jobs) sim.PlayMatch(seed, i, totals);
@@ -219,11 +225,11 @@ SimTotals RunRange(const std::string& type, uint64_t games, uint64_t seed, unsig
 void PrepareSimulation() { Simulator warm(GameType::All().front().game, false); }
 
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
-                        bool check, std::optional<GameSpeed::Level> speed) {
+                        bool check, std::optional<RoundTiming> timing) {
   if (!GameType::Find(type)) throw SimFailure{"unknown game type '" + type + "'"};
   jobs =
       std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<uint64_t>(1, games))));
-  if (jobs == 1) return RunRange(type, games, seed, 0, 1, check, speed);
+  if (jobs == 1) return RunRange(type, games, seed, 0, 1, check, timing);
   PrepareSimulation();
 
   // Each job plays in a match world of its own; the totals are added in job order.
@@ -231,7 +237,7 @@ SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, 
   std::optional<std::string> failure;
   try {
     failure = WorkerPool().Run(jobs, [&](unsigned job, const std::atomic<bool>& stop) {
-      parts[job] = RunRange(type, games, seed, job, jobs, check, speed, &stop);
+      parts[job] = RunRange(type, games, seed, job, jobs, check, timing, &stop);
     });
   } catch (const WorkerStartFailure& f) {
     throw SimFailure{f.message};

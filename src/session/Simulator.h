@@ -38,14 +38,21 @@ struct SimTotals {
   void Add(const SimTotals& other);
 };
 
+// How a simulation times the computer's rounds: the game speed it plays at, and whether it
+// advances in frames of 1/60 s, as a window does, instead of from deadline to deadline.
+struct RoundTiming {
+  GameSpeed::Level speed = GameSpeed::Level::Normal;
+  bool frames = false;
+};
+
 struct SimFailure {
   std::string message;  // names the seed, the type and what went wrong
 };
 
 class Simulator {
  public:
-  // With a game speed, the matches play at it and their computer rounds are timed.
-  Simulator(std::string type, bool check, std::optional<GameSpeed::Level> speed = std::nullopt);
+  // With a timing, the matches play at its game speed and their computer rounds are timed.
+  Simulator(std::string type, bool check, std::optional<RoundTiming> timing = std::nullopt);
   ~Simulator();
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
@@ -70,6 +77,6 @@ void PrepareSimulation();
 // Plays `games` matches of one type spread over `jobs` worker threads; the totals do not
 // depend on the number of jobs.
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
-                        bool check, std::optional<GameSpeed::Level> speed = std::nullopt);
+                        bool check, std::optional<RoundTiming> timing = std::nullopt);
 
 }  // namespace app
