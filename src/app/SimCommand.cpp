@@ -32,6 +32,22 @@ double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+// The median and the 90th percentile (nearest rank) of the timed computer rounds, in seconds
+// rounded to the millisecond.
+nlohmann::ordered_json RoundFigures(std::vector<double> rounds) {
+  std::sort(rounds.begin(), rounds.end());
+  auto rank = [&rounds](double share) {
+    const size_t n = rounds.size();
+    const size_t k = static_cast<size_t>(std::ceil(share * static_cast<double>(n)));
+    return std::round(rounds[std::clamp<size_t>(k, 1, n) - 1] * 1e3) / 1e3;
+  };
+  nlohmann::ordered_json j;
+  j["rounds"] = rounds.size();
+  j["medianSeconds"] = rounds.empty() ? nullptr : nlohmann::ordered_json(rank(0.5));
+  j["p90Seconds"] = rounds.empty() ? nullptr : nlohmann::ordered_json(rank(0.9));
+  return j;
+}
+
 // Bench workload: these many matches of every type, from this seed.
 constexpr uint64_t kBenchGamesPerType = 200;
 constexpr uint64_t kBenchSeed = 20261223;
@@ -97,6 +113,8 @@ Subcommand MakeSimCommand() {
     bool check = false;
     std::string levels;
     bool rotate = false;
+    std::string speed;
+    bool frames = false;
   };
   auto args = std::make_shared<Args>();
   Subcommand c;
@@ -117,6 +135,14 @@ Subcommand MakeSimCommand() {
           return std::string();
         });
     sub.add_flag("--rotate", args->rotate, "Shift the levels by one seat per match");
+    sub.add_option("--speed", args->speed,
+                   "Play at this game speed (Normal, Fast or Turbo) and time the computer's "
+                   "rounds: from a person's turn passing until that person can roll again")
+        ->check(CLI::IsMember({"Normal", "Fast", "Turbo"}));
+    sub.add_flag("--frames", args->frames,
+                 "With --speed: advance in frames of 1/60 s, as a window does, instead of from "
+                 "one deadline to the next (slower)")
+        ->needs("--speed");
   };
   c.run = [args]() {
     const uint64_t seed = Globals().seed ? *Globals().seed : SeedFromClock();
@@ -134,7 +160,11 @@ Subcommand MakeSimCommand() {
     const auto start = Clock::now();
     SimTotals t;
     try {
-      t = RunSimulation(args->type, args->games, seed, jobs, args->check, levels);
+      std::optional<RoundTiming> timing;
+      if (!args->speed.empty())
+        timing = RoundTiming{GameSpeed::Parse(args->speed).value_or(GameSpeed::Level::Normal),
+                             args->frames};
+      t = RunSimulation(args->type, args->games, seed, jobs, args->check, levels, timing);
     } catch (const SimFailure& f) {
       std::cerr << "ludo sim: " << f.message << "\n";
       return 1;
@@ -156,6 +186,11 @@ Subcommand MakeSimCommand() {
     j["gameSeconds"] = static_cast<double>(t.gameMicroseconds) / 1e6;
     j["wallSeconds"] = wall;
     j["matchesPerSecond"] = wall > 0 ? static_cast<double>(t.games) / wall : 0.0;
+    if (!args->speed.empty()) {
+      j["gameSpeed"] = args->speed;
+      j["frames"] = args->frames;
+      j["computerRound"] = RoundFigures(std::move(t.computerRoundSeconds));
+    }
     std::cout << j.dump() << "\n";
     return 0;
   };

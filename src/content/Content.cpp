@@ -3,6 +3,7 @@
 
 #include "content/GamePlayScene.h"
 #include "content/GameSelectionScene.h"
+#include "content/GameSpeedRow.h"
 #include "content/HomeScreenScene.h"
 #include "content/PuffEffect.h"
 #include "content/SoundClips.h"
@@ -42,6 +43,7 @@ platform::HandlerRegistry::Handler OnMenu() {
 }  // namespace
 
 void RegisterHandlers(platform::HandlerRegistry& h) {
+  RegisterGameSpeedHandlers(h);
   h.Register("DiceController.DiceClicked", On<DiceController, &DiceController::DiceClicked>());
   h.Register("DiceController.SetDice", On<DiceController, &DiceController::SetDice>());
   h.Register("GameVariables.CallTurnAnimation",

@@ -6,6 +6,7 @@
 
 #include "content/Animations.h"
 #include "content/BoardLayout.h"
+#include "content/GameSpeedRow.h"
 #include "content/Palette.h"
 #include "content/PuffEffect.h"
 #include "content/SceneParts.h"
@@ -244,6 +245,7 @@ void AddHud(SceneManager& s) {
                &hud, {}, {}, kScreenOrder);
   ButtonObject(s, "rewardBtn", {0, 11.5f}, {2.4f, 1.2f}, "reward",
                "GameVariables.RewardAdBtnClicked", &hud, "Reward", {}, kScreenOrder);
+  AddSeeResults(s, hud);
 }
 
 // The pause pop-up. Like every panel here it is modal: while one is shown, nothing under it
@@ -279,6 +281,7 @@ SettingsPanel AddSettingsPanel(SceneManager& s) {
                                          "GameVariables.MusicClicked", &settings);
   ButtonObject(s, "CancelButton", {0, -2.8f}, {3.6f, 1.4f}, "button", "GameVariables.cancelClicked",
                &settings, "Close");
+  AddGameSpeedRow(s, settings);
   return {&settings, sfxToggle.GetComponent<Image>(), musicToggle.GetComponent<Image>()};
 }
 

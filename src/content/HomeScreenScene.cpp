@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/GameSpeedRow.h"
 #include "content/Palette.h"
 #include "content/SceneParts.h"
 #include "content/SoundObjects.h"
@@ -87,6 +88,7 @@ void BuildHomeScreenScene(SceneManager& s) {
                                          "HomeScreen.MusicClicked", &settings);
   ButtonObject(s, "CancelButton", {0, -2.8f}, {3.6f, 1.4f}, "button", "HomeScreen.cancelClicked",
                &settings, "Close");
+  AddGameSpeedRow(s, settings);
 
   GameObject& exitPopUp = MenuPanel(s, "ExitPopUp", {11, 6});
   Label(s, "ExitQuestion", {0, 1.3f}, "Quit the game?", 0.8f, &exitPopUp);

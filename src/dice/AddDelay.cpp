@@ -2,6 +2,7 @@
 #include "dice/AddDelay.h"
 
 #include "dice/DiceController.h"
+#include "dice/GameSpeed.h"
 #include "platform/Engine.h"
 #include "turn/GameController.h"
 
@@ -32,5 +33,7 @@ void AddDelay::Delay(std::string_view source) {
   } else {
     return;
   }
+  // A pause on a computer seat's turn goes at the chosen game speed.
+  seconds /= GameSpeed::OnTurnOf(GameController::currentTeam());
   platform::Engine::Current().scheduler().Start(instance()->gameObject(), Step(seconds, action));
 }

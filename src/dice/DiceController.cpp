@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "dice/GameSpeed.h"
 #include "dice/RollNotes.h"
 #include "match/BoardIndex.h"
 #include "match/GameSelection.h"
@@ -118,7 +119,11 @@ void DiceController::RollDice() {
 void DiceController::ShowRoll() {
   MatchEvents::Raise<&MatchEvents::Rolled>(diceNo());
   rollPending() = true;
-  if (diceAnimator()) diceAnimator()->Play("dice");
+  if (diceAnimator()) {
+    // A computer seat's roll spins at the chosen game speed; a person's at its own.
+    diceAnimator()->SetSpeed(GameSpeed::OnTurnOf(GameController::currentTeam()));
+    diceAnimator()->Play("dice");
+  }
   SetEnabled(false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "dice/AddDelay.h"
 #include "dice/DiceController.h"
+#include "dice/GameSpeed.h"
 #include "match/BoardIndex.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
@@ -22,7 +23,9 @@ void Trigger(platform::Animator* a, std::string_view trigger) {
   if (a && !a->gameObject().destroyed()) a->SetTrigger(trigger);
 }
 
+// The captured piece runs back at the chosen game speed, like every walking piece.
 void TweenLocal(GameObject* object, platform::Vec2 to, double seconds, void (*done)()) {
+  seconds /= GameSpeed::Current();
   platform::Engine::Current().tweens().Start(
       *object, platform::TweenParams{.key = {},
                                      .from = object->localPosition().xy(),
@@ -114,7 +117,7 @@ void PlayerKillController::TweenMove(GameObject* gameObj, platform::Vec2 start, 
   params.key = "MoveCircle";
   params.from = start;
   params.to = lowered;
-  params.duration = time;
+  params.duration = time / GameSpeed::Current();
   params.ease = platform::Ease::Linear;
   params.space = platform::TweenSpace::World;
   params.onComplete = [gameObj, lowered, landingBlock] {

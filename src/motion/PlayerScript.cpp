@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dice/DiceController.h"
+#include "dice/GameSpeed.h"
 #include "match/BoardIndex.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
@@ -101,7 +102,7 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
     gb->SetLocalScale({base.x, base.y, 0});
   }
   const platform::Vec2 end = next ? next->position().xy() : platform::Vec2{0, 0};
-  TweenMove(gb, start, end, 0.2f, jump);
+  TweenMove(gb, start, end, static_cast<float>(0.2f / GameSpeed::Current()), jump);
 }
 
 void PlayerScript::SetBlock() {

@@ -48,6 +48,7 @@ void Animator::OnDestroy() {
 void Animator::Enter(const AnimatorState* state) {
   state_ = state;
   finished_ = false;
+  stateLength_ = state ? state->duration / speed_ : 0;
   stateStart_ = registry_ ? registry_->time().time() : 0;
   if (registry_) registry_->Watch(this);
 }
@@ -93,7 +94,7 @@ int Animator::GetInteger(std::string_view name) const {
 
 double Animator::normalizedTime() const {
   if (!state_ || state_->duration <= 0 || !registry_) return 1;
-  const double t = (registry_->time().time() - stateStart_) / state_->duration;
+  const double t = (registry_->time().time() - stateStart_) / stateLength_;
   return state_->loop ? t - std::floor(t) : std::min(t, 1.0);
 }
 

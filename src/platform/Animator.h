@@ -52,6 +52,8 @@ class Animator : public Component {
   // Enters a state at once, from its beginning.
   void Play(std::string_view state);
   void SetInteger(std::string_view name, int value);
+  // The states entered from now on play `speed` times as fast as authored (1 unless set).
+  void SetSpeed(double speed) { speed_ = speed; }
   int GetInteger(std::string_view name) const;
 
   const std::string& currentState() const { return state_ ? state_->name : empty_; }
@@ -61,7 +63,7 @@ class Animator : public Component {
   std::optional<double> EndTime() const {
     if (!state_ || finished_ || state_->loop || state_->duration <= 0) return std::nullopt;
     if (state_->endEvent.empty() && state_->next.empty()) return std::nullopt;
-    return stateStart_ + state_->duration;
+    return stateStart_ + stateLength_;
   }
   // Called by the frame loop: ends the current state when its time is up.
   void Advance(double now, HandlerRegistry& handlers);
@@ -82,6 +84,8 @@ class Animator : public Component {
   std::vector<const AnimatorState*> next_;
   const AnimatorState* state_ = nullptr;
   double stateStart_ = 0;
+  double stateLength_ = 0;  // the current state's duration at the speed it was entered at
+  double speed_ = 1;
   bool finished_ = false;
   // Integer parameters; an animator has a handful, so a list is quickest.
   std::vector<std::pair<std::string, int>> ints_;

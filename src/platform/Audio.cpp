@@ -71,7 +71,7 @@ void AudioSource::SetMute(bool m) {
 }
 
 void AudioSource::PlayOneShot(const AudioClip* clip) {
-  if (!clip) return;
+  if (!clip || audio().silent()) return;
   audio().backend().Started(*this, *clip, true);
 }
 

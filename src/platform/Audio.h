@@ -83,6 +83,9 @@ class Audio {
   AudioBackend& backend() { return *backend_; }
   RecordingAudioBackend& recorder() { return recorder_; }
   double now() const { return now_; }
+  // While silent, one-shot clips are dropped: a stretch of game played at once is not heard.
+  bool silent() const { return silent_; }
+  void SetSilent(bool silent) { silent_ = silent; }
   void SetNow(double realSeconds) { now_ = realSeconds; }
 
  private:
@@ -90,6 +93,7 @@ class Audio {
   RecordingAudioBackend recorder_;
   AudioBackend* backend_;
   double now_ = 0;
+  bool silent_ = false;
 };
 
 class AudioSource : public Component {

@@ -48,6 +48,26 @@ void Engine::RunFrame(double realSeconds, std::optional<double> gameEnd) {
   mainThread_.Drain();
   scenes_.SetInFrame(false);
   scenes_.CollectDestroyed();
+  RunAheadAsked();
+}
+
+void Engine::RunAhead(std::function<bool()> until, double limitSeconds) {
+  runAhead_ = RunAheadRequest{std::move(until), limitSeconds};
+  if (!scenes_.inFrame()) RunAheadAsked();
+}
+
+void Engine::RunAheadAsked() {
+  if (!runAhead_ || runningAhead_) return;
+  const RunAheadRequest asked = std::move(*runAhead_);
+  runAhead_.reset();
+  EngineScope scope(*this);
+  runningAhead_ = true;
+  audio_.SetSilent(true);
+  const double start = time_.time();
+  while (!asked.until() && time_.time() - start < asked.limitSeconds && JumpToNextDeadline()) {
+  }
+  audio_.SetSilent(false);
+  runningAhead_ = false;
 }
 
 bool Engine::JumpToNextDeadline() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/Adverts.h"
@@ -90,6 +91,11 @@ class Engine {
   // routine waits for frames, or when only a shown object's start is pending). False when nothing
   // is pending or time stands still.
   bool JumpToNextDeadline();
+  // Plays on from deadline to deadline until `until` holds, nothing is pending, time stands
+  // still or `limitSeconds` of game time have passed: a stretch of game played at once, which
+  // no front end draws (they draw between frames) and nobody hears (its one-shot clips are
+  // dropped). Asked during a frame, it runs as soon as that frame has ended.
+  void RunAhead(std::function<bool()> until, double limitSeconds);
   // True when nothing pending would end by itself (looping animations do not count) and no
   // shown object waits for its start.
   bool Idle() const;
@@ -105,6 +111,14 @@ class Engine {
   [[noreturn]] static void NoEngine();
   // One frame; `gameEnd`, when given, is the exact game time at which the frame ends.
   void RunFrame(double realSeconds, std::optional<double> gameEnd);
+  // Runs the stretch RunAhead asked for, if any.
+  void RunAheadAsked();
+  struct RunAheadRequest {
+    std::function<bool()> until;
+    double limitSeconds;
+  };
+  std::optional<RunAheadRequest> runAhead_;
+  bool runningAhead_ = false;
 
   // First, so that it outlives the scene objects whose destruction hooks reach it.
   World world_;

@@ -92,6 +92,7 @@ class SceneManager {
     if (destroyedCount_ != 0) FreeDestroyed();
   }
   void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
+  bool inFrame() const { return inFrame_; }
   // Destroys and frees every object, kept ones included.
   void DestroyAll();
 

@@ -12,6 +12,7 @@
 
 #include "content/Content.h"
 #include "dice/DiceController.h"
+#include "dice/GameSpeed.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchSave.h"
@@ -324,6 +325,7 @@ void ScriptRunner::PrintState() {
   Json s;
   s["scene"] = scenes.activeScene();
   s["timeScale"] = e.time().timeScale();
+  s["gameSpeed"] = GameSpeed::Name(GameSpeed::Stored(e.prefs()));
   s["game"] = Nullable(match.game);
   s["isComputer"] = match.isComputer;
   s["aiColor"] = match.aiColor;

@@ -33,6 +33,9 @@ uint64_t Mix(uint64_t x) {
   return x ^ (x >> 31);
 }
 
+// A match played in frames stops at the roll limit long before this much game time.
+constexpr double kFramesLimitSeconds = 1e9;
+
 void HashIn(uint64_t& h, uint64_t v) {
   for (int i = 0; i < 8; ++i) {
     h ^= (v >> (8 * i)) & 0xff;
@@ -64,6 +67,8 @@ void SimTotals::Add(const SimTotals& o) {
     auto& mine = decisionMicros[level];
     mine.insert(mine.end(), micros.begin(), micros.end());
   }
+  computerRoundSeconds.insert(computerRoundSeconds.end(), o.computerRoundSeconds.begin(),
+                              o.computerRoundSeconds.end());
   // Order-independent combination, so totals agree however matches were spread.
   positionHash ^= o.positionHash;
 }
@@ -76,6 +81,11 @@ struct Simulator::Impl : MatchEvents {
   bool check = false;
   SimLevels levels;
   std::map<std::string, std::vector<double>> decisionMicros;
+  bool timeRounds = false;
+  bool frames = false;
+  std::optional<double> roundStart;
+  bool personsTurn = false;
+  std::vector<double> rounds;
   uint64_t matchSeed = 0;
   uint64_t rolls = 0, sixes = 0, moves = 0, noMoves = 0, captures = 0;
 
@@ -130,12 +140,28 @@ struct Simulator::Impl : MatchEvents {
     if (const std::string fault = MatchCheck::CheckMove(from, to); !fault.empty())
       Fail(piece.GetPlayerGameObject()->name() + ": " + fault);
   }
+  // Called before every frame: a round starts when the turn has just passed from a person to
+  // a computer seat and ends when a person's dice is ready.
+  void TimeRound(platform::Engine& engine) {
+    const double now = engine.time().time();
+    const bool person = !GameSelection::IsComputerSeat(GameController::currentTeam());
+    if (AutoPlayer::DiceAwaited(engine)) {
+      if (roundStart && GameController::quickWinners()->empty())
+        rounds.push_back(now - *roundStart);
+      roundStart.reset();
+    } else if (personsTurn && !person) {
+      roundStart = now;
+    }
+    personsTurn = person;
+  }
   void CheckMatch() const {
     if (const std::string fault = MatchCheck::Check(); !fault.empty()) Fail(fault);
   }
 };
 
-Simulator::Simulator(std::string type, bool check, SimLevels levels) : impl_(new Impl) {
+Simulator::Simulator(std::string type, bool check, SimLevels levels,
+                     std::optional<RoundTiming> timing)
+    : impl_(new Impl) {
   impl_->type = GameType::Find(type);
   if (!impl_->type) throw SimFailure{"unknown game type '" + type + "'"};
   impl_->check = check;
@@ -150,6 +176,11 @@ Simulator::Simulator(std::string type, bool check, SimLevels levels) : impl_(new
   // would otherwise reach into the next match its worker plays.
   impl_->engine.adverts().SetEnabled(false);
   content::RegisterContent(impl_->engine);
+  if (timing) {
+    impl_->timeRounds = true;
+    impl_->frames = timing->frames;
+    impl_->engine.prefs().Set(GameSpeed::kKey, GameSpeed::Name(timing->speed));
+  }
 }
 
 Simulator::~Simulator() {
@@ -166,6 +197,9 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   platform::EngineScope scope(engine);
   s.matchSeed = MatchSeed(seed, index);
   s.rolls = s.sixes = s.moves = s.noMoves = s.captures = 0;
+  s.roundStart.reset();
+  s.personsTurn = false;
+  s.rounds.clear();
   // Every match starts its clock from zero: game time summed from one match to the next
   // would round differently after many matches, making a match's time, and the totals,
   // depend on how many matches its worker played before it.
@@ -176,13 +210,15 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   engine.scenes().LoadScene("GamePlay");
 
   GameVariables* gv = GameVariables::Instance();
-  const bool ended = platform::JumpUntil(
-      engine, [gv] { return gv->victoryScreen && gv->victoryScreen->activeInHierarchy(); },
-      [&s, &engine] {
-        if (s.rolls > kRollLimit) s.Fail("no end after " + std::to_string(kRollLimit) + " rolls");
-        if (s.check) s.CheckMatch();
-        return AutoPlayer::Act(engine);
-      });
+  auto over = [gv] { return gv->victoryScreen && gv->victoryScreen->activeInHierarchy(); };
+  auto act = [&s, &engine] {
+    if (s.rolls > kRollLimit) s.Fail("no end after " + std::to_string(kRollLimit) + " rolls");
+    if (s.check) s.CheckMatch();
+    if (s.timeRounds) s.TimeRound(engine);
+    return AutoPlayer::Act(engine);
+  };
+  const bool ended = s.frames ? platform::RunUntil(engine, over, kFramesLimitSeconds, act)
+                              : platform::JumpUntil(engine, over, act);
   if (!ended) s.Fail("the match stopped with nothing to wait for");
   if (s.check) s.CheckMatch();
 
@@ -221,6 +257,7 @@ void Simulator::PlayMatch(uint64_t seed, uint64_t index, SimTotals& totals) {
   for (char c : winner) HashIn(h, static_cast<uint64_t>(c));
   HashIn(h, s.rolls);
   t.positionHash = h;
+  t.computerRoundSeconds = std::move(s.rounds);
   totals.Add(t);
 }
 
@@ -229,8 +266,8 @@ namespace {
 // Plays matches job, job + jobs, ... of the run, until `stop` is set.
 SimTotals RunRange(const std::string& type, uint64_t games, uint64_t seed, unsigned job,
                    unsigned jobs, bool check, const SimLevels& levels,
-                   const std::atomic<bool>* stop = nullptr) {
-  Simulator sim(type, check, levels);
+                   std::optional<RoundTiming> timing, const std::atomic<bool>* stop = nullptr) {
+  Simulator sim(type, check, levels, timing);
   SimTotals totals;
   totals.positionHash = 0;
   for (uint64_t i = job; i < games && !(stop && *stop); i += jobs) sim.PlayMatch(seed, i, totals);
@@ -242,11 +279,11 @@ SimTotals RunRange(const std::string& type, uint64_t games, uint64_t seed, unsig
 void PrepareSimulation() { Simulator warm(GameType::All().front().game, false); }
 
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
-                        bool check, const SimLevels& levels) {
+                        bool check, const SimLevels& levels, std::optional<RoundTiming> timing) {
   if (!GameType::Find(type)) throw SimFailure{"unknown game type '" + type + "'"};
   jobs =
       std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<uint64_t>(1, games))));
-  if (jobs == 1) return RunRange(type, games, seed, 0, 1, check, levels);
+  if (jobs == 1) return RunRange(type, games, seed, 0, 1, check, levels, timing);
   PrepareSimulation();
 
   // Each job plays in a match world of its own; the totals are added in job order.
@@ -254,7 +291,7 @@ SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, 
   std::optional<std::string> failure;
   try {
     failure = WorkerPool().Run(jobs, [&](unsigned job, const std::atomic<bool>& stop) {
-      parts[job] = RunRange(type, games, seed, job, jobs, check, levels, &stop);
+      parts[job] = RunRange(type, games, seed, job, jobs, check, levels, timing, &stop);
     });
   } catch (const WorkerStartFailure& f) {
     throw SimFailure{f.message};

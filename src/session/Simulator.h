@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "dice/GameSpeed.h"
 #include "match/AiLevel.h"
 
 namespace app {
@@ -46,8 +48,19 @@ struct SimTotals {
   std::map<std::string, std::vector<double>> decisionMicros;
   // A hash of every final position, for benchmark signatures.
   uint64_t positionHash = 1469598103934665603ULL;
+  // When rounds are timed: the game seconds from each pass of the turn from a person to the
+  // computer until that person's dice is ready again, while no colour has finished. Their
+  // order depends on how matches were spread; their median and percentiles do not.
+  std::vector<double> computerRoundSeconds;
 
   void Add(const SimTotals& other);
+};
+
+// How a simulation times the computer's rounds: the game speed it plays at, and whether it
+// advances in frames of 1/60 s, as a window does, instead of from deadline to deadline.
+struct RoundTiming {
+  GameSpeed::Level speed = GameSpeed::Level::Normal;
+  bool frames = false;
 };
 
 struct SimFailure {
@@ -56,7 +69,10 @@ struct SimFailure {
 
 class Simulator {
  public:
-  Simulator(std::string type, bool check, SimLevels levels = {});
+  // With levels, each seat plays at its level; with a timing, the matches play at its game
+  // speed and their computer rounds are timed.
+  Simulator(std::string type, bool check, SimLevels levels = {},
+            std::optional<RoundTiming> timing = std::nullopt);
   ~Simulator();
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
@@ -81,6 +97,7 @@ void PrepareSimulation();
 // Plays `games` matches of one type spread over `jobs` worker threads; the totals do not
 // depend on the number of jobs.
 SimTotals RunSimulation(const std::string& type, uint64_t games, uint64_t seed, unsigned jobs,
-                        bool check, const SimLevels& levels = {});
+                        bool check, const SimLevels& levels = {},
+                        std::optional<RoundTiming> timing = std::nullopt);
 
 }  // namespace app

@@ -162,9 +162,10 @@ TEST_F(SdlSceneTest, OfTwoShownPanelsTheLaterOneIsDrawnWholeOverTheOther) {
     const Vec2 p = camera.ToPixels(world);
     return target->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
   };
-  // A corner of the settings panel's effects toggle, clear of the exit pop-up's words and
+  // The left edge of the settings panel's effects toggle, clear of the exit pop-up's words and
   // buttons, and a bare spot of both panels at the same height.
-  const Vec2 toggle{-3.6f, 0.2f}, bare{4.8f, 0.2f};
+  const Vec2 sfx = engine.scenes().Find("SfxToggle")->position().xy();
+  const Vec2 toggle{sfx.x - 1.1f, sfx.y - 0.1f}, bare{4.8f, sfx.y - 0.1f};
 
   engine.scenes().Find("SettingPanel")->SetActive(true);
   draw();
