@@ -17,6 +17,7 @@
 #include "match/Colours.h"
 #include "match/GameVariables.h"
 #include "match/SeatMark.h"
+#include "match/SeatNames.h"
 #include "motion/PlayerScript.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
@@ -186,6 +187,16 @@ void AddRollNotes(SceneManager& s, GameObject& dice) {
   notes.lastRollCaption = &caption;
 }
 
+// The line where the seat's mark stands, centred between the dice and the banner, for the
+// dice's prompts (RollNotes): they take the mark's place while they show.
+void AddSeatLine(SceneManager& s, const std::string& colour, GameObject& banner, Vec2 dice,
+                 Vec2 at) {
+  GameObject& line =
+      Place(s, colour + "Prompt", {(dice.x - at.x) / 2, dice.y < 0 ? -0.95f : 0.95f}, &banner);
+  line.AddComponent<platform::Text>("", 0.4f, Color{1, 0.92f, 0.55f, 1}, 21);
+  line.SetActive(false);
+}
+
 // A colour's turn banner, beside its dice spot at `dice`, with its seat mark.
 GameObject& AddTurnBanner(SceneManager& s, const std::string& colour, Vec2 dice, Vec2 at) {
   GameObject& banner = Place(s, colour + "Player", at);
@@ -196,6 +207,8 @@ GameObject& AddTurnBanner(SceneManager& s, const std::string& colour, Vec2 dice,
   GameObject& seat = Place(s, colour + "Seat", {0, dice.y < 0 ? -0.95f : 0.95f}, &banner);
   seat.AddComponent<platform::Text>("", 0.42f, Color{0.92f, 0.94f, 1, 1}, 16);
   seat.AddComponent<SeatMark>(colour);
+  banner.AddComponent<SeatNameTag>(colour);
+  AddSeatLine(s, colour, banner, dice, at);
   banner.AddComponent<platform::Animator>(BannerAnimation());
   return banner;
 }

@@ -193,6 +193,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   // Nothing moves the pointer's game: its motion would only wake a resting loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
+  // Typed text comes as text events, whatever the keyboard's layout; the game reads them only
+  // while it has asked for a line.
+  SDL_StartTextInput();
   if (wakeEvent.load() == 0) wakeEvent.store(SDL_RegisterEvents(1));
   // A software renderer draws straight into the window's own image, not through GL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -274,7 +277,15 @@ std::vector<InputEvent> SdlWindow::PollEvents() {
                        WindowToOutput({e.tfinger.x * static_cast<float>(windowWidth()),
                                        e.tfinger.y * static_cast<float>(windowHeight())})});
         break;
+      case SDL_TEXTINPUT:
+        out.push_back({InputEvent::Kind::Text, {}, {}, InputEvent::Edit::Type, e.text.text});
+        break;
       case SDL_KEYDOWN:
+        // Held down, Backspace goes on erasing, as in any text box.
+        if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+          out.push_back({InputEvent::Kind::Text, {}, {}, InputEvent::Edit::Erase});
+          break;
+        }
         if (e.key.repeat) break;
         if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
             e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
