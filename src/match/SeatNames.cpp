@@ -44,10 +44,14 @@ bool SeatNames::IsYou(std::string_view colour) {
   return GameSelection::isComputer() && !GameSelection::IsComputerSeat(colour);
 }
 
-std::string SeatNames::Name(std::string_view colour) {
-  if (GameSelection::isComputer()) return std::string(IsYou(colour) ? kYou : colour);
+std::string SeatNames::LocalName(std::string_view colour) {
   const std::string stored = Stored(colour);
   return stored.empty() ? std::string(colour) : stored;
+}
+
+std::string SeatNames::Name(std::string_view colour) {
+  if (GameSelection::isComputer()) return std::string(IsYou(colour) ? kYou : colour);
+  return LocalName(colour);
 }
 
 // Against the computer the banner keeps its colour: the seat's mark under it says "You".

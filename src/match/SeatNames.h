@@ -24,6 +24,8 @@ class SeatNames {
   // Remembers `name` (spaces at its ends taken off) for the colour's seat; an empty name, or
   // the colour itself, forgets it.
   static void Store(std::string_view colour, std::string_view name);
+  // The name the colour's seat goes by among people: the stored one, or else the colour.
+  static std::string LocalName(std::string_view colour);
   // What the colour's seat is called in the match the options describe now.
   static std::string Name(std::string_view colour);
   // Whether the colour's seat is the person's, against the computer.

@@ -5,6 +5,7 @@
 #include "match/GameSelection.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "screens/SeatNamesPanel.h"
 #include "screens/TransitionManager.h"
 #include "services/FirebaseAnalyticsHandler.h"
 #include "sound/UISoundController.h"
@@ -22,6 +23,8 @@ void GameSelection::Start() {
 }
 
 void GameSelection::OnBackKey() {
+  // The names panel, opened over a sub-panel, closes first.
+  if (SeatNamesPanel::CloseIfOpen()) return;
   if (activeObject && activeObject->activeInHierarchy()) {
     CloseSubPanel();
     return;
