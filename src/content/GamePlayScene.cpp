@@ -207,7 +207,7 @@ GameObject& AddTurnBanner(SceneManager& s, const std::string& colour, Vec2 dice,
   GameObject& seat = Place(s, colour + "Seat", {0, dice.y < 0 ? -0.95f : 0.95f}, &banner);
   seat.AddComponent<platform::Text>("", 0.42f, Color{0.92f, 0.94f, 1, 1}, 16);
   seat.AddComponent<SeatMark>(colour);
-  banner.AddComponent<SeatNameTag>(colour);
+  banner.AddComponent<SeatNameTag>(colour, 2.2f);
   AddSeatLine(s, colour, banner, dice, at);
   banner.AddComponent<platform::Animator>(BannerAnimation());
   return banner;

@@ -19,10 +19,18 @@ void RollNotes::ShowBesideDice(platform::GameObject* note, float distance) {
   note->SetActive(true);
 }
 
+namespace {
+
+// The seat line's words at most this tall, and no wider than the seat (dice and banner).
+constexpr float kSeatLineHeight = 0.4f;
+constexpr float kSeatLineWidth = 5.6f;
+
+}  // namespace
+
 void RollNotes::ShowNoMove(const std::vector<Player*>& pieces, int value) {
   RollNotes* notes = instance();
   if (!notes) return;
-  notes->ShowBesideDice(notes->noMoveNote, 1.3f);
+  notes->ShowBesideDice(notes->noMoveNote, 1.45f);
   notes->noMove_ = true;
   notes->SetSeatLine(NoMoveReason(pieces, value));
 }
@@ -84,7 +92,8 @@ void RollNotes::SetSeatLine(std::string_view words) {
     platform::GameObject* mark = scenes.Find(colour + "Seat");
     if (mark) mark->SetActive(text.empty());
     if (!line) return;
-    if (auto* t = line->GetComponent<platform::Text>()) t->SetText(std::string(text));
+    if (auto* t = line->GetComponent<platform::Text>())
+      SeatNames::FitInto(*t, text, kSeatLineHeight, kSeatLineWidth, 0.32f);
     line->SetActive(!text.empty());
     // On the mark's line, or under "No move" when it gives the reason.
     platform::Vec3 at = line->localPosition();
@@ -99,7 +108,7 @@ void RollNotes::SetSeatLine(std::string_view words) {
   platform::GameObject* line = scenes.Find(seatLineColour_ + "Prompt");
   if (line && noMove_ && noMoveNote) {
     const platform::Vec3 at = line->position();
-    line->SetPosition({at.x, noMoveNote->position().y - 0.5f, at.z});
+    line->SetPosition({at.x, noMoveNote->position().y - 0.45f, at.z});
   }
 }
 

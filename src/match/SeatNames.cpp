@@ -1,6 +1,8 @@
 // The seats' names, read from and written to the preferences.
 #include "match/SeatNames.h"
 
+#include <algorithm>
+
 #include "match/GameSelection.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -54,8 +56,27 @@ std::string SeatNames::Name(std::string_view colour) {
   return LocalName(colour);
 }
 
+void SeatNames::FitInto(platform::Text& text, std::string_view words, float height, float width,
+                        float smallest) {
+  // A bold letter is at most about 0.7 of the line's height wide.
+  constexpr float kLetter = 0.7f;
+  const size_t chars = platform::TextEntry::Length(words);
+  auto fits = [&](size_t n, float h) { return kLetter * static_cast<float>(n) * h <= width; };
+  float h = height;
+  if (!fits(chars, h)) h = std::max(smallest, width / (kLetter * static_cast<float>(chars)));
+  std::string shown(words);
+  if (!fits(chars, h)) {
+    const auto room = static_cast<size_t>(width / (kLetter * h));
+    shown = platform::TextEntry::Clean(words, room > 1 ? room - 1 : 1) + "…";
+  }
+  text.SetHeight(h);
+  text.SetText(shown);
+}
+
 // Against the computer the banner keeps its colour: the seat's mark under it says "You".
 void SeatNameTag::Start() {
-  if (auto* text = gameObject().GetComponent<platform::Text>())
-    text->SetText(GameSelection::isComputer() ? colour_ : SeatNames::Name(colour_));
+  auto* text = gameObject().GetComponent<platform::Text>();
+  if (!text) return;
+  const std::string words = GameSelection::isComputer() ? colour_ : SeatNames::Name(colour_);
+  SeatNames::FitInto(*text, words, text->height(), width_, 0.36f);
 }

@@ -10,6 +10,10 @@
 
 #include "platform/Component.h"
 
+namespace platform {
+class Text;
+}
+
 class SeatNames {
  public:
   // The longest name, in characters.
@@ -30,14 +34,21 @@ class SeatNames {
   static std::string Name(std::string_view colour);
   // Whether the colour's seat is the person's, against the computer.
   static bool IsYou(std::string_view colour);
+  // Writes `words` into `text` at `height`, or smaller to fit in `width`, down to `smallest`;
+  // past that, cut short with "…". Names differ in length, and the places that show them
+  // do not.
+  static void FitInto(platform::Text& text, std::string_view words, float height, float width,
+                      float smallest);
 };
 
-// Writes its seat's name into the object's text when the match starts (a turn banner).
+// Writes its seat's name into the object's text when the match starts (a turn banner),
+// small enough to fit in `width`.
 class SeatNameTag : public platform::Component {
  public:
-  explicit SeatNameTag(std::string colour) : colour_(std::move(colour)) {}
+  SeatNameTag(std::string colour, float width) : colour_(std::move(colour)), width_(width) {}
   void Start() override;
 
  private:
   std::string colour_;
+  float width_;
 };

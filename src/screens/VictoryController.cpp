@@ -117,12 +117,19 @@ std::vector<std::string> VictoryController::FinishingOrder() {
   return order;
 }
 
+namespace {
+
+// A line of the finishing order: its name at most this tall.
+constexpr float kNameHeight = 0.6f;
+
+}  // namespace
+
 void VictoryController::ShowStandings(const std::string& goldColour) {
   auto& scenes = Engine::Current().scenes();
   places_ = FinishingOrder();
   if (GameObject* winner = goldColour.empty() ? nullptr : scenes.Find(goldColour))
     if (auto* words = winner->GetComponent<platform::Text>())
-      words->SetText(SeatNames::Name(goldColour));
+      SeatNames::FitInto(*words, SeatNames::Name(goldColour), words->height(), 4.4f, 0.6f);
   for (size_t i = 0; i < standings.size(); ++i) {
     const StandingRow& row = standings[i];
     const bool used = i < places_.size();
@@ -137,7 +144,7 @@ void VictoryController::ShowStandings(const std::string& goldColour) {
       row.chip->SetVariant(look->variant());
     }
     if (row.place) row.place->SetText(Ordinal(static_cast<int>(i) + 1));
-    if (row.name) row.name->SetText(SeatNames::Name(colour));
+    if (row.name) SeatNames::FitInto(*row.name, SeatNames::Name(colour), kNameHeight, 5.6f, 0.5f);
   }
   // Against the computer the title speaks to the person: their best place among the seats.
   if (!title || !GameSelection::isComputer()) return;

@@ -122,4 +122,25 @@ TEST_F(SeatNamesInMatch, BannersCallTheSeatsByTheirNamesAmongPeopleAndYouAgainst
   }
 }
 
+TEST(SeatNamesFit, ANameShrinksToItsPlaceThenIsCutShort) {
+  struct Case {
+    const char* name;
+    float width;
+    const char* shown;
+    float height;
+  };
+  // Lines 0.5 tall, never under 0.25: a letter takes about 0.7 of the height.
+  const Case cases[] = {
+      {"Ann", 3.0f, "Ann", 0.5f},
+      {"Alexandra", 2.8f, "Alexandra", 2.8f / (0.7f * 9)},
+      {"Christopher", 1.4f, "Christo…", 0.25f},
+  };
+  for (const Case& c : cases) {
+    platform::Text text("", 1.0f);
+    SeatNames::FitInto(text, c.name, 0.5f, c.width, 0.25f);
+    EXPECT_EQ(text.text(), c.shown) << c.name;
+    EXPECT_FLOAT_EQ(text.height(), c.height) << c.name;
+  }
+}
+
 }  // namespace
