@@ -117,6 +117,7 @@ struct SdlWindow::Impl {
   bool vsync = false;
   bool software = false;
   bool keepAwake = false;
+  bool textInput = false;  // typed text comes as text events
 
   ~Impl() {
     canvas.reset();
@@ -193,9 +194,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   // Nothing moves the pointer's game: its motion would only wake a resting loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
-  // Typed text comes as text events, whatever the keyboard's layout; the game reads them only
-  // while it has asked for a line.
-  SDL_StartTextInput();
+  // Typed text comes only while the game asks for a line (SetTextInput).
+  SDL_StopTextInput();
   if (wakeEvent.load() == 0) wakeEvent.store(SDL_RegisterEvents(1));
   // A software renderer draws straight into the window's own image, not through GL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -344,6 +344,15 @@ void SdlWindow::Finish() {
 }
 
 bool SdlWindow::vsync() const { return impl_->vsync; }
+
+void SdlWindow::SetTextInput(bool on) {
+  if (on == impl_->textInput) return;
+  impl_->textInput = on;
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
 
 void SdlWindow::SetKeepAwake(bool keepAwake) {
   if (keepAwake == impl_->keepAwake) return;
