@@ -295,8 +295,6 @@ SettingsPanel AddSettingsPanel(SceneManager& s) {
   return {&settings, sfxToggle.GetComponent<Image>(), musicToggle.GetComponent<Image>()};
 }
 
-// The victory panel: one panel per colour, tagged "Colors_panel" and named after it; the
-// opening keeps only the winner's and moves it onto "Gold".
 // The finishing order under the gold place: a line per place, its colour's chip with the
 // place on it and the seat's name; the opening fills them in and hides those not needed.
 std::vector<VictoryController::StandingRow> AddStandings(SceneManager& s, GameObject& victory) {
@@ -315,6 +313,8 @@ std::vector<VictoryController::StandingRow> AddStandings(SceneManager& s, GameOb
   return rows;
 }
 
+// The victory panel: one panel per colour, tagged "Colors_panel" and named after it; the
+// opening keeps only the winner's and moves it onto "Gold", with the finishing order below.
 GameObject& AddVictoryPanel(SceneManager& s) {
   GameObject& victory = Panel(s, "VictoryPanel", {0, 0}, {13, 16});
   GameObject& title = Label(s, "VictoryTitle", {0, 6}, "Winner", 1.2f, &victory);

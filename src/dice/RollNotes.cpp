@@ -1,8 +1,6 @@
 // Showing and hiding the dice's notes at the dice's current spot.
 #include "dice/RollNotes.h"
 
-#include <algorithm>
-
 #include "match/BoardIndex.h"
 #include "match/GameSelection.h"
 #include "match/Player.h"

@@ -44,9 +44,9 @@ class RollNotes : public platform::Component {
   // and its reason on the seat's line until the turn passes.
   static void ShowNoMove(const std::vector<Player*>& pieces, int value);
   static void HideNoMove();
-  // Why a roll of `value` moves none of `pieces`: "Need a 6 to leave the yard" when every
-  // piece still out is in its yard, "Too far to go home" when every piece on the board is too
-  // near its finish; empty when it cannot say so (a barrier stands in the way).
+  // Why a roll of `value` moves none of `pieces`, when no piece on the board could go that
+  // far: "Need a 6 to leave the yard" while some wait in the yard, else "Too far to go home";
+  // empty when a barrier stood in the way.
   static std::string_view NoMoveReason(const std::vector<Player*>& pieces, int value);
   // The dice waits for the current colour's roll: a person's seat says so on its line.
   static void ShowRollPrompt();

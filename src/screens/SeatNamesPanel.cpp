@@ -1,6 +1,7 @@
 // Opening the names panel, typing into a row and keeping what was typed.
 #include "screens/SeatNamesPanel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "match/SeatNames.h"
@@ -26,7 +27,9 @@ void SeatNamesPanel::OpenClicked() {
 }
 
 void SeatNamesPanel::EditClicked(const std::string& colour) {
-  if (!panel || !panel->activeInHierarchy()) return;
+  const bool hasRow = std::any_of(rows.begin(), rows.end(),
+                                  [&colour](const Row& row) { return row.colour == colour; });
+  if (!hasRow || !panel || !panel->activeInHierarchy()) return;
   // The entry of another row, if any, is kept first: its owner is told as it ends.
   Engine::Current().textEntry().Finish();
   editing_ = colour;
