@@ -62,6 +62,12 @@ if(LUDO_NODE)
   set_tests_properties(web/page-revisit PROPERTIES
     LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
 
+  # Seat names typed into the page's own text box are kept and remembered.
+  add_test(NAME web/page-names
+    COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/names.mjs" "${CMAKE_BINARY_DIR}")
+  set_tests_properties(web/page-names PROPERTIES
+    LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
+
   # The page's still of tests/web/shot.script against the native build's screenshot of it.
   add_test(NAME web/page-shot
     COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/shot.mjs" "${CMAKE_BINARY_DIR}"

@@ -122,6 +122,7 @@ int Loop(Session& session, platform::sdl::SdlWindow& window, platform::sdl::SdlS
     }
     if (!running || system.quitRequested()) return 0;
     window.SetKeepAwake(engine.system().keepAwake());
+    window.SetTextInput(engine.textEntry().active());
   }
 }
 

@@ -18,6 +18,7 @@
 #include "match/Colours.h"
 #include "match/GameVariables.h"
 #include "match/SeatMark.h"
+#include "match/SeatNames.h"
 #include "motion/PlayerScript.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
@@ -187,6 +188,16 @@ void AddRollNotes(SceneManager& s, GameObject& dice) {
   notes.lastRollCaption = &caption;
 }
 
+// The line where the seat's mark stands, centred between the dice and the banner, for the
+// dice's prompts (RollNotes): they take the mark's place while they show.
+void AddSeatLine(SceneManager& s, const std::string& colour, GameObject& banner, Vec2 dice,
+                 Vec2 at) {
+  GameObject& line =
+      Place(s, colour + "Prompt", {(dice.x - at.x) / 2, dice.y < 0 ? -0.95f : 0.95f}, &banner);
+  line.AddComponent<platform::Text>("", 0.4f, Color{1, 0.92f, 0.55f, 1}, 21);
+  line.SetActive(false);
+}
+
 // A colour's turn banner, beside its dice spot at `dice`, with its seat mark.
 GameObject& AddTurnBanner(SceneManager& s, const std::string& colour, Vec2 dice, Vec2 at) {
   GameObject& banner = Place(s, colour + "Player", at);
@@ -197,6 +208,8 @@ GameObject& AddTurnBanner(SceneManager& s, const std::string& colour, Vec2 dice,
   GameObject& seat = Place(s, colour + "Seat", {0, dice.y < 0 ? -0.95f : 0.95f}, &banner);
   seat.AddComponent<platform::Text>("", 0.42f, Color{0.92f, 0.94f, 1, 1}, 16);
   seat.AddComponent<SeatMark>(colour);
+  banner.AddComponent<SeatNameTag>(colour, 2.2f);
+  AddSeatLine(s, colour, banner, dice, at);
   banner.AddComponent<platform::Animator>(BannerAnimation());
   return banner;
 }
@@ -285,11 +298,29 @@ SettingsPanel AddSettingsPanel(SceneManager& s) {
   return {&settings, sfxToggle.GetComponent<Image>(), musicToggle.GetComponent<Image>()};
 }
 
+// The finishing order under the gold place: a line per place, its colour's chip with the
+// place on it and the seat's name; the opening fills them in and hides those not needed.
+std::vector<VictoryController::StandingRow> AddStandings(SceneManager& s, GameObject& victory) {
+  std::vector<VictoryController::StandingRow> rows;
+  for (int k = 0; k < 4; ++k) {
+    const std::string n = std::to_string(k + 1);
+    GameObject& row =
+        Place(s, "Standing" + n, {0, -0.9f - 1.15f * static_cast<float>(k)}, &victory);
+    GameObject& chip = Place(s, "Standing" + n + "Chip", {-2.8f, 0}, &row);
+    auto& chipImage = chip.AddComponent<Image>("banner", Vec2{2.4f, 0.95f}, Color{}, 55);
+    auto& place = chip.AddComponent<platform::Text>("", 0.5f, Color{1, 1, 1, 1}, 56);
+    auto& name = Place(s, "Standing" + n + "Name", {1.4f, 0}, &row)
+                     .AddComponent<platform::Text>("", 0.6f, kInk, 56);
+    rows.push_back({&row, &chipImage, &place, &name});
+  }
+  return rows;
+}
+
 // The victory panel: one panel per colour, tagged "Colors_panel" and named after it; the
-// opening keeps only the winner's and moves it onto "Gold".
+// opening keeps only the winner's and moves it onto "Gold", with the finishing order below.
 GameObject& AddVictoryPanel(SceneManager& s) {
   GameObject& victory = Panel(s, "VictoryPanel", {0, 0}, {13, 16});
-  Label(s, "VictoryTitle", {0, 6}, "Winner", 1.2f, &victory);
+  GameObject& title = Label(s, "VictoryTitle", {0, 6}, "Winner", 1.2f, &victory);
   Place(s, "Gold", {0, 2.2f}, &victory)
       .AddComponent<Image>("glow", Vec2{9, 5}, Color{1.0f, 0.82f, 0.3f, 0.9f}, 54);
   const Vec2 colourSpots[] = {{-3.2f, -0.8f}, {3.2f, -0.8f}, {-3.2f, -3.0f}, {3.2f, -3.0f}};
@@ -304,7 +335,9 @@ GameObject& AddVictoryPanel(SceneManager& s) {
                "VictoryController.ReplayGame", &victory, "Play again");
   ButtonObject(s, "HomeButton", {3.0f, -6.0f}, {5.0f, 1.7f}, "button",
                "VictoryController.ReturnHome", &victory, "Home");
-  Place(s, "VictoryControl", {}, &victory).AddComponent<VictoryController>();
+  auto& control = Place(s, "VictoryControl", {}, &victory).AddComponent<VictoryController>();
+  control.title = title.GetComponent<platform::Text>();
+  control.standings = AddStandings(s, victory);
   return victory;
 }
 

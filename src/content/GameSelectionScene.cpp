@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/SceneParts.h"
+#include "content/SeatNamesScene.h"
 #include "content/TransitionOverlay.h"
 #include "match/GameSelection.h"
 #include "platform/GameObject.h"
@@ -96,7 +97,8 @@ void BuildGameSelectionScene(SceneManager& s) {
   GameObject& local = SubPanel(s, "local", "Friends on this phone",
                                {{"Quick2Button", "Quick, 2 players", "GameSelection.Quick2PGame"},
                                 {"Quick3Button", "Quick, 3 players", "GameSelection.Quick3PGame"},
-                                {"Quick4Button", "Quick, 4 players", "GameSelection.Quick4PGame"}},
+                                {"Quick4Button", "Quick, 4 players", "GameSelection.Quick4PGame"},
+                                {"NamesButton", "Player names", "SeatNamesPanel.OpenClicked"}},
                                container);
   // The classic game seats all four colours; which of them the computer plays is what the
   // last choice left, so the words promise no number of opponents.
@@ -113,6 +115,8 @@ void BuildGameSelectionScene(SceneManager& s) {
   screen.vsComp = &vsComp;
   screen.local = &local;
   screen.playerPanel = &container;
+  // Over the container, so that it covers the sub-panel it is opened from.
+  AddSeatNamesPanel(s);
 
   AddTransitionOverlay(s, kSceneFrame);
 }
@@ -150,6 +154,7 @@ void RegisterGameSelectionScene(platform::Engine& engine) {
   };
   HandlerRegistry& handlers = engine.handlers();
   for (const Entry& e : entries) handlers.Register(std::string(kScene) + "." + e.name, e.handler);
+  RegisterSeatNamesHandlers(handlers);
   handlers.Register(
       "GameSelection.OpenMoreAppLink",
       [](platform::Component* self, const std::string& url) {

@@ -152,6 +152,10 @@ void DiceController::SetEnabled(bool state) {
   GameObject* dice = Engine::Current().scenes().Find("Dice");
   if (!dice) return;
   if (auto* tap = dice->GetComponent<platform::TapArea>()) tap->SetEnabled(state);
+  if (state)
+    RollNotes::ShowRollPrompt();
+  else
+    RollNotes::HideRollPrompt();
 }
 
 bool DiceController::ChangeDiceNumberForSnl(int value) {

@@ -1,10 +1,14 @@
 // What the dice's corner of the screen says besides the dice itself: "No move" while a roll
-// that moves nothing waits for the turn to pass, and the last roll's face beside the spot it
-// was rolled at, from when the dice is cleared until the next roll starts. Display only: it
-// shows and hides the authored notes, and no rule reads them.
+// that moves nothing waits for the turn to pass, with why on the seat's line when it can say;
+// "Your turn: tap to roll" (between people: "<Name>: tap to roll") while a person's roll is
+// awaited; and the last roll's face beside the spot it was rolled at, from when the dice is
+// cleared until the next roll starts. Display only: it shows and hides the authored notes,
+// and no rule reads them.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
@@ -14,6 +18,8 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace platform
+
+class Player;
 
 class RollNotes : public platform::Component {
  public:
@@ -34,9 +40,21 @@ class RollNotes : public platform::Component {
     if (instance() == this) instance() = nullptr;
   }
 
-  // The roll just shown moves no piece: "No move" by the dice until the turn passes.
-  static void ShowNoMove();
+  // The roll `value` just shown moves none of `pieces` (the colour's): "No move" by the dice
+  // and its reason on the seat's line until the turn passes.
+  static void ShowNoMove(const std::vector<Player*>& pieces, int value);
   static void HideNoMove();
+  // Why a roll of `value` moves none of `pieces`, when no piece on the board could go that
+  // far: "Need a 6 to leave the yard" while some wait in the yard, else "Too far to go home";
+  // empty when a barrier stood in the way.
+  static std::string_view NoMoveReason(const std::vector<Player*>& pieces, int value);
+  // The dice waits for the current colour's roll: a person's seat says so on its line.
+  static void ShowRollPrompt();
+  static void HideRollPrompt();
+  // The words the dice's seat shows now ("No move: Too far to go home"); empty when none.
+  static std::string Prompt();
+  // The words asking the colour's seat to roll.
+  static std::string RollPromptFor(std::string_view colour);
   // The dice is cleared after a roll of `value`: its face stays readable beside the spot.
   static void ShowLastRoll(int value);
   // A new roll starts.
@@ -53,6 +71,13 @@ class RollNotes : public platform::Component {
   // Shows `note` at `distance` from the dice on the side away from the board.
   void ShowBesideDice(platform::GameObject* note, float distance);
   void SetLastRollShown(bool shown, int value);
+  // Puts `words` on the current colour's seat line in place of its mark; empty words take
+  // them away and give the mark back.
+  void SetSeatLine(std::string_view words);
+
+  std::string seatLineColour_;  // whose seat line shows words now
+  std::string seatLine_;        // those words
+  bool noMove_ = false;
 
   // The class-wide state above, one record per match world.
   struct State {

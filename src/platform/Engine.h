@@ -23,6 +23,7 @@
 #include "platform/SpriteKinds.h"
 #include "platform/StoreReview.h"
 #include "platform/System.h"
+#include "platform/TextEntry.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
@@ -60,6 +61,8 @@ class Engine {
   // Where the match in progress is kept; nowhere unless a run says otherwise.
   SaveSlot& saveSlot() { return saveSlot_; }
   Input& input() { return input_; }
+  // The line a person is typing, when the game has asked for one.
+  TextEntry& textEntry() { return textEntry_; }
   Log& log() { return log_; }
   Random& random() { return random_; }
   System& system() { return system_; }
@@ -122,6 +125,8 @@ class Engine {
 
   // First, so that it outlives the scene objects whose destruction hooks reach it.
   World world_;
+  // Before the scenes too: an owner going away drops its entry.
+  TextEntry textEntry_;
   Time time_;
   SceneManager scenes_;
   HandlerRegistry handlers_;

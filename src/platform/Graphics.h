@@ -52,6 +52,7 @@ class Text : public Component {
   const std::string& text() const { return text_; }
   void SetText(std::string t) { text_ = std::move(t); }
   float height() const { return height_; }
+  void SetHeight(float h) { height_ = h; }
   const Color& color() const { return color_; }
   int order() const { return order_; }
 

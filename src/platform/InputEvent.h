@@ -1,6 +1,9 @@
 // What a front end hands the game between two turns of its loop, in the same terms for the
-// window and the page: a tap, the back key, a key of keyboard play, a new size, or closing.
+// window and the page: a tap, the back key, a key of keyboard play, an edit of the line being
+// typed, a new size, or closing.
 #pragma once
+
+#include <string>
 
 #include "platform/KeyboardFocus.h"
 #include "platform/Math.h"
@@ -8,10 +11,14 @@
 namespace platform {
 
 struct InputEvent {
-  enum class Kind { Tap, Back, Key, Resized, Close };
+  enum class Kind { Tap, Back, Key, Resized, Close, Text };
+  // What a Text event does to the line being typed (platform::TextEntry).
+  enum class Edit { Type, Erase, Set, Finish };
   Kind kind;
   Vec2 point{};  // output pixels of a tap
   Key key{};     // a key of keyboard play
+  Edit edit{};
+  std::string text{};  // typed, or the whole line for Set
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/Preferences.h"
+#include "screens/SeatNamesPanel.h"
 #include "screens/TransitionManager.h"
 #include "services/FirebaseAnalyticsHandler.h"
 #include "sound/UISoundController.h"
@@ -45,6 +46,8 @@ void GameSelection::MarkLevel() {
 }
 
 void GameSelection::OnBackKey() {
+  // The names panel, opened over a sub-panel, closes first.
+  if (SeatNamesPanel::CloseIfOpen()) return;
   if (activeObject && activeObject->activeInHierarchy()) {
     CloseSubPanel();
     return;

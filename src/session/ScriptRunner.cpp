@@ -13,13 +13,16 @@
 #include "content/Content.h"
 #include "dice/DiceController.h"
 #include "dice/GameSpeed.h"
+#include "dice/RollNotes.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchSave.h"
 #include "match/MatchSnapshot.h"
+#include "match/SeatNames.h"
 #include "motion/Placement.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
+#include "screens/VictoryController.h"
 #include "services/AdmobAdManager.h"
 #include "session/Arguments.h"
 #include "session/AutoPlayer.h"
@@ -139,6 +142,18 @@ Json GoldPanel(platform::SceneManager& scenes) {
       return colour;
   }
   return nullptr;
+}
+
+// The finishing order the shown victory panel lists, each place's colour and name; null while
+// it is not shown.
+Json Places(platform::SceneManager& scenes) {
+  const auto* victory = scenes.FindComponent<VictoryController>();
+  if (!victory || !victory->gameObject().activeInHierarchy() || victory->places().empty())
+    return nullptr;
+  Json places = Json::array();
+  for (const std::string& colour : victory->places())
+    places.push_back({{"team", colour}, {"name", SeatNames::Name(colour)}});
+  return places;
 }
 
 }  // namespace
@@ -280,6 +295,19 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
        if (w[1] != "close") Fail("advert takes close, not '" + w[1] + "'");
        if (!r.engine_->adverts().CloseShown()) r.ignored_.push_back("advert close");
      }},
+    {"type", 1, 12, "type TEXT | type -",
+     // The line being typed becomes TEXT (- for nothing) and ends, as a text box hands it on.
+     [](ScriptRunner& r, const Words& w) {
+       platform::TextEntry& entry = r.engine_->textEntry();
+       if (!entry.active()) {
+         r.ignored_.push_back("type");
+         return;
+       }
+       std::string text;
+       for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + w[i];
+       entry.Set(text == "-" ? std::string() : text);
+       entry.Finish();
+     }},
     {"state", 0, 0, "state", [](ScriptRunner& r, const Words&) { r.PrintState(); }},
 };
 
@@ -382,6 +410,12 @@ void ScriptRunner::PrintState() {
     if (Shown(panel)) victoryPanels.push_back(panel->name());
   s["victoryPanels"] = victoryPanels;
   s["goldPanel"] = GoldPanel(scenes);
+  s["places"] = Places(scenes);
+  s["prompt"] = Nullable(RollNotes::Prompt());
+  Json seatNames = Json::object();
+  for (const char* colour : {"Blue", "Yellow", "Green", "Red"})
+    seatNames[colour] = SeatNames::Name(colour);
+  s["seatNames"] = seatNames;
   s["reviews"] = e.storeReview().TakeRequestCount();
   Json prefs = Json::object();
   for (const auto& [k, v] : e.prefs().entries()) prefs[k] = v;

@@ -70,7 +70,32 @@ bool Session::Turn(double now, const std::vector<platform::InputEvent>& events) 
   return running;
 }
 
+// While a line is being typed, the keys edit it: Enter and the back key end it, and the other
+// keys of keyboard play (Space, the digits) arrive as typed text instead. A tap ends it too,
+// and then goes where it was aimed.
+bool Session::Typed(const platform::InputEvent& e) {
+  platform::TextEntry& entry = engine_.textEntry();
+  using Kind = platform::InputEvent::Kind;
+  using Edit = platform::InputEvent::Edit;
+  if (e.kind == Kind::Text) {
+    if (e.edit == Edit::Type) entry.Type(e.text);
+    if (e.edit == Edit::Erase) entry.Erase();
+    if (e.edit == Edit::Set) entry.Set(e.text);
+    if (e.edit == Edit::Finish) entry.Finish();
+    return true;
+  }
+  if (!entry.active()) return false;
+  if (e.kind == Kind::Back || (e.kind == Kind::Key && e.key == platform::Key::Enter)) {
+    entry.Finish();
+    return true;
+  }
+  if (e.kind == Kind::Key) return true;
+  if (e.kind == Kind::Tap) entry.Finish();
+  return false;
+}
+
 void Session::Handle(const platform::InputEvent& e) {
+  if (Typed(e)) return;
   switch (e.kind) {
     case platform::InputEvent::Kind::Tap:
       presses_.Tap(e.point, backends_.screen->output());
@@ -87,6 +112,7 @@ void Session::Handle(const platform::InputEvent& e) {
       break;
     }
     case platform::InputEvent::Kind::Close:
+    case platform::InputEvent::Kind::Text:
       break;
   }
 }

@@ -86,6 +86,8 @@ class Session {
 
  private:
   void Handle(const platform::InputEvent& e);
+  // Hands `e` to the line being typed; true when it took it.
+  bool Typed(const platform::InputEvent& e);
   bool UpdateDump();
 
   platform::Engine engine_;

@@ -92,7 +92,7 @@ void GameController::SetListeners(const List<Player*>& players) {
 
   if (eligible.empty()) {
     MatchEvents::Raise<&MatchEvents::NothingToMove>();
-    RollNotes::ShowNoMove();
+    RollNotes::ShowNoMove(*players, d);
     RemoveListeners();
     AddDelay::Delay("switchPlayer");
   } else if (eligible.size() == 1) {

@@ -84,6 +84,8 @@ struct Page {
   // browser lets the lock go while the page is hidden).
   std::optional<bool> keptAwake;
   std::string layout;
+  // The entry the page's text box was opened for (its serial), while it is open.
+  std::optional<uint64_t> textBox;
 #if LUDO_PAGE_SCRIPT
   // The game a ?script= run left, shown still instead of the page's own game.
   std::unique_ptr<app::ScriptRunner> still;
@@ -171,6 +173,17 @@ bool RunStillScript(Page& p, const std::string& text) {
 }
 #endif
 
+// The page's text box is open while the game asks for a line, opened again for a new one.
+void SyncTextBox(Page& p, const platform::TextEntry& entry) {
+  if (entry.active() && p.textBox != entry.serial()) {
+    p.textBox = entry.serial();
+    ludo_text_box_open(entry.text().c_str(), static_cast<int>(entry.maxChars()));
+  } else if (!entry.active() && p.textBox) {
+    p.textBox.reset();
+    ludo_text_box_close();
+  }
+}
+
 // One turn of the loop: the session's, then what the page is told of it.
 void Turn() {
   Page& p = *page;
@@ -184,6 +197,7 @@ void Turn() {
     p.quit = true;
     ludo_page_quit();
   }
+  SyncTextBox(p, engine.textEntry());
   if (p.keptAwake != engine.system().keepAwake()) {
     p.keptAwake = engine.system().keepAwake();
     ludo_keep_awake(*p.keptAwake ? 1 : 0);
@@ -217,6 +231,13 @@ EMSCRIPTEN_KEEPALIVE int ludo_page_key(const char* code, int shift) {
   if (!key) return 0;
   Push({platform::InputEvent::Kind::Key, {}, *key});
   return 1;
+}
+
+// The page's text box holds `text` now; `finished`: it was left (Enter, or a tap elsewhere).
+EMSCRIPTEN_KEEPALIVE void ludo_page_text_edit(const char* text, int finished) {
+  using platform::InputEvent;
+  Push({InputEvent::Kind::Text, {}, {}, InputEvent::Edit::Set, text});
+  if (finished) Push({InputEvent::Kind::Text, {}, {}, InputEvent::Edit::Finish});
 }
 
 EMSCRIPTEN_KEEPALIVE void ludo_page_resized(int width, int height, int cssWidth, int cssHeight) {

@@ -1,10 +1,13 @@
 // The victory panel's opening for each game type (which colour panels stay, who stands on the
-// gold place, the end-of-match events, the review rule) and its two buttons.
+// gold place, the end-of-match events, the review rule), the finishing order under the gold
+// place, and its two buttons.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "match/SeatNames.h"
+#include "platform/Graphics.h"
 #include "platform/StoreReview.h"
 #include "screens/TransitionManager.h"
 #include "screens/VictoryController.h"
@@ -92,6 +95,95 @@ TEST_F(VictoryScreenTest, ArrangesTheWinnerReportsAndPromptsByGameType) {
               (std::vector<AnalyticsEvent>{{"GameCompleted", "TotalPlayers", c.totalPlayers},
                                            {"GameCompleted", "Mode", mode}}));
     EXPECT_EQ(engine.storeReview().TakeRequestCount(), c.reviews);
+  }
+}
+
+TEST_F(VictoryScreenTest, ListsTheFinishingOrderUnderTheGoldPlaceByName) {
+  struct Placed {
+    const char* colour;
+    int k, step;
+  };
+  struct Case {
+    std::string game;
+    std::vector<std::string> computer, teamsLeft, finishers;
+    std::string winner;
+    std::vector<Placed> pieces;  // how far the colours that did not finish got
+    std::vector<std::string> places, names;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"QuickAI3p",
+       {"Green", "Red"},
+       {"Red", "Green"},
+       {"Blue", "Green"},
+       "Green",
+       {},
+       {"Blue", "Green", "Red"},
+       {"You", "Green", "Red"},
+       "You won!"},
+      {"QuickAI",
+       {"Yellow", "Green", "Red"},
+       {"Blue", "Yellow"},
+       {"Green", "Red", "Blue"},
+       "Blue",
+       {},
+       {"Green", "Red", "Blue", "Yellow"},
+       {"Green", "Red", "You", "Yellow"},
+       "You came 3rd"},
+      {"QuickAI2p",
+       {"Green"},
+       {"Blue", "Green"},
+       {"Green"},
+       "Green",
+       {},
+       {"Green", "Blue"},
+       {"Green", "You"},
+       "You came 2nd"},
+      // Among people the names stand in the order; the title stays.
+      {"Quick4",
+       {},
+       {"Yellow", "Red"},
+       {"Blue", "Green", "Yellow"},
+       "Yellow",
+       {},
+       {"Blue", "Green", "Yellow", "Red"},
+       {"Blue", "Green", "Yellow", "Ann"},
+       "Winner"},
+      // The classic game ends at its first finisher: the others go by how far they got,
+      // pieces home first.
+      {"2Player",
+       {"Green", "Yellow", "Red"},
+       {"Blue", "Yellow", "Green", "Red"},
+       {},
+       "Yellow",
+       {{"Red", 0, 40}, {"Green", 0, 57}, {"Green", 1, 3}, {"Blue", 0, 45}},
+       {"Yellow", "Green", "Blue", "Red"},
+       {"Yellow", "Green", "You", "Red"},
+       "You came 3rd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    Open(c.game, !c.computer.empty(), c.computer);
+    SeatNames::Store("Red", "Ann");
+    Wait(0.1);
+    for (const Placed& p : c.pieces) Place(p.colour, p.k, p.step);
+    ShowVictory(c.teamsLeft, c.finishers, c.winner);
+    auto* victory = engine.scenes().FindComponent<VictoryController>();
+    EXPECT_EQ(victory->places(), c.places);
+    EXPECT_EQ(victory->title->text(), c.title);
+    // The Parts' winner keeps the gold place, and goes by its name there.
+    const std::string gold = c.finishers.empty() ? c.winner : c.finishers.front();
+    EXPECT_TRUE(OnGold(gold));
+    EXPECT_EQ(engine.scenes().Find(gold)->GetComponent<platform::Text>()->text(), c.names[0]);
+    for (size_t i = 0; i < victory->standings.size(); ++i) {
+      const auto& row = victory->standings[i];
+      ASSERT_EQ(row.row->activeInHierarchy(), i < c.places.size()) << i;
+      if (i >= c.places.size()) continue;
+      EXPECT_EQ(row.place->text(), VictoryController::Ordinal(static_cast<int>(i) + 1));
+      EXPECT_EQ(row.name->text(), c.names[i]);
+      EXPECT_EQ(row.chip->variant(),
+                engine.scenes().Find(c.places[i])->GetComponent<platform::Image>()->variant());
+    }
   }
 }
 

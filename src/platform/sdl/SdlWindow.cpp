@@ -117,6 +117,7 @@ struct SdlWindow::Impl {
   bool vsync = false;
   bool software = false;
   bool keepAwake = false;
+  bool textInput = false;  // typed text comes as text events
 
   ~Impl() {
     canvas.reset();
@@ -193,6 +194,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   // Nothing moves the pointer's game: its motion would only wake a resting loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
+  // Typed text comes only while the game asks for a line (SetTextInput).
+  SDL_StopTextInput();
   if (wakeEvent.load() == 0) wakeEvent.store(SDL_RegisterEvents(1));
   // A software renderer draws straight into the window's own image, not through GL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -274,7 +277,15 @@ std::vector<InputEvent> SdlWindow::PollEvents() {
                        WindowToOutput({e.tfinger.x * static_cast<float>(windowWidth()),
                                        e.tfinger.y * static_cast<float>(windowHeight())})});
         break;
+      case SDL_TEXTINPUT:
+        out.push_back({InputEvent::Kind::Text, {}, {}, InputEvent::Edit::Type, e.text.text});
+        break;
       case SDL_KEYDOWN:
+        // Held down, Backspace goes on erasing, as in any text box.
+        if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+          out.push_back({InputEvent::Kind::Text, {}, {}, InputEvent::Edit::Erase});
+          break;
+        }
         if (e.key.repeat) break;
         if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
             e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
@@ -333,6 +344,15 @@ void SdlWindow::Finish() {
 }
 
 bool SdlWindow::vsync() const { return impl_->vsync; }
+
+void SdlWindow::SetTextInput(bool on) {
+  if (on == impl_->textInput) return;
+  impl_->textInput = on;
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
 
 void SdlWindow::SetKeepAwake(bool keepAwake) {
   if (keepAwake == impl_->keepAwake) return;

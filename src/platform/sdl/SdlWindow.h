@@ -80,6 +80,9 @@ class SdlWindow {
   // Whether presenting waits for the display's refresh.
   bool vsync() const;
   void SetKeepAwake(bool keepAwake);
+  // Typed text arrives as text events (InputEvent::Kind::Text) while on, whatever the
+  // keyboard's layout; off, keys are only keys.
+  void SetTextInput(bool on);
   // The renderer's name ("opengl", "software", ...). When the only accelerated renderer draws
   // through a GL that runs on the processor (llvmpipe and its kin), SDL's software renderer,
   // which costs least there, is chosen instead.

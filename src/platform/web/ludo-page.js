@@ -66,6 +66,58 @@ mergeInto(LibraryManager.library, {
       if (!LudoPage.audio) LudoPage.audio = new Ctx();
       if (LudoPage.audio.state === 'suspended' && !document.hidden) LudoPage.audio.resume();
     },
+    textBox: null, // the <input> a line is typed into, made when first asked for
+    textOpen: false,
+    // Hands the text box's words to the game; `finished` when the box is left.
+    textSend: function (finished) {
+      var value = LudoPage.textBox.value;
+      var size = lengthBytesUTF8(value) + 1;
+      var ptr = _malloc(size);
+      stringToUTF8(value, ptr, size);
+      _ludo_page_text_edit(ptr, finished);
+      _free(ptr);
+    },
+    textDone: function () {
+      if (!LudoPage.textOpen) return;
+      LudoPage.textOpen = false;
+      LudoPage.textSend(1);
+      LudoPage.textBox.style.display = 'none';
+    },
+    makeTextBox: function () {
+      var box = document.createElement('input');
+      box.id = 'typing';
+      box.type = 'text';
+      box.autocomplete = 'off';
+      box.setAttribute('enterkeyhint', 'done');
+      box.setAttribute('aria-label', 'Name');
+      var st = box.style;
+      st.position = 'fixed';
+      st.left = '50%';
+      st.top = '12%';
+      st.transform = 'translateX(-50%)';
+      st.width = 'min(80vw, 320px)';
+      st.boxSizing = 'border-box';
+      st.fontSize = '20px'; // 16 px or more: phones do not zoom into it
+      st.padding = '10px 12px';
+      st.border = '3px solid #f5c04a';
+      st.borderRadius = '10px';
+      st.zIndex = '10';
+      st.display = 'none';
+      // Keys typed here are the box's, not the game's.
+      box.addEventListener('keydown', function (e) {
+        e.stopPropagation();
+        if (e.key === 'Enter' || e.key === 'Escape') {
+          e.preventDefault();
+          LudoPage.textDone();
+        }
+      });
+      box.addEventListener('input', function () {
+        if (LudoPage.textOpen) LudoPage.textSend(0);
+      });
+      box.addEventListener('blur', LudoPage.textDone);
+      document.body.appendChild(box);
+      return box;
+    },
     unclip: function (target) {
       if (target.clipped) target.ctx.restore();
       target.clipped = false;
@@ -590,6 +642,23 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  ludo_text_box_open__deps: ['$LudoPage'],
+  ludo_text_box_open: function (ptr, maxChars) {
+    if (!LudoPage.textBox) LudoPage.textBox = LudoPage.makeTextBox();
+    var box = LudoPage.textBox;
+    box.maxLength = maxChars;
+    box.value = UTF8ToString(ptr);
+    box.style.display = 'block';
+    LudoPage.textOpen = true;
+    box.focus();
+  },
+  ludo_text_box_close__deps: ['$LudoPage'],
+  ludo_text_box_close: function () {
+    if (!LudoPage.textBox) return;
+    LudoPage.textOpen = false;
+    LudoPage.textBox.style.display = 'none';
+    LudoPage.textBox.blur();
+  },
   ludo_open_url: function (ptr) {
     var url = UTF8ToString(ptr);
     if (url.indexOf('https://') === 0) window.open(url, '_blank', 'noopener');
