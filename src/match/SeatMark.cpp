@@ -6,9 +6,12 @@
 #include "platform/Graphics.h"
 
 std::string SeatMark::SeatWord(std::string_view colour) {
-  if (!GameSelection::IsComputerSeat(colour)) return "You";
-  const AiLevel level = GameSelection::LevelOf(colour);
-  return level == AiLevel::Normal ? "CPU" : "CPU \u00b7 " + std::string(ai_level::Name(level));
+  if (GameSelection::IsComputerSeat(colour)) {
+    const AiLevel level = GameSelection::LevelOf(colour);
+    return level == AiLevel::Normal ? "CPU" : "CPU \u00b7 " + std::string(ai_level::Name(level));
+  }
+  // Between people the banner's name says whose seat it is.
+  return GameSelection::isComputer() ? "You" : "";
 }
 
 void SeatMark::Start() {

@@ -1,6 +1,7 @@
-// The word on a colour's turn banner that says who plays that colour: "You" for a person,
-// "CPU" for the computer, with its level when that is not "Normal" ("CPU · Hard"). Display
-// only; it reads the match options and nothing reads it.
+// The word on a colour's turn banner that says who plays that colour: "CPU" for the
+// computer, with its level when that is not the default "Normal" ("CPU · Hard"), "You" for
+// the person against it, and nothing between people, whose banners carry their names.
+// Display only; it reads the match options.
 #pragma once
 
 #include <string>
@@ -13,8 +14,8 @@ class SeatMark : public platform::Component {
  public:
   explicit SeatMark(std::string colour) : colour_(std::move(colour)) {}
 
-  // "CPU" (with its level) when the computer plays `colour` in the match options, "You"
-  // otherwise.
+  // "CPU" (with its level) when the computer plays `colour` in the match options; otherwise
+  // "You" against the computer and "" between people.
   static std::string SeatWord(std::string_view colour);
 
   // Writes the word into the object's text, once the match options are known.

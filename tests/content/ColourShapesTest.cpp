@@ -75,10 +75,11 @@ TEST_F(ColourShapes, EachBannerSaysWhetherAPersonOrTheComputerPlaysIt) {
     engine.Frame(platform::kFrameSeconds);
     for (const char* colour : {"Blue", "Yellow", "Green", "Red"}) {
       const bool cpu = std::find(c.computer.begin(), c.computer.end(), colour) != c.computer.end();
-      EXPECT_EQ(SeatMark::SeatWord(colour), cpu ? "CPU" : "You") << colour;
+      const std::string word = cpu ? "CPU" : c.isComputer ? "You" : "";
+      EXPECT_EQ(SeatMark::SeatWord(colour), word) << colour;
       // Banners of colours not in play are hidden and never fill their word in.
       if (engine.scenes().Find(colour + std::string("Player"))->activeInHierarchy()) {
-        EXPECT_EQ(SeatOf(colour), cpu ? "CPU" : "You") << colour;
+        EXPECT_EQ(SeatOf(colour), word) << colour;
       }
     }
   }
