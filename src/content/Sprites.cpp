@@ -51,6 +51,7 @@ void AddPictures(platform::art::ArtStyle& style) {
       {"medal_2", art::DrawSilverMedal},
       {"medal_3", art::DrawBronzeMedal},
       {"puff", art::DrawPuff},
+      {"rating_star", art::DrawRatingStar},
   });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "screens/TransitionManager.h"
 #include "services/AdmobAdManager.h"
+#include "services/ReviewCard.h"
 #include "sound/SoundPreferences.h"
 #include "sound/UISoundController.h"
 
@@ -36,7 +37,11 @@ platform::AudioSource* MusicPlayer() {
 
 void MatchMenu::OnBackKey() {
   Engine& engine = Engine::Current();
-  if (Shown(exitPopUp)) {
+  if (ReviewCard::Close()) return;
+  if (Shown(howToPlay)) {
+    SetShown(howToPlay, false);
+    SetShown(exitPopUp, true);
+  } else if (Shown(exitPopUp)) {
     engine.time().SetTimeScale(1);
     SetShown(exitPopUp, false);
   } else if (!Shown(victoryScreen)) {
@@ -51,7 +56,7 @@ void MatchMenu::onBackClick() {
 
 void MatchMenu::onYesClick() {
   UISoundController::ButtonSound();
-  MatchSave::End();
+  MatchSave::Keep();
   Engine::Current().time().SetTimeScale(1);
   AdmobAdManager::instance()->ShowInterstitialAd();
   TransitionManager::instance()->LoadNextScene("HomeScreen");
@@ -103,12 +108,25 @@ void MatchMenu::CloseBtnClicked() {
 
 void MatchMenu::OpenMoreAppLink(const std::string& url) { Engine::Current().system().OpenUrl(url); }
 
+void MatchMenu::HowToPlayClicked() {
+  UISoundController::ButtonSound();
+  SetShown(exitPopUp, false);
+  SetShown(howToPlay, true);
+}
+
+void MatchMenu::HowToPlayClosed() {
+  UISoundController::ButtonSound();
+  SetShown(howToPlay, false);
+  SetShown(exitPopUp, true);
+}
+
 void MatchMenu::Awake() { MatchEvents::Listen<&MatchEvents::Opening>(*this); }
 
 void MatchMenu::OnDestroy() { MatchEvents::StopListening(*this); }
 
 void MatchMenu::Opening() {
   SetShown(exitPopUp, false);
+  SetShown(howToPlay, false);
   SetShown(SettingPanel, false);
   ShowSoundSwitches();
 }

@@ -130,7 +130,10 @@ TEST_F(InputTest, BackKeyIsSeenForExactlyOneFrame) {
 
 class RecordingSystemBackend : public SystemBackend {
  public:
-  void OpenUrl(const std::string& url) override { opened.push_back(url); }
+  bool OpenUrl(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
   void Quit() override {}
   std::vector<std::string> opened;
 };

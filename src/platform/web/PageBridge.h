@@ -17,7 +17,7 @@ int ludo_page_shown();
 void ludo_page_schedule(double seconds, int nextFrame);
 void ludo_page_quit();
 void ludo_keep_awake(int on);
-void ludo_open_url(const char* url);
+int ludo_open_url(const char* url);
 
 void ludo_screen_begin();
 void ludo_screen_clip(int on, int x, int y, int w, int h);
