@@ -33,10 +33,11 @@ void Cell(platform::SceneManager& s, GameObject& parent, int k, bool safe, Color
                            kPictureOrder);
 }
 
-// Blue's yard with a six beside it, then Blue's start (safe), a lone Red piece that Blue can
-// capture, two Yellow pieces that block their square, and a grey safe square with Green on it.
+// Blue's yard with a six above it, then Blue's start (safe, with its star), a Blue piece just
+// behind a lone Red one that it can capture, two Yellow pieces that block their square, a grey
+// safe square and Green beyond it.
 void AddPicture(platform::SceneManager& s, GameObject& panel) {
-  GameObject& picture = Place(s, "HowToPlayPicture", {0, 5.3f}, &panel);
+  GameObject& picture = Place(s, "HowToPlayPicture", {0, 4.6f}, &panel);
   GameObject& yard = Place(s, "ExampleYard", {-5.6f, 0}, &picture);
   yard.AddComponent<Image>("yard", Vec2{2.6f, 2.6f}, TeamColour("Blue"), kPictureOrder)
       .SetVariant(TeamShapeVariant("Blue"));
@@ -53,29 +54,29 @@ void AddPicture(platform::SceneManager& s, GameObject& panel) {
   Cell(s, path, 3, false, kBoardWhite);
   Cell(s, path, 4, true, grey);
   Cell(s, path, 5, false, kBoardWhite);
-  Piece(s, path, "Blue", {0, 0});
+  Piece(s, path, "Blue", {kCell, 0});
   Piece(s, path, "Red", {2 * kCell, 0});
   Piece(s, path, "Yellow", {3 * kCell - 0.3f, 0.25f}, 0.95f);
   Piece(s, path, "Yellow", {3 * kCell + 0.3f, -0.25f}, 0.95f);
-  Piece(s, path, "Green", {4 * kCell, 0});
+  Piece(s, path, "Green", {5 * kCell, 0});
 }
 
 }  // namespace
 
 GameObject& AddHowToPlay(platform::SceneManager& s, std::string closeHandler) {
-  GameObject& panel = Panel(s, "HowToPlayPanel", {0, 0}, {15.4f, 22.6f});
-  Label(s, "HowToPlayTitle", {0, 9.8f}, "How to play", 1.1f, &panel);
+  GameObject& panel = Panel(s, "HowToPlayPanel", {0, 0}, {15.4f, 20.4f});
+  Label(s, "HowToPlayTitle", {0, 8.8f}, "How to play", 1.1f, &panel);
   AddPicture(s, panel);
   const char* lines[] = {
       "Roll, then tap a ringed piece.",       "A 6 brings a piece out of its yard.",
-      "Land on a lone rival: it goes home.",  "Marked squares are safe.",
+      "Land on a lone rival: it goes home.",  "Star squares are safe.",
       "Two rivals together block a square.",  "A 6 or a capture earns another roll.",
       "Classic: first colour all home wins.", "Quick: play on until one is left.",
   };
-  float y = 2.3f;
+  float y = 1.6f;
   for (size_t i = 0; i < std::size(lines); ++i, y -= 1.15f)
     Label(s, "HowToPlayLine" + std::to_string(i + 1), {0, y}, lines[i], 0.62f, &panel);
-  ButtonObject(s, "CloseHowToPlayButton", {0, -9.6f}, {6.0f, 1.8f}, "button",
+  ButtonObject(s, "CloseHowToPlayButton", {0, -8.5f}, {6.0f, 1.8f}, "button",
                std::move(closeHandler), &panel, "Close");
   panel.SetActive(false);
   return panel;

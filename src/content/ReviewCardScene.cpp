@@ -23,6 +23,10 @@ constexpr int kCardOrder = 70;
 
 void AddReviewCard(platform::SceneManager& s) {
   GameObject& card = Place(s, ReviewCard::kObjectName, {0, 0});
+  // The screen behind the card darkened, wide enough for a screen turned on its side.
+  Place(s, "ReviewCardBackdrop", {}, &card)
+      .AddComponent<Image>("background", Vec2{80, 80}, Color{0.1f, 0.11f, 0.16f, 0.85f},
+                           kCardOrder - 1);
   card.AddComponent<Image>("advert_card", Vec2{14.4f, 11.0f}, Color{0.78f, 0.84f, 0.95f, 1},
                            kCardOrder);
   // Takes every tap in the frame that misses the X, like a modal panel.
@@ -36,7 +40,9 @@ void AddReviewCard(platform::SceneManager& s) {
   Label(s, "ReviewCardNote", {0, -2.6f}, "Store test card: nothing is sent.", 0.62f, &card,
         kCardOrder + 1);
   ButtonObject(s, "ReviewCardClose", {5.6f, 4.0f}, {2.0f, 2.0f}, "advert_close",
-               "InAppReview.CloseReviewCard", &card, {}, {}, kCardOrder + 2);
+               "InAppReview.CloseReviewCard", &card, {}, {}, kCardOrder + 2)
+      .GetComponent<Image>()
+      ->SetColor({0.16f, 0.18f, 0.26f, 1});
   card.SetActive(false);
 }
 
