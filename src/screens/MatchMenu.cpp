@@ -1,4 +1,4 @@
-// The match's head-up menu: the exit pop-up that pauses the match, the settings panel with the
+// The match's head-up menu: the pause pop-up that stops the match, the settings panel with the
 // two sound toggles, and the buttons that only log.
 #include "screens/MatchMenu.h"
 

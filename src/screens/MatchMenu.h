@@ -1,7 +1,8 @@
-// The match's head-up menu, on the match scene's object beside the match itself: the exit
-// pop-up that pauses the match, the settings panel with the two sound switches, and the
-// buttons that only log. Its buttons and scripts call it by the match object's name
-// ("GameVariables.onBackClick").
+// The match's head-up menu, on the match scene's object beside the match itself: the pause
+// pop-up (Resume, Leave, Choose another game, How to play), the settings panel with the two
+// sound switches, and the buttons that only log. Its older buttons and scripts call it by the
+// match object's name ("GameVariables.onBackClick"), How to play by its own
+// ("MatchMenu.HowToPlayClicked").
 #pragma once
 
 #include <string>
