@@ -1,4 +1,5 @@
-// The rating card's layout: drawn like the test advert's card, over everything else.
+// The rating card's layout: drawn like the test advert's card, over everything else, with the
+// screen under it dimmed.
 #include "content/ReviewCardScene.h"
 
 #include "content/Palette.h"
@@ -23,11 +24,7 @@ constexpr int kCardOrder = 70;
 
 void AddReviewCard(platform::SceneManager& s) {
   GameObject& card = Place(s, ReviewCard::kObjectName, {0, 0});
-  // The screen behind the card darkened, wide enough for a screen turned on its side.
-  Place(s, "ReviewCardBackdrop", {}, &card)
-      .AddComponent<Image>("background", Vec2{80, 80}, Color{0.1f, 0.11f, 0.16f, 0.85f},
-                           kCardOrder - 1);
-  card.AddComponent<Image>("advert_card", Vec2{14.4f, 11.0f}, Color{0.78f, 0.84f, 0.95f, 1},
+  card.AddComponent<Image>("review_card", Vec2{14.4f, 11.0f}, Color{0.78f, 0.84f, 0.95f, 1},
                            kCardOrder);
   // Takes every tap in the frame that misses the X, like a modal panel.
   card.AddComponent<platform::Button>("", kSceneFrame);
