@@ -70,9 +70,9 @@ void BuildHomeScreenScene(SceneManager& s) {
                "Rate us");
   ScreenButton(s, "MoreGamesButton", {3.8f, -6.3f}, {7, 1.7f}, "button",
                "HomeScreen.OpenMoreAppLink", "More games", kMoreGamesUrl);
-  ScreenButton(s, "HowToPlayButton", {-3.8f, -8.4f}, {7, 1.7f}, "button",
+  ScreenButton(s, "HowToPlayButton", {-3.8f, -8.5f}, {7, 1.9f}, "button",
                "HomeScreen.HowToPlayClicked", "How to play");
-  ScreenButton(s, "StatisticsButton", {3.8f, -8.4f}, {7, 1.7f}, "button",
+  ScreenButton(s, "StatisticsButton", {3.8f, -8.5f}, {7, 1.9f}, "button",
                "HomeScreen.StatisticsClicked", "Statistics");
   GameObject& linkNote = Place(s, "LinkNote", {0, -4.85f});
   linkNote.AddComponent<platform::Text>("Could not open the link.", 0.62f, kBoardWhite,

@@ -25,7 +25,7 @@ GameObject& AddPausePopUp(platform::SceneManager& s) {
                &popUp, "Choose another game")
       .AddComponent<BackController>();
   Label(s, "LeaveNote", {0, -2.9f}, "Leave keeps this match for later.", 0.62f, &popUp);
-  ButtonObject(s, "HowToPlayButton", {0, -5.2f}, {7.0f, 1.7f}, "button",
+  ButtonObject(s, "HowToPlayButton", {0, -5.2f}, {7.0f, 1.9f}, "button",
                "MatchMenu.HowToPlayClicked", &popUp, "How to play");
   return popUp;
 }
