@@ -5,7 +5,6 @@
 #include <charconv>
 
 #include "match/GameSelection.h"
-#include "match/GameVariables.h"
 #include "platform/Engine.h"
 #include "turn/GameController.h"
 #include "turn/MatchCheck.h"
@@ -61,7 +60,9 @@ void MatchStats::Count(platform::Preferences& prefs, const Result& r) {
 
 MatchStats::Result MatchStats::Ended() {
   Result r;
-  r.game = GameSelection::game();
+  // Options that name no type of their computer flag are seated, and so counted, as the
+  // classic game.
+  r.game = GameType::SeatedAs(GameSelection::game(), GameSelection::isComputer()).game;
   r.vsComputer = GameSelection::isComputer();
   if (!r.vsComputer) return r;
   std::vector<std::string> people;

@@ -13,7 +13,7 @@ class MatchStats {
  public:
   // How one match ended, for the person's colours.
   struct Result {
-    std::string game;  // its game type
+    std::string game;  // the game type it was seated as
     bool vsComputer = false;
     bool won = false;  // against the computer: a person's colour came first
     int place = 0;     // against the computer: the person's best place, 0 when not known

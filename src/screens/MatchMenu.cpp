@@ -110,6 +110,9 @@ void MatchMenu::OpenMoreAppLink(const std::string& url) { Engine::Current().syst
 
 void MatchMenu::HowToPlayClicked() {
   UISoundController::ButtonSound();
+  // Paused as behind the pop-up, however it was reached.
+  Engine::Current().time().SetTimeScale(0);
+  SetShown(SettingPanel, false);
   SetShown(exitPopUp, false);
   SetShown(howToPlay, true);
 }
