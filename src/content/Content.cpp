@@ -6,6 +6,7 @@
 #include "content/GameSpeedRow.h"
 #include "content/HomeScreenScene.h"
 #include "content/PuffEffect.h"
+#include "content/ReviewCardScene.h"
 #include "content/SoundClips.h"
 #include "content/Sprites.h"
 #include "dice/DiceController.h"
@@ -72,6 +73,8 @@ void RegisterHandlers(platform::HandlerRegistry& h) {
           menu->OpenMoreAppLink(url);
       },
       false, platform::HandlerArg::Text);
+  h.Register("MatchMenu.HowToPlayClicked", OnMenu<&MatchMenu::HowToPlayClicked>());
+  h.Register("MatchMenu.HowToPlayClosed", OnMenu<&MatchMenu::HowToPlayClosed>());
   h.Register("BackController.BackFromGamePlay",
              On<BackController, &BackController::BackFromGamePlay>());
   h.Register("VictoryController.ReplayGame",
@@ -100,6 +103,7 @@ void RegisterContent(platform::Engine& engine) {
   RegisterHomeScreenScene(engine);
   RegisterGameSelectionScene(engine);
   RegisterPuffTemplates(engine.scenes());
+  ConnectReviewCard(engine);
   // Every match start clears the back flag of the menus.
   platform::EngineScope scope(engine);
   MatchEvents::Listen<&MatchEvents::Resetting>(BackController::FlagReset());

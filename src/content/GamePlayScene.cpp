@@ -7,8 +7,11 @@
 #include "content/Animations.h"
 #include "content/BoardLayout.h"
 #include "content/GameSpeedRow.h"
+#include "content/HowToPlayScene.h"
 #include "content/Palette.h"
+#include "content/PausePopUp.h"
 #include "content/PuffEffect.h"
+#include "content/ReviewCardScene.h"
 #include "content/SceneParts.h"
 #include "content/SoundObjects.h"
 #include "content/TransitionOverlay.h"
@@ -25,7 +28,6 @@
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "screens/BackController.h"
 #include "screens/MatchMenu.h"
 #include "screens/VictoryController.h"
 #include "sound/SFXController.h"
@@ -261,22 +263,6 @@ void AddHud(SceneManager& s) {
   AddSeeResults(s, hud);
 }
 
-// The pause pop-up. Like every panel here it is modal: while one is shown, nothing under it
-// (the dice, a piece, the head-up buttons) can be tapped, so a paused match cannot be played on.
-GameObject& AddExitPopUp(SceneManager& s) {
-  GameObject& exitPopUp = Panel(s, "ExitPopUp", {0, 0}, {12, 8.4f});
-  Label(s, "ExitQuestion", {0, 2.6f}, "Leave the match?", 0.8f, &exitPopUp);
-  ButtonObject(s, "YesButton", {-2.6f, 0.4f}, {4.2f, 1.6f}, "button", "GameVariables.onYesClick",
-               &exitPopUp, "Yes");
-  ButtonObject(s, "NoButton", {2.6f, 0.4f}, {4.2f, 1.6f}, "button", "GameVariables.onNoClick",
-               &exitPopUp, "No");
-  // Abandons the match for another game type.
-  ButtonObject(s, "ChangeGameButton", {0, -2.2f}, {9.4f, 1.6f}, "button",
-               "BackController.BackFromGamePlay", &exitPopUp, "Choose another game")
-      .AddComponent<BackController>();
-  return exitPopUp;
-}
-
 // The settings panel with its two sound switches.
 struct SettingsPanel {
   GameObject* panel;
@@ -378,14 +364,17 @@ void BuildGamePlayScene(SceneManager& s) {
   Place(s, "TimedSteps", {}).AddComponent<AddDelay>();
   AddHud(s);
 
-  GameObject& exitPopUp = AddExitPopUp(s);
+  GameObject& exitPopUp = AddPausePopUp(s);
   const SettingsPanel settings = AddSettingsPanel(s);
   GameObject& victory = AddVictoryPanel(s);
+  GameObject& howToPlay = AddHowToPlay(s, "MatchMenu.HowToPlayClosed");
   // The panels start hidden; the match start hides them again in any case.
   for (GameObject* panel : {&exitPopUp, settings.panel, &victory}) panel->SetActive(false);
   AddVictorySound(s, victory);
 
   AddGameManager(s, exitPopUp, settings, victory, markers, indicators);
+  s.Find("GameManager")->GetComponent<MatchMenu>()->howToPlay = &howToPlay;
+  AddReviewCard(s);
   // The board with a margin, the dice spots at y = +-9.2 and the head-up buttons at
   // y = 11.5 stay in view.
   AddTransitionOverlay(s, kSceneFrame);

@@ -7,9 +7,12 @@
 #include <string_view>
 
 #include "content/GameSpeedRow.h"
+#include "content/HowToPlayScene.h"
 #include "content/Palette.h"
+#include "content/ReviewCardScene.h"
 #include "content/SceneParts.h"
 #include "content/SoundObjects.h"
+#include "content/StatisticsScene.h"
 #include "content/TransitionOverlay.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -68,6 +71,13 @@ void BuildHomeScreenScene(SceneManager& s) {
                "Rate us");
   ScreenButton(s, "MoreGamesButton", {3.8f, -6.3f}, {7, 1.7f}, "button",
                "HomeScreen.OpenMoreAppLink", "More games", kMoreGamesUrl);
+  ScreenButton(s, "HowToPlayButton", {-3.8f, -8.5f}, {7, 1.9f}, "button",
+               "HomeScreen.HowToPlayClicked", "How to play");
+  ScreenButton(s, "StatisticsButton", {3.8f, -8.5f}, {7, 1.9f}, "button",
+               "HomeScreen.StatisticsClicked", "Statistics");
+  GameObject& linkNote = Place(s, "LinkNote", {0, -4.85f});
+  linkNote.AddComponent<platform::Text>("Could not open the link.", 0.62f, kBoardWhite,
+                                        kScreenOrder);
 
   GameObject& selection = MenuPanel(s, "PlayerSelection", {12, 11});
   Label(s, "SelectionTitle", {0, 4.1f}, "How many colours?", 0.9f, &selection);
@@ -97,12 +107,19 @@ void BuildHomeScreenScene(SceneManager& s) {
   ButtonObject(s, "NoButton", {2.5f, -1.3f}, {3.6f, 1.6f}, "button", "HomeScreen.onNoClick",
                &exitPopUp, "No");
 
+  GameObject& howToPlay = AddHowToPlay(s, "HomeScreen.closeHowToPlayClicked");
+  GameObject& statistics = AddStatistics(s);
+  AddReviewCard(s);
+
   for (GameObject* panel : {&selection, &settings, &exitPopUp}) panel->SetActive(false);
 
   auto& home = Place(s, "HomeScreen", {}).AddComponent<HomeScreen>();
   home.ExitPopUp = &exitPopUp;
   home.playerSelection = &selection;
   home.continueButton = &continueButton;
+  home.howToPlay = &howToPlay;
+  home.statistics = &statistics;
+  home.linkNote = &linkNote;
   home.Sfx = sfxToggle.GetComponent<platform::Image>();
   home.Music = musicToggle.GetComponent<platform::Image>();
   home.SfxOn = "sfx_on";
@@ -159,6 +176,10 @@ void RegisterHomeScreenScene(platform::Engine& engine) {
   h.Register("HomeScreen.PlayClicked", OnHome<&HomeScreen::PlayClicked>());
   h.Register("HomeScreen.ContinueClicked", OnHome<&HomeScreen::ContinueClicked>());
   h.Register("HomeScreen.RateUsClicked", OnHome<&HomeScreen::RateUsClicked>());
+  h.Register("HomeScreen.HowToPlayClicked", OnHome<&HomeScreen::HowToPlayClicked>());
+  h.Register("HomeScreen.closeHowToPlayClicked", OnHome<&HomeScreen::closeHowToPlayClicked>());
+  h.Register("HomeScreen.StatisticsClicked", OnHome<&HomeScreen::StatisticsClicked>());
+  h.Register("HomeScreen.closeStatisticsClicked", OnHome<&HomeScreen::closeStatisticsClicked>());
   // An argument that is not of the entry point's kind calls nothing.
   h.Register("HomeScreen.ModeSelected", OnHome([](HomeScreen& home, const std::string& arg) {
                if (const std::optional<bool> vsComp = ReadBool(arg)) home.ModeSelected(*vsComp);

@@ -12,6 +12,8 @@ using platform::SpriteLook;
 
 void RegisterSpriteKinds(platform::SpriteKinds& kinds) {
   kinds.Register("panel", {.look = SpriteLook::Panel});
+  // The store's rating card dims the screen under it as a panel does.
+  kinds.Register("review_card", {.look = SpriteLook::Panel});
   kinds.Register("board", {.look = SpriteLook::Board});
   kinds.Register("transition",
                  {.look = SpriteLook::Overlay,
@@ -51,6 +53,8 @@ void AddPictures(platform::art::ArtStyle& style) {
       {"medal_2", art::DrawSilverMedal},
       {"medal_3", art::DrawBronzeMedal},
       {"puff", art::DrawPuff},
+      {"rating_star", art::DrawRatingStar},
+      {"review_card", art::DrawReviewCard},
   });
 }
 

@@ -27,6 +27,9 @@ class MatchSave {
   // and the saved match is removed if it is still this one (another game on the same folder
   // may have saved its own since).
   static void End();
+  // The match is being left to be continued later: nothing more is saved until the next match
+  // start, and the saved match stays for the home screen's Continue.
+  static void Keep() { saving() = false; }
 
   // The saved match, when there is one that can be continued. A saved match that cannot be
   // read or is not a reachable position is kept aside (NAME.corrupt) with one log line.

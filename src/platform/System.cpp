@@ -20,8 +20,7 @@ bool System::OpenUrl(std::string_view url) {
     return false;
   }
   opened_.emplace_back(url);
-  if (backend_) backend_->OpenUrl(std::string(url));
-  return true;
+  return !backend_ || backend_->OpenUrl(std::string(url));
 }
 
 void System::Quit() {

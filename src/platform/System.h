@@ -13,7 +13,8 @@ class Log;
 class SystemBackend {
  public:
   virtual ~SystemBackend() = default;
-  virtual void OpenUrl(const std::string& url) = 0;
+  // Whether the address could be handed to a browser.
+  virtual bool OpenUrl(const std::string& url) = 0;
   virtual void Quit() = 0;
 };
 
@@ -32,6 +33,7 @@ class System {
   void SetKeepAwake(bool k) { keepAwake_ = k; }
 
   // Opens an https:// address; anything else is logged and ignored. Never uses a shell.
+  // False when the address was refused or the device could not open it.
   bool OpenUrl(std::string_view url);
   void Quit();
   bool quitRequested() const { return quit_; }

@@ -22,8 +22,10 @@ void TestReviewStore::AdvanceAll() {
       continue;
     }
     Finish(*p.op, p.outcome);
-    if (p.isLaunch && p.outcome == ReviewErrorCode::NoError)
+    if (p.isLaunch && p.outcome == ReviewErrorCode::NoError) {
       log_.Write("Store review: rating dialog shown");
+      if (showDialog_) showDialog_();
+    }
   }
   pending_ = std::move(waiting);
 }

@@ -1,8 +1,10 @@
 // The desktop store's review flow: each request and launch finishes after a short wait of game
 // time with the outcome it was told to give (success unless told otherwise), and a successful
-// launch writes one line to the debug log, standing in for the store's dialog.
+// launch writes one line to the debug log and shows the card that stands in for the store's
+// dialog (through the hook the content sets).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +23,8 @@ class TestReviewStore : public ReviewStore {
   // The outcome of later requests and launches.
   void SetRequestOutcome(ReviewErrorCode code) { requestOutcome_ = code; }
   void SetLaunchOutcome(ReviewErrorCode code) { launchOutcome_ = code; }
+  // Called when a launch succeeds, to show the rating card.
+  void SetShowDialog(std::function<void()> show) { showDialog_ = std::move(show); }
 
   void Request(std::shared_ptr<ReviewOperation> op) override;
   void Launch(std::shared_ptr<ReviewOperation> op, bool flowObtained) override;
@@ -45,6 +49,7 @@ class TestReviewStore : public ReviewStore {
   ReviewErrorCode requestOutcome_ = ReviewErrorCode::NoError;
   ReviewErrorCode launchOutcome_ = ReviewErrorCode::NoError;
   std::vector<Pending> pending_;
+  std::function<void()> showDialog_;
 };
 
 }  // namespace platform

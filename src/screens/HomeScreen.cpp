@@ -1,13 +1,16 @@
-// The home screen's opening, back key, sound toggles, pop-up, quick start and links.
+// The home screen's opening, back key, sound toggles, pop-up, quick start, links, How to play
+// and Statistics.
 #include "screens/HomeScreen.h"
 
 #include "match/GameSelection.h"
 #include "match/MatchSave.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "screens/StatisticsScreen.h"
 #include "screens/TransitionManager.h"
 #include "services/FirebaseAnalyticsHandler.h"
 #include "services/InAppReview.h"
+#include "services/ReviewCard.h"
 #include "sound/SoundPreferences.h"
 #include "sound/UISoundController.h"
 
@@ -40,6 +43,9 @@ void HomeScreen::Start() {
   platform::Preferences& prefs = Engine::Current().prefs();
   SetShown(ExitPopUp, false);
   SetShown(playerSelection, false);
+  SetShown(howToPlay, false);
+  SetShown(statistics, false);
+  SetShown(linkNote, false);
   SetShown(continueButton, MatchSave::Offer().has_value());
 
   if (!prefs.Has(kMusic)) {
@@ -72,6 +78,12 @@ void HomeScreen::Start() {
 }
 
 void HomeScreen::OnBackKey() {
+  if (ReviewCard::Close()) return;
+  for (GameObject* panel : {howToPlay, statistics})
+    if (panel && panel->activeSelf()) {
+      panel->SetActive(false);
+      return;
+    }
   if (ExitPopUp) ExitPopUp->SetActive(!ExitPopUp->activeSelf());
 }
 
@@ -164,4 +176,28 @@ void HomeScreen::RateUsClicked() {
   Engine::Current().scheduler().Start(gameObject(), InAppReview::RequestInAppReview());
 }
 
-void HomeScreen::OpenMoreAppLink(std::string url) { Engine::Current().system().OpenUrl(url); }
+void HomeScreen::OpenMoreAppLink(std::string url) {
+  SetShown(linkNote, !Engine::Current().system().OpenUrl(url));
+}
+
+void HomeScreen::HowToPlayClicked() {
+  UISoundController::ButtonSound();
+  SetShown(howToPlay, true);
+}
+
+void HomeScreen::closeHowToPlayClicked() {
+  UISoundController::ButtonSound();
+  SetShown(howToPlay, false);
+}
+
+void HomeScreen::StatisticsClicked() {
+  UISoundController::ButtonSound();
+  Engine& engine = Engine::Current();
+  StatisticsScreen::Fill(engine.scenes(), engine.prefs());
+  SetShown(statistics, true);
+}
+
+void HomeScreen::closeStatisticsClicked() {
+  UISoundController::ButtonSound();
+  SetShown(statistics, false);
+}

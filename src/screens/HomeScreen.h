@@ -31,13 +31,17 @@ class HomeScreen : public platform::Component {
   int32_t noOfPlayer = 0;         // the quick start's colour count
   // Shown only while a saved match can be continued.
   platform::GameObject* continueButton = nullptr;
+  platform::GameObject* howToPlay = nullptr;   // the How to play panel
+  platform::GameObject* statistics = nullptr;  // the Statistics panel
+  platform::GameObject* linkNote = nullptr;    // the line saying a link could not be opened
 
   // Keeps the device's screen awake.
   void Awake() override;
   // Hides the pop-ups, shows Continue when a saved match can be continued, and sets the toggles and
   // the music player from the stored switches, writing absent ones as "On".
   void Start() override;
-  // The back key shows the exit pop-up when hidden and hides it when shown.
+  // The back key closes the review card, How to play or Statistics when one is open, and
+  // otherwise shows the exit pop-up when hidden and hides it when shown.
   void OnBackKey() override;
 
   // The settings panel's buttons only click: the content opens and closes the panel.
@@ -65,8 +69,14 @@ class HomeScreen : public platform::Component {
   void PlayClicked();
   // Runs the store review prompt as a routine of this screen's object.
   void RateUsClicked();
-  // Opens another app's page; only plain https addresses are opened.
+  // Opens another app's page; only plain https addresses are opened. When it cannot be
+  // opened, one line says so.
   void OpenMoreAppLink(std::string url);
+  // Click, then the panel shown (Statistics with the stored figures) or hidden.
+  void HowToPlayClicked();
+  void closeHowToPlayClicked();
+  void StatisticsClicked();
+  void closeStatisticsClicked();
 
  private:
   // The first audio player of "MusicGameObject", or nullptr.

@@ -1,4 +1,4 @@
-// The match's head-up menu: the exit pop-up that pauses the match, the settings panel with the
+// The match's head-up menu: the pause pop-up that stops the match, the settings panel with the
 // two sound toggles, and the buttons that only log.
 #include "screens/MatchMenu.h"
 
@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "screens/TransitionManager.h"
 #include "services/AdmobAdManager.h"
+#include "services/ReviewCard.h"
 #include "sound/SoundPreferences.h"
 #include "sound/UISoundController.h"
 
@@ -36,7 +37,11 @@ platform::AudioSource* MusicPlayer() {
 
 void MatchMenu::OnBackKey() {
   Engine& engine = Engine::Current();
-  if (Shown(exitPopUp)) {
+  if (ReviewCard::Close()) return;
+  if (Shown(howToPlay)) {
+    SetShown(howToPlay, false);
+    SetShown(exitPopUp, true);
+  } else if (Shown(exitPopUp)) {
     engine.time().SetTimeScale(1);
     SetShown(exitPopUp, false);
   } else if (!Shown(victoryScreen)) {
@@ -51,7 +56,7 @@ void MatchMenu::onBackClick() {
 
 void MatchMenu::onYesClick() {
   UISoundController::ButtonSound();
-  MatchSave::End();
+  MatchSave::Keep();
   Engine::Current().time().SetTimeScale(1);
   AdmobAdManager::instance()->ShowInterstitialAd();
   TransitionManager::instance()->LoadNextScene("HomeScreen");
@@ -103,12 +108,28 @@ void MatchMenu::CloseBtnClicked() {
 
 void MatchMenu::OpenMoreAppLink(const std::string& url) { Engine::Current().system().OpenUrl(url); }
 
+void MatchMenu::HowToPlayClicked() {
+  UISoundController::ButtonSound();
+  // Paused as behind the pop-up, however it was reached.
+  Engine::Current().time().SetTimeScale(0);
+  SetShown(SettingPanel, false);
+  SetShown(exitPopUp, false);
+  SetShown(howToPlay, true);
+}
+
+void MatchMenu::HowToPlayClosed() {
+  UISoundController::ButtonSound();
+  SetShown(howToPlay, false);
+  SetShown(exitPopUp, true);
+}
+
 void MatchMenu::Awake() { MatchEvents::Listen<&MatchEvents::Opening>(*this); }
 
 void MatchMenu::OnDestroy() { MatchEvents::StopListening(*this); }
 
 void MatchMenu::Opening() {
   SetShown(exitPopUp, false);
+  SetShown(howToPlay, false);
   SetShown(SettingPanel, false);
   ShowSoundSwitches();
 }

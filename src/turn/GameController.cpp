@@ -14,6 +14,7 @@
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
 #include "match/MatchSave.h"
+#include "match/MatchStats.h"
 #include "motion/PlayerScaleController.h"
 #include "motion/PlayerScript.h"
 #include "platform/Engine.h"
@@ -278,6 +279,8 @@ void GameController::ShowDiceSpots(const std::vector<std::string>& colours) {
 }
 
 void GameController::ShowVictory() {
+  // A match counts when it ends, never when it is left, so a continued one counts once.
+  MatchStats::CountEnded();
   MatchSave::End();
   if (GameVariables::Instance() && GameVariables::Instance()->victoryScreen)
     GameVariables::Instance()->victoryScreen->SetActive(true);

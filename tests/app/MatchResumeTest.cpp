@@ -1,6 +1,7 @@
 // The match in progress kept across processes: interrupted anywhere and continued from the
 // home screen in a new process, every game type ends as the uninterrupted match does; bad
-// saved matches are set aside and never offered; every way out of a match removes it; and
+// saved matches are set aside and never offered; every way out of a match but the pause
+// pop-up's Leave removes it; a left match counts in the statistics once, when it ends; and
 // a process killed at any moment leaves a whole saved match or none.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -218,14 +219,17 @@ TEST_F(MatchResumeTest, AMatchThatEndsLeavesAnotherGamesSavedMatch) {
   EXPECT_EQ(match->game, "Quick3");
 }
 
-TEST_F(MatchResumeTest, EveryWayOutOfAMatchRemovesIt) {
+TEST_F(MatchResumeTest, OnlyThePausePopUpsLeaveKeepsTheMatch) {
   const struct {
     const char* way;
     const char* script;
+    bool kept;
   } ways[] = {
-      {"the victory panel", "autoplay on\nwait 5000\nsettle\n"},
-      {"the exit pop-up's Yes", "call GameVariables.onBackClick\ncall GameVariables.onYesClick\n"},
-      {"back to the game selection", "call BackController.BackFromGamePlay\n"},
+      {"the victory panel", "autoplay on\nwait 5000\nsettle\n", false},
+      {"the pause pop-up's Leave",
+       "call GameVariables.onBackClick\ncall GameVariables.onYesClick\n", true},
+      {"choosing another game",
+       "call GameVariables.onBackClick\ncall BackController.BackFromGamePlay\n", false},
   };
   for (const auto& w : ways) {
     SCOPED_TRACE(w.way);
@@ -236,13 +240,38 @@ TEST_F(MatchResumeTest, EveryWayOutOfAMatchRemovesIt) {
             w.script + "wait 2\nstate\nopen HomeScreen\nstate\n");
     ASSERT_EQ(states.size(), 3u);
     EXPECT_TRUE(states[0]["canContinue"].get<bool>());
-    EXPECT_FALSE(states[1]["canContinue"].get<bool>());
-    EXPECT_FALSE(Exists(saved));
+    EXPECT_EQ(states[1]["canContinue"].get<bool>(), w.kept);
+    EXPECT_EQ(states[2]["canContinue"].get<bool>(), w.kept);
+    EXPECT_EQ(Exists(saved), w.kept);
   }
   // A run that ends in the middle of a match leaves it to be continued.
   std::filesystem::remove_all(dir);
   Run("options Quick3 false\nopen GamePlay\nautoplay on\nwait 20\n");
   EXPECT_TRUE(Exists(saved));
+}
+
+// A match left through the pause pop-up counts nothing; continued in a new process and played to
+// its end it counts once, and the counts are in the stored preferences for the next process.
+TEST_F(MatchResumeTest, ALeftMatchCountsOnceWhenItEnds) {
+  const std::vector<Json> left =
+      Run("seed 3\noptions QuickAI2p true Green\nopen GamePlay\nautoplay on\nwait 30\n"
+          "autoplay off\ncall GameVariables.onBackClick\ncall GameVariables.onYesClick\nwait 2\n"
+          "open HomeScreen\nstate\n");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left[0]["canContinue"].get<bool>());
+  EXPECT_FALSE(left[0]["prefs"].contains("Stats.QuickAI2p.Played"));
+
+  const std::vector<Json> ended = Run("open HomeScreen\ncall HomeScreen.ContinueClicked\nwait 1\n" +
+                                      std::string(kPlayOut) + "open HomeScreen\nstate\n");
+  ASSERT_EQ(ended.size(), 2u);
+  ASSERT_TRUE(ended[0]["victoryShown"].get<bool>());
+  EXPECT_FALSE(ended[1]["canContinue"].get<bool>());
+
+  const std::vector<Json> later = Run("open HomeScreen\nstate\n");
+  ASSERT_EQ(later.size(), 1u);
+  const Json& prefs = later[0]["prefs"];
+  EXPECT_EQ(prefs.value("Stats.QuickAI2p.Played", ""), "1");
+  EXPECT_EQ(prefs.value("Stats.Computer.Played", ""), "1");
 }
 
 // A good saved match, changed in one way each, is refused with the reason.

@@ -130,9 +130,13 @@ TEST_F(InputTest, BackKeyIsSeenForExactlyOneFrame) {
 
 class RecordingSystemBackend : public SystemBackend {
  public:
-  void OpenUrl(const std::string& url) override { opened.push_back(url); }
+  bool OpenUrl(const std::string& url) override {
+    opened.push_back(url);
+    return opens;
+  }
   void Quit() override {}
   std::vector<std::string> opened;
+  bool opens = true;  // whether the device manages to open what it is handed
 };
 
 TEST_F(EngineTest, OpenUrlOnlyOpensPlainHttpsAddresses) {
@@ -165,6 +169,10 @@ TEST_F(EngineTest, OpenUrlOnlyOpensPlainHttpsAddresses) {
       EXPECT_THAT(engine.log().Take(), SizeIs(1));
     }
   }
+  // A plain address the device cannot open (no browser, a blocked tab) is said to have failed.
+  backend.opens = false;
+  EXPECT_FALSE(engine.system().OpenUrl("https://example.com/x"));
+  EXPECT_THAT(backend.opened, ElementsAre("https://example.com/x"));
   engine.system().SetBackend(nullptr);
 }
 

@@ -171,7 +171,11 @@ TEST_F(Home, PanelsOpenAndCloseThroughTheirButtonsWithAClick) {
   const Step steps[] = {{"SettingsButton", "SettingPanel", true},
                         {"CancelButton", "SettingPanel", false},
                         {"QuickLocalButton", "PlayerSelection", true},
-                        {"CloseSelectionButton", "PlayerSelection", false}};
+                        {"CloseSelectionButton", "PlayerSelection", false},
+                        {"HowToPlayButton", "HowToPlayPanel", true},
+                        {"CloseHowToPlayButton", "HowToPlayPanel", false},
+                        {"StatisticsButton", "StatisticsPanel", true},
+                        {"CloseStatisticsButton", "StatisticsPanel", false}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.button);
     ASSERT_TRUE(Press(step.button));
@@ -333,6 +337,59 @@ TEST_F(Home, RateRunsOneSilentReviewRoutinePerPress) {
   EXPECT_THAT(
       Log(), ElementsAre("Store review: rating dialog shown", "Store review: rating dialog shown"));
   EXPECT_EQ(Clicks(), 0);
+
+  // The store's card stands for its dialog: its X or the back key closes it, and nothing else.
+  EXPECT_TRUE(Shown("ReviewCard"));
+  engine.input().PressBack();
+  Wait(platform::kFrameSeconds);
+  EXPECT_FALSE(Shown("ReviewCard"));
+  EXPECT_FALSE(Shown("ExitPopUp"));
+  ASSERT_TRUE(Press("RateButton"));
+  ASSERT_TRUE(
+      platform::JumpUntil(engine, [this] { return engine.scheduler().pendingCount() == 0; }));
+  ASSERT_TRUE(
+      engine.input().Tap(engine.scenes(), engine.handlers(), Object("PlayButton").position().xy()));
+  EXPECT_THAT(loads, IsEmpty());  // the card takes the taps meant for the menu
+  ASSERT_TRUE(Press("ReviewCardClose"));
+  EXPECT_FALSE(Shown("ReviewCard"));
+  EXPECT_EQ(Clicks(), 1);
+}
+
+TEST_F(Home, HowToPlayAndStatisticsCloseWithTheBackKeyBeforeTheExitPopUpOpens) {
+  OpenHome();
+  for (const char* button : {"HowToPlayButton", "StatisticsButton"}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(Press(button));
+    engine.input().PressBack();
+    Wait(platform::kFrameSeconds);
+    EXPECT_FALSE(Shown("HowToPlayPanel"));
+    EXPECT_FALSE(Shown("StatisticsPanel"));
+    EXPECT_FALSE(Shown("ExitPopUp"));
+  }
+}
+
+// The figures as stored; local games count no win of a person's.
+TEST_F(Home, StatisticsShowTheStoredFigures) {
+  engine.prefs().Set("Stats.QuickAI2p.Played", "3");
+  engine.prefs().Set("Stats.QuickAI2p.Won", "2");
+  engine.prefs().Set("Stats.Quick4.Played", "5");
+  engine.prefs().Set("Stats.Computer.Played", "3");
+  engine.prefs().Set("Stats.Computer.Won", "2");
+  engine.prefs().Set("Stats.Computer.BestPlace", "1");
+  engine.prefs().Set("Stats.Computer.Streak", "garbled");
+  OpenHome();
+  ASSERT_TRUE(Press("StatisticsButton"));
+  auto words = [this](const std::string& name) {
+    return Object(name).GetComponent<platform::Text>()->text();
+  };
+  EXPECT_EQ(words("StatsPlayed.QuickAI2p"), "3");
+  EXPECT_EQ(words("StatsWon.QuickAI2p"), "2");
+  EXPECT_EQ(words("StatsPlayed.Quick4"), "5");
+  EXPECT_EQ(words("StatsWon.Quick4"), "-");
+  EXPECT_EQ(words("StatsPlayed.QuickAI"), "0");
+  EXPECT_EQ(words("StatsWon.Computer"), "2");
+  EXPECT_EQ(words("StatsBestPlace"), "Best place vs CPU: 1st");
+  EXPECT_EQ(words("StatsStreak"), "Winning streak: 0");
 }
 
 TEST_F(Home, OnlyPlainHttpsLinksAreOpened) {
@@ -341,14 +398,18 @@ TEST_F(Home, OnlyPlainHttpsLinksAreOpened) {
   EXPECT_THAT(engine.system().openedUrls(), ElementsAre("https://example.com/more-games"));
   EXPECT_THAT(Log(), IsEmpty());
   EXPECT_EQ(Clicks(), 0);
+  EXPECT_FALSE(Shown("LinkNote"));
 
   for (const char* url : {"http://example.com", "file:///etc/passwd", "javascript:alert(1)",
                           "https://example.com/a b", "https://x.test/$(reboot)`", ""}) {
     SCOPED_TRACE(url);
     ASSERT_TRUE(Call("OpenMoreAppLink", url));
     EXPECT_THAT(Log(), ElementsAre("Refused to open a link that is not a plain https address"));
+    EXPECT_TRUE(Shown("LinkNote"));  // one line says it could not be opened
   }
   EXPECT_EQ(engine.system().openedUrls().size(), 1u);
+  ASSERT_TRUE(Press("MoreGamesButton"));
+  EXPECT_FALSE(Shown("LinkNote"));
 }
 
 TEST_F(Home, ArgumentsOfTheWrongKindCallNothing) {

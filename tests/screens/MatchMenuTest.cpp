@@ -118,6 +118,29 @@ TEST_F(MatchMenuTest, BackKeyDoesNothingOnceTheVictoryPanelIsUp) {
   EXPECT_EQ(TimeScale(), 1);
 }
 
+// How to play takes the pop-up's place with the match still paused; its Close or the back key
+// brings the pop-up back.
+TEST_F(MatchMenuTest, HowToPlayOpensFromThePausedPopUpAndGoesBackToIt) {
+  platform::GameObject* howToPlay = Menu().howToPlay;
+  for (bool key : {true, false}) {
+    SCOPED_TRACE(key ? "back key" : "close button");
+    ASSERT_TRUE(Call("GameVariables.onBackClick"));
+    ASSERT_TRUE(Call("MatchMenu.HowToPlayClicked"));
+    EXPECT_TRUE(howToPlay->activeInHierarchy());
+    EXPECT_FALSE(PopUpShown());
+    EXPECT_EQ(TimeScale(), 0);
+    if (key)
+      Back();
+    else
+      ASSERT_TRUE(Call("MatchMenu.HowToPlayClosed"));
+    EXPECT_FALSE(howToPlay->activeInHierarchy());
+    EXPECT_TRUE(PopUpShown());
+    EXPECT_EQ(TimeScale(), 0);
+    ASSERT_TRUE(Call("GameVariables.onNoClick"));
+  }
+}
+
+// Leave: the pop-up's "Leave" button.
 TEST_F(MatchMenuTest, YesResumesAsksForAnInterstitialAndGoesHomeThroughTheOverlay) {
   Back();
   Log();

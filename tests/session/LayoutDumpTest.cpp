@@ -101,8 +101,9 @@ TEST_F(LayoutInMatch, ListsTheDiceThenOfferedPiecesInKeyOrderThenButtons) {
   ASSERT_TRUE(engine.handlers().CallInScene(engine.scenes(), "GameVariables.onBackClick"));
   layout = Read();
   EXPECT_TRUE(Names(layout, "piece").empty());
-  EXPECT_EQ(Names(layout, "button"),
-            (std::vector<std::string>{"YesButton", "NoButton", "ChangeGameButton"}));
+  EXPECT_EQ(
+      Names(layout, "button"),
+      (std::vector<std::string>{"NoButton", "YesButton", "ChangeGameButton", "HowToPlayButton"}));
 }
 
 TEST(LayoutDumpTest, AShownInterstitialListsOnlyItsCloseButton) {

@@ -67,9 +67,10 @@ try {
   let turn = 0;
   let offered = false;
   for (;;) {
-    const items = (await waitLayout(/^(dice|piece|advert|HomeButton)$/, 60000)).items;
+    const items = (await waitLayout(/^(dice|piece|advert|HomeButton|ReviewCardClose)$/, 60000))
+      .items;
     const named = (name) => items.some((item) => item.name === name);
-    if (named('HomeButton')) break;
+    if (named('HomeButton') || named('ReviewCardClose')) break;
     if (named('AdvertClose')) {
       if (turn === 0) await shoot('match-advert');
       await press('AdvertClose');
@@ -104,6 +105,15 @@ try {
       await shoot('match-offered');
     }
     await press(pieces[pieces.length - 1].name);
+  }
+  // A person who finishes first is asked for a review: the test store's card comes over the
+  // victory panel, and its X closes it.
+  if (phone.lines.find((line) => / Team Wins!!$/.test(line))?.startsWith('Blue ')) {
+    await phone.waitFor('Store review: rating dialog shown');
+    await waitLayout(/^ReviewCardClose$/);
+    await shoot('review');
+    await press('ReviewCardClose');
+    await waitLayout(/^HomeButton$/);
   }
   await waitLayout(/^ReplayButton$/);
   await page.waitForTimeout(300);

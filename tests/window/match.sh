@@ -74,8 +74,8 @@ fi
 # person's 4th turn (the back button, then No) and 8th (Escape, then Escape again).
 turn=0
 while true; do
-  wait_layout '^[^ ]+ (dice|piece|advert) |^HomeButton '
-  if shows HomeButton; then break; fi
+  wait_layout '^[^ ]+ (dice|piece|advert) |^HomeButton |^ReviewCardClose '
+  if shows HomeButton || shows ReviewCardClose; then break; fi
   if shows AdvertClose; then
     press AdvertClose
     continue
@@ -114,6 +114,15 @@ while true; do
     press "$piece"
   fi
 done
+# A person who finishes first is asked for a review: the test store's card comes over the
+# victory panel, and its X closes it.
+if grep -E ' Team Wins!!$' "$work/log" | head -n 1 | grep -q '^Blue '; then
+  wait_for "Store review: rating dialog shown"
+  wait_layout ReviewCardClose
+  shoot review
+  press ReviewCardClose
+  wait_layout HomeButton
+fi
 wait_layout ReplayButton
 shoot victory
 grep -qE '^[A-Za-z]+ Team Wins!!$' "$work/log" || fail "no winner in the log"

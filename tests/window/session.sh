@@ -62,7 +62,7 @@ start_game() {
 find_window() {
   window=
   for _ in $(seq 300); do
-    window=$(xdotool search --name '^Ludo$' 2> /dev/null | head -n 1)
+    window=$(xdotool search --name '^Race Home$' 2> /dev/null | head -n 1)
     [[ -n $window ]] && return 0
     sleep 0.1
   done

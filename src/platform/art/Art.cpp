@@ -558,6 +558,17 @@ void DrawGoldMedal(Painter& p, const Picture& a) { Medal(p, a.w, a.h, Ink(a), 1)
 void DrawSilverMedal(Painter& p, const Picture& a) { Medal(p, a.w, a.h, Ink(a), 2); }
 void DrawBronzeMedal(Painter& p, const Picture& a) { Medal(p, a.w, a.h, Ink(a), 3); }
 void DrawPuff(Painter& p, const Picture& a) { Puff(p, a.w, a.h, Ink(a)); }
+void DrawReviewCard(Painter& p, const Picture& a) { AdvertCard(p, a.w, a.h, Ink(a)); }
+void DrawRatingStar(Painter& p, const Picture& a) {
+  const double s = std::min(a.w, a.h);
+  Star(p, a.w / 2, a.h / 2 + 0.04 * s, 0.48 * s, 0.2 * s);
+  Set(p, Tint({1.0, 0.78, 0.2}, Ink(a)));
+  p.FillPreserve();
+  Set(p, Mix(Tint({1.0, 0.78, 0.2}, Ink(a)), kBlack, 0.45));
+  p.SetLineWidth(std::max(1.0, 0.04 * s));
+  p.SetLineJoin(LineJoin::Round);
+  p.Stroke();
+}
 
 PictureTable EnginePictures() {
   return {

@@ -43,6 +43,10 @@ void DrawMusicOff(Painter& p, const Picture& picture);
 void DrawGoldMedal(Painter& p, const Picture& picture);
 void DrawSilverMedal(Painter& p, const Picture& picture);
 void DrawBronzeMedal(Painter& p, const Picture& picture);
+// The store's rating card, drawn like the test advert's card.
+void DrawReviewCard(Painter& p, const Picture& picture);
+// A gold star, a point up, as the store's rating card shows five.
+void DrawRatingStar(Painter& p, const Picture& picture);
 // The puff of a capture.
 void DrawPuff(Painter& p, const Picture& picture);
 

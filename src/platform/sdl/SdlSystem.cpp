@@ -7,9 +7,10 @@
 
 namespace platform::sdl {
 
-void SdlSystem::OpenUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0)
-    log_.Write(std::string("Could not open a link: ") + SDL_GetError());
+bool SdlSystem::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  log_.Write(std::string("Could not open a link: ") + SDL_GetError());
+  return false;
 }
 
 }  // namespace platform::sdl

@@ -14,7 +14,7 @@ namespace platform::sdl {
 class SdlSystem : public SystemBackend {
  public:
   explicit SdlSystem(Log& log) : log_(log) {}
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
   void Quit() override { quit_ = true; }
   bool quitRequested() const { return quit_; }
 

@@ -17,7 +17,7 @@
 namespace platform::sdl {
 
 struct WindowOptions {
-  std::string title = "Ludo";
+  std::string title = "Race Home";
   // Logical size, in window coordinates; 0 x 0: a portrait size that fits the display
   // (SdlWindow::FitDisplay).
   int width = 0;

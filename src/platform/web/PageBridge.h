@@ -17,7 +17,7 @@ int ludo_page_shown();
 void ludo_page_schedule(double seconds, int nextFrame);
 void ludo_page_quit();
 void ludo_keep_awake(int on);
-void ludo_open_url(const char* url);
+int ludo_open_url(const char* url);
 // The page's own text box, over the canvas, holding `text` (at most `maxChars` characters) and
 // taking the keyboard; what is typed comes back through ludo_page_text_edit.
 void ludo_text_box_open(const char* text, int maxChars);

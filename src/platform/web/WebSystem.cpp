@@ -5,7 +5,7 @@
 
 namespace platform::web {
 
-void WebSystem::OpenUrl(const std::string& url) { ludo_open_url(url.c_str()); }
+bool WebSystem::OpenUrl(const std::string& url) { return ludo_open_url(url.c_str()) != 0; }
 void WebSystem::Quit() { ludo_page_quit(); }
 
 }  // namespace platform::web

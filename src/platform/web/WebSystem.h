@@ -10,7 +10,7 @@ namespace platform::web {
 
 class WebSystem : public SystemBackend {
  public:
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
   void Quit() override;
 };
 

@@ -661,7 +661,23 @@ mergeInto(LibraryManager.library, {
   },
   ludo_open_url: function (ptr) {
     var url = UTF8ToString(ptr);
-    if (url.indexOf('https://') === 0) window.open(url, '_blank', 'noopener');
+    // A new tab, cut off from this page; 0 when the browser opened none (a blocked pop-up).
+    // With "noopener" the browser would answer null either way, so the tab's link back to
+    // the page is cut by hand.
+    if (url.indexOf('https://') !== 0) return 0;
+    var tab = null;
+    try {
+      tab = window.open(url, '_blank');
+    } catch (e) {
+      tab = null;
+    }
+    if (!tab) return 0;
+    try {
+      tab.opener = null;
+    } catch (e) {
+      /* already cut */
+    }
+    return 1;
   },
   // The game asked to quit: the page goes back to where it was opened from, past its own
   // history entry; opened on its own, it says the game has ended and a tap starts it again.
