@@ -199,6 +199,8 @@ std::string RoomMatch::Refusal(const Intent& intent) const {
 void RoomMatch::Apply(const Intent& intent, std::vector<MatchStep>& steps) {
   Impl& m = *impl_;
   platform::EngineScope scope(m.engine);
+  // The roll or move that the tap starts is the first of the steps.
+  m.steps = &steps;
   if (intent.action == Action::Leave) {
     m.computerPlays[static_cast<size_t>(intent.seat)] = true;
   } else {
@@ -209,8 +211,10 @@ void RoomMatch::Apply(const Intent& intent, std::vector<MatchStep>& steps) {
                   m.colours[static_cast<size_t>(intent.seat)]))[static_cast<size_t>(intent.piece)]
                   ->GetPlayerGameObject();
     platform::TapArea* tap = TapOf(target);
-    if (!tap || !tap->Activate(m.engine.handlers()))
+    if (!tap || !tap->Activate(m.engine.handlers())) {
+      m.steps = nullptr;
       throw Fault{std::string("the ") + ActionName(intent.action) + " reached nothing"};
+    }
   }
   m.PlayOn(steps);
 }

@@ -38,8 +38,18 @@ std::vector<std::string> PlayOut(RoomMatch& match, std::vector<Intent>* intents 
   for (uint64_t seq = 1; !match.ended(); ++seq) {
     const Intent i = NextIntent(match, seq);
     EXPECT_EQ(match.Refusal(i), "");
+    const std::string colour = match.awaited()->colour;
     std::vector<MatchStep> steps;
     match.Apply(i, steps);
+    // A roll's value and a move's piece come first among what the intent caused.
+    EXPECT_FALSE(steps.empty());
+    if (steps.empty()) break;
+    EXPECT_EQ(steps.front().kind,
+              i.action == Action::Roll ? MatchStep::Kind::Roll : MatchStep::Kind::Move);
+    EXPECT_EQ(steps.front().colour, colour);
+    if (i.action == Action::Move) {
+      EXPECT_EQ(steps.front().piece, i.piece);
+    }
     std::ostringstream line;
     line << match.PositionHash();
     for (const MatchStep& s : steps)
