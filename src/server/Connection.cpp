@@ -25,6 +25,9 @@ Connection::Connection(boost::asio::ip::tcp::socket&& socket, RoomDirectory& roo
 
 void Connection::Start(beast::http::request<beast::http::empty_body> request) {
   beast::get_lowest_layer(ws_).expires_never();
+  // Events are small and each is awaited: none waits for the next to fill a packet.
+  boost::system::error_code ignored;
+  beast::get_lowest_layer(ws_).socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);
   ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
   ws_.read_message_max(kFrameLimit);
   ws_.async_accept(request, [self = shared_from_this()](beast::error_code error) {
@@ -90,7 +93,7 @@ void Connection::Handle(const ClientMessage& m) {
       const bool ended = room.match().ended();
       room.Submit(self, intent);
       if (!ended && room.match().ended())
-        log->Line("room " + room.code() + " ended: " + room.match().result().winner + " wins");
+        log->Line("room " + room.code() + " ended at version " + std::to_string(room.version()));
     });
     return;
   }

@@ -114,7 +114,7 @@ void Room::Attach(const std::shared_ptr<RoomClient>& client, int seat, const std
                 commitment_};
   client->Send(Shared(WelcomeMessage(w)));
   // A client that claims more than the room has is given everything again.
-  for (uint64_t v = version < this->version() ? version + 1 : 1; v <= this->version(); ++v)
+  for (uint64_t v = version <= this->version() ? version + 1 : 1; v <= this->version(); ++v)
     client->Send(events_[v - 1]);
 }
 

@@ -68,6 +68,8 @@ struct TypeCase {
   std::vector<std::string> seats;
 };
 
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.game; }
+
 class RoomMatchTypeTest : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(RoomMatchTypeTest, PlaysToTheEndTheSameWayTwice) {

@@ -24,8 +24,10 @@ struct Player {
   int seat = -1;
   std::string token;
   uint64_t seq = 0;
-  uint64_t version = 0;  // the last event it has heard
-  json last;             // that event
+  uint64_t version = 0;            // the last event it has heard
+  json last;                       // that event
+  std::vector<std::string> heard;  // every event it has heard, as the server wrote them
+  std::string commitment;          // the room's commitment to its dice seed
 
   // Sends an intent with the next sequence number.
   void Act(const std::string& action, int piece = -1) {
@@ -40,6 +42,7 @@ struct Player {
       EXPECT_EQ(e["version"].get<uint64_t>(), version + 1) << "seat " << seat;
       version = e["version"].get<uint64_t>();
       last = e;
+      heard.push_back(client->events().back());
     } while (version < until);
   }
 };
@@ -53,6 +56,7 @@ inline Player Open(uint16_t port, const std::string& game, const std::vector<std
   p.room = welcome["room"];
   p.seat = welcome["seat"];
   p.token = welcome["token"];
+  p.commitment = welcome["commitment"];
   p.Hear(welcome["version"]);
   return p;
 }
@@ -66,6 +70,7 @@ inline Player Join(uint16_t port, const std::string& room) {
   p.room = room;
   p.seat = welcome["seat"];
   p.token = welcome["token"];
+  p.commitment = welcome["commitment"];
   p.Hear(welcome["version"]);
   return p;
 }

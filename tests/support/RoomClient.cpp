@@ -49,6 +49,7 @@ TestRoomClient::TestRoomClient(uint16_t port) : impl_(new Impl) {
   });
   RunUntil(impl_->io, done, "connect");
   if (error) throw std::runtime_error("cannot connect: " + error.message());
+  beast::get_lowest_layer(impl_->ws).socket().set_option(tcp::no_delay(true));
   done = false;
   impl_->ws.async_handshake("127.0.0.1", "/ws", [&](beast::error_code e) {
     error = e;
