@@ -148,6 +148,10 @@ bool Room::Resume(const std::shared_ptr<RoomClient>& client, const std::string& 
 }
 
 void Room::Submit(const std::shared_ptr<RoomClient>& client, Intent intent) {
+  if (failed_) {
+    client->Send(Shared(ErrorMessage("the room has failed")));
+    return;
+  }
   intent.seat = SeatOf(client.get());
   if (intent.seat < 0) {
     client->Send(Shared(ErrorMessage("join or resume a seat first")));
@@ -162,7 +166,12 @@ void Room::Submit(const std::shared_ptr<RoomClient>& client, Intent intent) {
     return;
   }
   store_.AppendIntent(code_, version(), intent);
-  Accept(intent);
+  try {
+    Accept(intent);
+  } catch (const RoomMatch::Fault&) {
+    failed_ = true;
+    throw;
+  }
   Broadcast(events_.back());
 }
 

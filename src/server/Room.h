@@ -81,6 +81,8 @@ class Room {
   std::vector<Seat> seats_;
   std::vector<Attached> clients_;
   std::vector<std::shared_ptr<const std::string>> events_;
+  // The match stopped with a fault after an intent was kept: the room takes no more.
+  bool failed_ = false;
 };
 
 }  // namespace server

@@ -4,6 +4,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <chrono>
 #include <cstdlib>
@@ -28,7 +29,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
  public:
   Listener(asio::io_context& io, const tcp::endpoint& endpoint, RoomDirectory& rooms,
            const std::optional<std::filesystem::path>& web, ServerLog& log)
-      : io_(io), acceptor_(io), rooms_(rooms), web_(web), log_(log) {
+      : io_(io), acceptor_(io), retry_(io), rooms_(rooms), web_(web), log_(log) {
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(asio::socket_base::reuse_address(true));
     acceptor_.bind(endpoint);
@@ -49,11 +50,13 @@ class Listener : public std::enable_shared_from_this<Listener> {
   void Close() {
     boost::system::error_code ignored;
     acceptor_.close(ignored);
+    retry_.cancel();
   }
 
  private:
   asio::io_context& io_;
   tcp::acceptor acceptor_;
+  asio::steady_timer retry_;
   RoomDirectory& rooms_;
   const std::optional<std::filesystem::path>& web_;
   ServerLog& log_;

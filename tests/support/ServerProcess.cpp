@@ -1,8 +1,7 @@
-// The server's standard output comes through a pipe, read with poll(2) until the line that
-// names its port arrives.
+// The server's standard output comes through a pipe that a thread of the test reads to its
+// end; the constructor waits on that thread for the line that names the port.
 #include "support/ServerProcess.h"
 
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,46 +41,53 @@ ServerProcess::ServerProcess(const std::string& data, const std::vector<std::str
     ::_exit(127);
   }
   ::close(pipe[1]);
-  out_ = pipe[0];
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (port_ == 0) {
+  reader_ = std::thread([this, fd = pipe[0]] { ReadAll(fd); });
+
+  std::unique_lock lock(mutex_);
+  const auto said = [this] {
     for (const std::string& line : lines_)
-      if (line.starts_with(kListening))
+      if (line.starts_with(kListening)) {
         port_ = static_cast<uint16_t>(std::stoul(line.substr(std::string(kListening).size())));
-    if (port_ != 0) break;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count())))
-      throw std::runtime_error("the server did not say where it listens");
+        return true;
+      }
+    return ended_;
+  };
+  changed_.wait_for(lock, std::chrono::seconds(60), said);
+  if (port_ == 0) {
+    lock.unlock();
+    Stop(SIGKILL);
+    throw std::runtime_error("the server did not say where it listens");
   }
 }
 
 ServerProcess::~ServerProcess() {
   if (pid_ > 0) Stop(SIGKILL);
-  if (out_ >= 0) ::close(out_);
+  if (reader_.joinable()) reader_.join();
 }
 
-bool ServerProcess::ReadSome(int timeoutMs) {
-  pollfd p{out_, POLLIN, 0};
-  const int ready = ::poll(&p, 1, timeoutMs);
-  if (ready < 0 && errno == EINTR) return true;
-  if (ready <= 0) return false;
+void ServerProcess::ReadAll(int fd) {
+  std::string partial;
   char buffer[4096];
-  const ssize_t n = ::read(out_, buffer, sizeof buffer);
-  if (n <= 0) return false;
-  partial_.append(buffer, static_cast<size_t>(n));
-  for (size_t end; (end = partial_.find('\n')) != std::string::npos;) {
-    lines_.push_back(partial_.substr(0, end));
-    partial_.erase(0, end + 1);
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    partial.append(buffer, static_cast<size_t>(n));
+    std::lock_guard lock(mutex_);
+    for (size_t end; (end = partial.find('\n')) != std::string::npos;) {
+      lines_.push_back(partial.substr(0, end));
+      partial.erase(0, end + 1);
+    }
+    changed_.notify_all();
   }
-  return true;
+  ::close(fd);
+  std::lock_guard lock(mutex_);
+  ended_ = true;
+  changed_.notify_all();
 }
 
-const std::vector<std::string>& ServerProcess::lines() {
-  while (out_ >= 0 && pid_ > 0) {
-    pollfd p{out_, POLLIN, 0};
-    if (::poll(&p, 1, 0) <= 0 || !ReadSome(0)) break;
-  }
+std::vector<std::string> ServerProcess::lines() {
+  std::lock_guard lock(mutex_);
   return lines_;
 }
 
@@ -91,8 +97,9 @@ int ServerProcess::Stop(int signal) {
   while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
   pid_ = -1;
-  while (ReadSome(1000)) {
-  }
+  // Everything it wrote is read once its output closes.
+  std::unique_lock lock(mutex_);
+  changed_.wait_for(lock, std::chrono::seconds(10), [this] { return ended_; });
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
