@@ -79,6 +79,8 @@ TEST(ServerMatchTest, AKilledServerRebuildsEveryRoomAndItCarriesOnAsIfUninterrup
   };
   std::vector<std::vector<Player>> rooms;
   std::vector<std::string> codes;
+  size_t sender = 0;
+  json inFlight;
   {
     test_support::ServerProcess first(data.path());
     for (const auto& kind : kinds) {
@@ -93,10 +95,11 @@ TEST(ServerMatchTest, AKilledServerRebuildsEveryRoomAndItCarriesOnAsIfUninterrup
       rooms.push_back(std::move(room));
     }
     // One intent is on its way when the server is killed: it may or may not have been kept.
-    Player& sender = rooms[0][rooms[0][0].last["next"]["seat"] == rooms[0][0].seat ? 0 : 1];
-    sender.Act(
-        sender.last["next"]["action"] == "roll" ? "roll" : "move",
-        sender.last["next"]["action"] == "roll" ? -1 : sender.last["next"]["pieces"][0].get<int>());
+    const json next = rooms[0][0].last["next"];
+    sender = next["seat"] == rooms[0][0].seat ? 0 : 1;
+    inFlight = {{"type", "intent"}, {"seq", ++rooms[0][sender].seq}, {"action", next["action"]}};
+    if (next["action"] == "move") inFlight["piece"] = next["pieces"][0];
+    rooms[0][sender].client->Send(inFlight);
     EXPECT_EQ(first.Stop(SIGKILL), 128 + SIGKILL);
   }
 
@@ -113,6 +116,19 @@ TEST(ServerMatchTest, AKilledServerRebuildsEveryRoomAndItCarriesOnAsIfUninterrup
     }
     // Every seat has heard the same events, one of them perhaps only after coming back.
     for (const Player* p : players) EXPECT_TRUE(SameEvents(p->heard, players.front()->heard));
+    if (&room == &rooms[0]) {
+      // The intent sent again counts once: a repeat if it was kept, else it is applied now.
+      Player& s = room[sender];
+      const bool kept = s.seq == inFlight["seq"];
+      s.client->Send(inFlight);
+      if (kept) {
+        EXPECT_EQ(s.client->Expect("repeat")["seq"], inFlight["seq"]);
+      } else {
+        s.seq = inFlight["seq"];
+        for (Player* p : players) p->Hear();
+        EXPECT_EQ(s.last["cause"]["seq"], inFlight["seq"]);
+      }
+    }
     ASSERT_TRUE(Play(players));
     EXPECT_TRUE(players.front()->last["end"].is_object());
   }
