@@ -20,15 +20,23 @@ std::shared_ptr<const std::string> Shared(std::string text) {
 
 }  // namespace
 
-Connection::Connection(boost::asio::ip::tcp::socket&& socket, RoomDirectory& rooms, ServerLog& log)
-    : ws_(std::move(socket)), rooms_(rooms), log_(log) {}
+Connection::Connection(boost::asio::ip::tcp::socket&& socket, ServerContext& context)
+    : ws_(std::move(socket)), context_(context), metrics_(context.metrics) {
+  ++metrics_.connections;
+}
+
+Connection::~Connection() { --metrics_.connections; }
 
 void Connection::Start(beast::http::request<beast::http::empty_body> request) {
   beast::get_lowest_layer(ws_).expires_never();
   // Events are small and each is awaited: none waits for the next to fill a packet.
   boost::system::error_code ignored;
   beast::get_lowest_layer(ws_).socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);
-  ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+  // A client silent for the idle time is pinged, and closed when it does not answer: one
+  // waiting quietly for its turn stays.
+  auto timeout = websocket::stream_base::timeout::suggested(beast::role_type::server);
+  timeout.keep_alive_pings = true;
+  ws_.set_option(timeout);
   ws_.read_message_max(kFrameLimit);
   ws_.async_accept(request, [self = shared_from_this()](beast::error_code error) {
     if (!error) self->Read();
@@ -68,10 +76,10 @@ void Connection::OnRoom(const std::shared_ptr<HostedRoom>& hosted, Work work) {
     try {
       work(room);
     } catch (const StoreFailure& failure) {
-      self->log_.Line(failure.what());
+      self->context_.log.Line(failure.what());
       self->Send(Shared(ErrorMessage("the room could not keep that; send it again")));
     } catch (const RoomMatch::Fault& fault) {
-      self->log_.Line("room " + room.code() + ": " + fault.message);
+      self->context_.log.Line("room " + room.code() + ": " + fault.message);
       self->Send(Shared(ErrorMessage("the room has failed")));
     }
   });
@@ -89,15 +97,18 @@ void Connection::Handle(const ClientMessage& m) {
       Queue(Shared(ErrorMessage("join or resume a seat first")));
       return;
     }
-    OnRoom(room_, [self, intent = m.intent, log = &log_](Room& room) {
+    OnRoom(room_, [self, intent = m.intent](Room& room) {
       const bool ended = room.match().ended();
+      const uint64_t version = room.version();
       room.Submit(self, intent);
+      if (room.version() > version) ++self->metrics_.intents;
       if (!ended && room.match().ended())
-        log->Line("room " + room.code() + " ended at version " + std::to_string(room.version()));
+        self->context_.log.Line("room " + room.code() + " ended at version " +
+                                std::to_string(room.version()));
     });
     return;
   }
-  std::shared_ptr<HostedRoom> hosted = rooms_.Find(m.room);
+  std::shared_ptr<HostedRoom> hosted = context_.rooms.Find(m.room);
   if (!hosted) {
     // Asking for a seat of a room that does not exist, with a token, is a bad message.
     if (m.kind == Kind::Resume) Strike("no such room");
@@ -123,17 +134,17 @@ void Connection::OpenRoom(const ClientMessage& m) {
   }
   std::shared_ptr<HostedRoom> hosted;
   try {
-    hosted = rooms_.Open(settings);
+    hosted = context_.rooms.Open(settings);
   } catch (const StoreFailure& failure) {
-    log_.Line(failure.what());
+    context_.log.Line(failure.what());
   } catch (const RoomMatch::Fault& fault) {
-    log_.Line("a new room failed: " + fault.message);
+    context_.log.Line("a new room failed: " + fault.message);
   }
   if (!hosted) {
     Queue(Shared(ErrorMessage("the room could not be opened")));
     return;
   }
-  log_.Line("room " + hosted->room->code() + " opened: " + settings.ToText());
+  context_.log.Line("room " + hosted->room->code() + " opened: " + settings.ToText());
   AttachTo(hosted);
   OnRoom(hosted, [self = shared_from_this()](Room& room) { room.Join(self, 0); });
 }
@@ -145,6 +156,7 @@ void Connection::AttachTo(std::shared_ptr<HostedRoom> hosted) {
 }
 
 void Connection::Strike(const std::string& reason) {
+  ++metrics_.bad;
   Queue(Shared(ErrorMessage(reason)));
   if (++strikes_ >= kStrikeLimit) closing_ = true;
 }

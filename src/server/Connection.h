@@ -13,8 +13,7 @@
 
 #include "server/Protocol.h"
 #include "server/Room.h"
-#include "server/RoomDirectory.h"
-#include "server/ServerLog.h"
+#include "server/ServerContext.h"
 
 namespace server {
 
@@ -25,7 +24,8 @@ class Connection : public RoomClient, public std::enable_shared_from_this<Connec
   // A client that lets this many messages pile up unread is closed.
   static constexpr size_t kQueueLimit = 4096;
 
-  Connection(boost::asio::ip::tcp::socket&& socket, RoomDirectory& rooms, ServerLog& log);
+  Connection(boost::asio::ip::tcp::socket&& socket, ServerContext& context);
+  ~Connection() override;
   // Completes the WebSocket handshake that `request` asked for, then reads.
   void Start(boost::beast::http::request<boost::beast::http::empty_body> request);
   void Send(std::shared_ptr<const std::string> message) override;
@@ -47,8 +47,8 @@ class Connection : public RoomClient, public std::enable_shared_from_this<Connec
 
   boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
   boost::beast::flat_buffer buffer_;
-  RoomDirectory& rooms_;
-  ServerLog& log_;
+  ServerContext& context_;
+  ServerMetrics& metrics_;  // outlives the connections that the server drops at its stop
   std::deque<std::shared_ptr<const std::string>> queue_;
   bool writing_ = false;
   bool closing_ = false;

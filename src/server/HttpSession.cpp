@@ -28,9 +28,8 @@ http::response<http::string_body> Plain(http::status status, unsigned version, s
 
 }  // namespace
 
-HttpSession::HttpSession(boost::asio::ip::tcp::socket&& socket, RoomDirectory& rooms,
-                         const std::optional<std::filesystem::path>& web, ServerLog& log)
-    : stream_(std::move(socket)), rooms_(rooms), web_(web), log_(log) {}
+HttpSession::HttpSession(boost::asio::ip::tcp::socket&& socket, ServerContext& context)
+    : stream_(std::move(socket)), context_(context) {}
 
 void HttpSession::Read() {
   parser_.emplace();
@@ -51,7 +50,7 @@ void HttpSession::OnRead(beast::error_code error) {
   const std::string_view target(request.target().data(), request.target().size());
   if (beast::websocket::is_upgrade(request) &&
       target.substr(0, target.find('?')) == kWebSocketPath) {
-    std::make_shared<Connection>(stream_.release_socket(), rooms_, log_)->Start(std::move(request));
+    std::make_shared<Connection>(stream_.release_socket(), context_)->Start(std::move(request));
     return;
   }
   auto response = std::make_shared<http::response<http::string_body>>(Respond(request));
@@ -71,10 +70,16 @@ http::response<http::string_body> HttpSession::Respond(
   if (request.method() != http::verb::get && request.method() != http::verb::head)
     return Plain(http::status::method_not_allowed, version, "GET or HEAD only\n");
   const std::string_view target(request.target().data(), request.target().size());
-  if (!web_)
+  if (target == kMetricsPath) {
+    auto metrics = Plain(http::status::ok, version, MetricsText(context_));
+    metrics.set(http::field::content_type, "text/plain; version=0.0.4; charset=utf-8");
+    return metrics;
+  }
+  const std::optional<std::filesystem::path>& web = context_.web;
+  if (!web)
     return target == "/" ? Plain(http::status::ok, version, "ludo game server\n")
                          : Plain(http::status::not_found, version, "not found\n");
-  const std::optional<std::filesystem::path> file = WebFile(*web_, target);
+  const std::optional<std::filesystem::path> file = WebFile(*web, target);
   if (!file) return Plain(http::status::not_found, version, "not found\n");
   std::ifstream in(*file, std::ios::binary);
   if (!in) return Plain(http::status::not_found, version, "not found\n");

@@ -1,5 +1,6 @@
-// One HTTP connection: GET and HEAD of the page's files (when the server has a web folder),
-// and the WebSocket upgrade at /ws, which hands the connection over to a room Connection.
+// One HTTP connection: GET and HEAD of the page's files (when the server has a web folder)
+// and of /metrics, and the WebSocket upgrade at /ws, which hands the connection over to a
+// room Connection.
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
@@ -9,17 +10,16 @@
 #include <memory>
 #include <optional>
 
-#include "server/RoomDirectory.h"
-#include "server/ServerLog.h"
+#include "server/ServerContext.h"
 
 namespace server {
 
 inline constexpr const char* kWebSocketPath = "/ws";
+inline constexpr const char* kMetricsPath = "/metrics";
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
-  HttpSession(boost::asio::ip::tcp::socket&& socket, RoomDirectory& rooms,
-              const std::optional<std::filesystem::path>& web, ServerLog& log);
+  HttpSession(boost::asio::ip::tcp::socket&& socket, ServerContext& context);
   void Start() { Read(); }
 
  private:
@@ -31,9 +31,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   boost::beast::tcp_stream stream_;
   boost::beast::flat_buffer buffer_;
   std::optional<boost::beast::http::request_parser<boost::beast::http::empty_body>> parser_;
-  RoomDirectory& rooms_;
-  const std::optional<std::filesystem::path>& web_;
-  ServerLog& log_;
+  ServerContext& context_;
 };
 
 }  // namespace server

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "server/HttpSession.h"
-#include "server/RoomDirectory.h"
-#include "server/ServerLog.h"
+#include "server/ServerContext.h"
 #include "server/SqliteStore.h"
 
 namespace server {
@@ -27,9 +26,8 @@ namespace {
 // Accepts connections, each on a strand of its own, until closed.
 class Listener : public std::enable_shared_from_this<Listener> {
  public:
-  Listener(asio::io_context& io, const tcp::endpoint& endpoint, RoomDirectory& rooms,
-           const std::optional<std::filesystem::path>& web, ServerLog& log)
-      : io_(io), acceptor_(io), retry_(io), rooms_(rooms), web_(web), log_(log) {
+  Listener(asio::io_context& io, const tcp::endpoint& endpoint, ServerContext& context)
+      : io_(io), acceptor_(io), retry_(io), context_(context) {
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(asio::socket_base::reuse_address(true));
     acceptor_.bind(endpoint);
@@ -41,11 +39,21 @@ class Listener : public std::enable_shared_from_this<Listener> {
         asio::make_strand(io_),
         [self = shared_from_this()](boost::system::error_code error, tcp::socket socket) {
           if (error == asio::error::operation_aborted || !self->acceptor_.is_open()) return;
-          if (!error)
-            std::make_shared<HttpSession>(std::move(socket), self->rooms_, self->web_, self->log_)
-                ->Start();
+          if (error) {
+            self->RetrySoon(error);
+            return;
+          }
+          std::make_shared<HttpSession>(std::move(socket), self->context_)->Start();
           self->Accept();
         });
+  }
+  // Out of file descriptors, say: tries again a little later rather than at once.
+  void RetrySoon(const boost::system::error_code& error) {
+    context_.log.Line("cannot accept a connection: " + error.message());
+    retry_.expires_after(std::chrono::milliseconds(100));
+    retry_.async_wait([self = shared_from_this()](boost::system::error_code e) {
+      if (!e) self->Accept();
+    });
   }
   void Close() {
     boost::system::error_code ignored;
@@ -57,9 +65,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
   asio::io_context& io_;
   tcp::acceptor acceptor_;
   asio::steady_timer retry_;
-  RoomDirectory& rooms_;
-  const std::optional<std::filesystem::path>& web_;
-  ServerLog& log_;
+  ServerContext& context_;
 };
 
 std::string Shown(const tcp::endpoint& endpoint) {
@@ -103,6 +109,8 @@ std::string DefaultDataDir() {
 
 int Serve(const ServeOptions& options) {
   ServerLog log;
+  // Before the io_context: the connections it still holds when it goes count themselves out.
+  ServerMetrics metrics;
   const auto start = std::chrono::steady_clock::now();
   try {
     std::optional<std::filesystem::path> web;
@@ -111,11 +119,13 @@ int Serve(const ServeOptions& options) {
     asio::io_context io;
     RoomDirectory rooms(store, io.get_executor(), log);
     const size_t rebuilt = rooms.RebuildAll();
+    metrics.replaySeconds = MillisecondsSince(start) / 1000;
     log.Line("rebuilt " + std::to_string(rebuilt) + " rooms from " + store.path() + " in " +
              std::to_string(static_cast<int>(MillisecondsSince(start))) + " ms");
 
+    ServerContext context{rooms, web, log, metrics};
     const tcp::endpoint endpoint(asio::ip::make_address(options.address), options.port);
-    auto listener = std::make_shared<Listener>(io, endpoint, rooms, web, log);
+    auto listener = std::make_shared<Listener>(io, endpoint, context);
     listener->Accept();
 
     asio::signal_set signals(io, SIGINT, SIGTERM);

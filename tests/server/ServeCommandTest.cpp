@@ -1,6 +1,6 @@
 // `ludo serve` as a person meets it: options it refuses (status 2), a port already taken
-// (status 1), the page's files served from --web and nothing outside them, and a clean stop
-// on SIGINT.
+// (status 1), the page's files served from --web and nothing outside them, a clean stop on
+// SIGINT, and its figures at /metrics.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "ServerPlayers.h"
 #include "support/LudoProcess.h"
 #include "support/RoomClient.h"
 #include "support/ServerProcess.h"
@@ -84,6 +85,21 @@ TEST(ServeCommandTest, WithoutAWebFolderOnlyTheServerAnswers) {
   test_support::ServerProcess server(data.path());
   EXPECT_EQ(HttpGet(server.port(), "/"), std::make_pair(200, std::string("ludo game server\n")));
   EXPECT_EQ(HttpGet(server.port(), "/index.html").first, 404);
+}
+
+TEST(ServeCommandTest, MetricsCountRoomsConnectionsAndIntents) {
+  test_support::TempFolder data;
+  test_support::ServerProcess server(data.path());
+  server_test::Player p = server_test::Open(server.port(), "Quick2", {"person", "computer"});
+  server_test::Play({&p}, 2);
+  p.client->SendText("bad");
+  p.client->Expect("error");
+  const auto [status, text] = HttpGet(server.port(), "/metrics");
+  EXPECT_EQ(status, 200);
+  for (const char* line : {"\nludo_rooms 1\n", "\nludo_connections 1\n", "\nludo_intents_total 2\n",
+                           "\nludo_bad_messages_total 1\n", "# TYPE ludo_replay_seconds gauge\n",
+                           "\nprocess_resident_memory_bytes "})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 }
 
 }  // namespace
