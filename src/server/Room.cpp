@@ -119,6 +119,10 @@ void Room::Attach(const std::shared_ptr<RoomClient>& client, int seat, const std
 }
 
 void Room::Join(const std::shared_ptr<RoomClient>& client, uint64_t version) {
+  if (match_->ended()) {
+    client->Send(Shared(ErrorMessage("the match is over")));
+    return;
+  }
   size_t seat = 0;
   while (seat < seats_.size() &&
          (settings_.seats[seat] != SeatKind::Person || !seats_[seat].tokenHash.empty()))

@@ -34,7 +34,7 @@ class Room {
   static std::unique_ptr<Room> Rebuild(RoomStore& store, const StoredRoom& stored);
 
   // Gives `client` the first free person's seat and its token, then every event after
-  // `version`; a full room sends an error.
+  // `version`; a full room, or one whose match is over, sends an error.
   void Join(const std::shared_ptr<RoomClient>& client, uint64_t version);
   // Attaches `client` to the seat whose token it shows, then sends every event after
   // `version`; false when no seat has that token.

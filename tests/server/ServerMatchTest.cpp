@@ -58,9 +58,12 @@ TEST(ServerMatchTest, FourPeoplePlayAWholeMatchAndAllHearTheSame) {
   EXPECT_EQ(end["winner"], end["finishers"][2]);
   EXPECT_EQ(server::SeedCommitment(std::stoull(end["seed"].get<std::string>())), p0.commitment);
   for (const Player* p : {&p1, &p2, &p3}) EXPECT_TRUE(SameEvents(p->heard, p0.heard));
-  // After the end nothing more is accepted.
+  // After the end nothing more is accepted, and nobody joins.
   p0.Act("roll");
   EXPECT_EQ(p0.client->Expect("refused")["reason"], "the match is over");
+  test_support::TestRoomClient late(server.port());
+  late.Send({{"type", "join"}, {"room", p0.room}});
+  EXPECT_EQ(late.Expect("error")["reason"], "the match is over");
 
   EXPECT_EQ(server.Stop(SIGINT), 0);
   EXPECT_TRUE(SameEvents(Replayed(data.path())[p0.room], p0.heard));
