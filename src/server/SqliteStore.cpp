@@ -101,16 +101,22 @@ SqliteStore::SqliteStore(const std::string& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   path_ = (std::filesystem::path(folder) / "rooms.sqlite3").string();
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK)
-    Fail("cannot open");
-  sqlite3_busy_timeout(db_, 5000);
-  // Every commit reaches the disk before the call returns: a killed server loses nothing
-  // that a client was told.
-  Execute("PRAGMA journal_mode=WAL");
-  Execute("PRAGMA synchronous=FULL");
-  Execute("PRAGMA foreign_keys=ON");
-  Execute(kSchema);
+  try {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
+      Fail("cannot open");
+    sqlite3_busy_timeout(db_, 5000);
+    // Every commit reaches the disk before the call returns: a killed server loses nothing
+    // that a client was told.
+    Execute("PRAGMA journal_mode=WAL");
+    Execute("PRAGMA synchronous=FULL");
+    Execute("PRAGMA foreign_keys=ON");
+    Execute(kSchema);
+  } catch (const StoreFailure&) {
+    // A connection that failed to open still holds memory until it is closed.
+    sqlite3_close(db_);
+    throw;
+  }
 }
 
 SqliteStore::~SqliteStore() { sqlite3_close(db_); }
