@@ -86,44 +86,51 @@ void Connection::OnRoom(const std::shared_ptr<HostedRoom>& hosted, Work work) {
 }
 
 void Connection::Handle(const ClientMessage& m) {
-  using Kind = ClientMessage::Kind;
-  auto self = shared_from_this();
-  if (m.kind == Kind::Create) {
+  if (m.kind == ClientMessage::Kind::Create)
     OpenRoom(m);
+  else if (m.kind == ClientMessage::Kind::Intent)
+    SubmitIntent(m.intent);
+  else
+    TakeSeat(m);
+}
+
+void Connection::SubmitIntent(const Intent& intent) {
+  if (!room_) {
+    Queue(Shared(ErrorMessage("join or resume a seat first")));
     return;
   }
-  if (m.kind == Kind::Intent) {
-    if (!room_) {
-      Queue(Shared(ErrorMessage("join or resume a seat first")));
-      return;
-    }
-    OnRoom(room_, [self, intent = m.intent](Room& room) {
-      const bool ended = room.match().ended();
-      const uint64_t version = room.version();
-      room.Submit(self, intent);
-      if (room.version() > version) ++self->metrics_.intents;
-      if (!ended && room.match().ended())
-        self->context_.log.Line("room " + room.code() + " ended at version " +
-                                std::to_string(room.version()));
-    });
-    return;
-  }
+  OnRoom(room_, [self = shared_from_this(), intent](Room& room) {
+    const bool ended = room.match().ended();
+    const uint64_t version = room.version();
+    room.Submit(self, intent);
+    if (room.version() > version) ++self->metrics_.intents;
+    if (!ended && room.match().ended())
+      self->context_.log.Line("room " + room.code() + " ended at version " +
+                              std::to_string(room.version()));
+  });
+}
+
+void Connection::TakeSeat(const ClientMessage& m) {
+  const bool resume = m.kind == ClientMessage::Kind::Resume;
   std::shared_ptr<HostedRoom> hosted = context_.rooms.Find(m.room);
   if (!hosted) {
     // Asking for a seat of a room that does not exist, with a token, is a bad message.
-    if (m.kind == Kind::Resume) Strike("no such room");
-    if (m.kind == Kind::Join) Queue(Shared(ErrorMessage("no such room")));
+    if (resume)
+      Strike("no such room");
+    else
+      Queue(Shared(ErrorMessage("no such room")));
     return;
   }
   AttachTo(hosted);
-  if (m.kind == Kind::Join) {
+  auto self = shared_from_this();
+  if (!resume) {
     OnRoom(hosted, [self, version = m.version](Room& room) { room.Join(self, version); });
-  } else {
-    OnRoom(hosted, [self, token = m.token, version = m.version](Room& room) {
-      if (!room.Resume(self, token, version))
-        boost::asio::post(self->ws_.get_executor(), [self] { self->Strike("unknown seat token"); });
-    });
+    return;
   }
+  OnRoom(hosted, [self, token = m.token, version = m.version](Room& room) {
+    if (!room.Resume(self, token, version))
+      boost::asio::post(self->ws_.get_executor(), [self] { self->Strike("unknown seat token"); });
+  });
 }
 
 void Connection::OpenRoom(const ClientMessage& m) {

@@ -35,6 +35,9 @@ class Connection : public RoomClient, public std::enable_shared_from_this<Connec
   void OnRead(boost::beast::error_code error);
   void Handle(const ClientMessage& message);
   void OpenRoom(const ClientMessage& message);
+  void SubmitIntent(const Intent& intent);
+  // Join or resume: a seat of the room the message names.
+  void TakeSeat(const ClientMessage& message);
   // Runs `work` with the room on its strand, turning a store failure into an error message.
   template <class Work>
   void OnRoom(const std::shared_ptr<HostedRoom>& hosted, Work work);
