@@ -1,6 +1,8 @@
 // Entry point of the `ludo` executable: every command of the game, the windowed ones,
-// the drawing benchmark (`bench --render`) and the game server (`serve`) included.
+// the drawing benchmark (`bench --render`) the game server (`serve`) and its load client
+// (`loadtest`) included.
 #include "app/CommandLine.h"
+#include "app/LoadTestCommand.h"
 #include "app/PlayCommand.h"
 #include "app/RenderBench.h"
 #include "app/ScreenshotCommand.h"
@@ -9,8 +11,9 @@
 #include "app/SimCommand.h"
 
 int main(int argc, char** argv) {
-  return app::RunCommandLine(argc, argv,
-                             {app::MakeScriptCommand(), app::MakeSimCommand(),
-                              app::WithRenderBench(app::MakeBenchCommand()), app::MakePlayCommand(),
-                              app::MakeScreenshotCommand(), app::MakeServeCommand()});
+  return app::RunCommandLine(
+      argc, argv,
+      {app::MakeScriptCommand(), app::MakeSimCommand(),
+       app::WithRenderBench(app::MakeBenchCommand()), app::MakePlayCommand(),
+       app::MakeScreenshotCommand(), app::MakeServeCommand(), app::MakeLoadTestCommand()});
 }

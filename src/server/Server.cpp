@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/FileLimit.h"
 #include "server/HttpSession.h"
 #include "server/ServerContext.h"
 #include "server/SqliteStore.h"
@@ -109,6 +110,7 @@ std::string DefaultDataDir() {
 
 int Serve(const ServeOptions& options) {
   ServerLog log;
+  if (const std::string low = RaiseFileLimit(0); !low.empty()) log.Line(low);
   // Before the io_context: the connections it still holds when it goes count themselves out.
   ServerMetrics metrics;
   const auto start = std::chrono::steady_clock::now();
