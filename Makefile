@@ -8,7 +8,7 @@ FORMAT_DIRS := $(wildcard src tests bench)
 JS_FILES := src/platform/web/ludo-page.js web/sw.js web/index.html $(wildcard tests/web/*.mjs)
 PRETTIER := node_modules/.bin/prettier
 
-.PHONY: all build run test test-fast asan-test web serve-web format format-check bench clean deps
+.PHONY: all build run test test-fast asan-test web serve-web serve format format-check bench clean deps
 
 all: build
 
@@ -43,6 +43,12 @@ WEB_PORT ?= 8080
 serve-web: web
 	@echo "serve-web: open http://$(if $(filter 0.0.0.0,$(WEB_BIND)),<this computer's address>,$(WEB_BIND)):$(WEB_PORT)/ (Ctrl+C stops)"
 	python3 -m http.server --bind $(WEB_BIND) --directory build-web $(WEB_PORT)
+
+# The game server with the page on one port: online rooms at /ws, the page at /. SERVE_LISTEN
+# sets the address and port (see the README before opening it to a network).
+SERVE_LISTEN ?= 127.0.0.1:8091
+serve: web
+	./build/ludo serve --listen $(SERVE_LISTEN) --web build-web
 
 # The native tests, then the script tests and bench signature through the node build (built
 # after the native one, not beside it). Long soak tests (label `soak`) are left out; run

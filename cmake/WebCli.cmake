@@ -52,10 +52,10 @@ target_link_libraries(ludo_session PUBLIC ludo_core)
 ludo_strict_warnings(ludo_session)
 
 # The command line without what needs the SDL back end (`play`, `screenshot`,
-# `bench --render`).
+# `bench --render`) or the server's libraries (`serve`, `loadtest`).
 file(GLOB LUDO_CLI_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/app/*.cpp")
 list(FILTER LUDO_CLI_SOURCES EXCLUDE REGEX
-  "/(main|PlayCommand|ScreenshotCommand|RenderBench)\\.cpp$")
+  "/(main|PlayCommand|ScreenshotCommand|RenderBench|ServeCommand|LoadTestCommand)\\.cpp$")
 add_executable(ludo-cli ${LUDO_CLI_SOURCES})
 target_link_libraries(ludo-cli PRIVATE ludo_session)
 # A node program that sees the real file system (scripts, --prefs-dir), ends with main's

@@ -1,0 +1,56 @@
+// The serve subcommand: reads where to listen, where the rooms are kept and which folder
+// holds the page, then runs the server until it is stopped.
+#include "app/ServeCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <memory>
+
+#include "server/Server.h"
+
+namespace app {
+
+namespace {
+
+std::string CheckWebFolder(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error) ? std::string()
+                                                    : "'" + path + "' is not a folder";
+}
+
+std::string CheckDataFolder(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error)
+             ? "'" + path + "' is not a folder"
+             : std::string();
+}
+
+}  // namespace
+
+Subcommand MakeServeCommand() {
+  auto options = std::make_shared<server::ServeOptions>();
+  Subcommand c;
+  c.name = "serve";
+  c.description = "Run the game server for online rooms (WebSocket and HTTP on one port)";
+  c.configure = [options](CLI::App& sub) {
+    sub.add_option_function<std::string>(
+           "--listen",
+           [options](const std::string& text) {
+             if (const std::string fault = server::ParseListen(text, *options); !fault.empty())
+               throw CLI::ValidationError("--listen", fault);
+           },
+           "Address and port to listen on (default 127.0.0.1:8091; port 0 picks a free one)")
+        ->type_name("ADDR:PORT");
+    sub.add_option("--data", options->dataDir,
+                   "Folder of the room store (default: the user's data folder)")
+        ->type_name("DIR")
+        ->check(CLI::Validator(CheckDataFolder, ""));
+    sub.add_option("--web", options->webDir, "Folder of the page's files to serve (build-web)")
+        ->type_name("DIR")
+        ->check(CLI::Validator(CheckWebFolder, ""));
+  };
+  c.run = [options]() { return server::Serve(*options); };
+  return c;
+}
+
+}  // namespace app

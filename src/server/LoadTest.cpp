@@ -1,0 +1,255 @@
+// The load client's bots on one io_context: each room's first bot opens it and the others
+// join once they know its code; every bot checks the order of the events it hears, and the
+// bot whose seat is to play sends the intent at once.
+#include "server/LoadTest.h"
+
+#include <algorithm>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <vector>
+
+namespace server {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kSeats = 4;
+
+struct Bot;
+
+// What the bots of one room share: the code of its match under way, and each event's hash
+// (by code and version) until every bot has heard it.
+struct LoadRoom {
+  std::string code;
+  std::vector<std::shared_ptr<Bot>> bots;
+  std::map<std::pair<std::string, uint64_t>, std::pair<std::string, int>> hashes;
+};
+
+// What the whole run shares.
+struct LoadRun {
+  asio::io_context io;
+  tcp::endpoint server;
+  LoadOptions options;
+  LoadReport report;
+  std::vector<double> latenciesMs;
+  bool stopping = false;
+  Clock::time_point deadline = Clock::time_point::max();
+  std::vector<std::shared_ptr<LoadRoom>> rooms;
+
+  void Stop() {
+    stopping = true;
+    io.stop();
+  }
+  void MatchFinished() {
+    ++report.matchesFinished;
+    if (options.seconds == 0 && report.matchesFinished >= options.rooms) Stop();
+  }
+};
+
+struct Bot : std::enable_shared_from_this<Bot> {
+  Bot(LoadRun& r, LoadRoom& m, int index) : run(r), room(m), index(index), ws(r.io) {}
+
+  LoadRun& run;
+  LoadRoom& room;
+  const int index;  // 0 opens the room
+  websocket::stream<beast::tcp_stream> ws;
+  beast::flat_buffer buffer;
+  std::deque<std::string> out;
+  int seat = -1;
+  uint64_t version = 0;    // the last event heard
+  uint64_t actFrom = 0;    // events before this one were history when the bot sat down
+  uint64_t seq = 0;        // the last intent sent
+  Clock::time_point sent;  // when it was sent
+  bool playing = false;    // seated in a match that has not ended
+  bool joinAtEnd = false;  // the next match is open: join it once this one has ended
+
+  void Start() {
+    ws.next_layer().async_connect(run.server, [self = shared_from_this()](beast::error_code e) {
+      if (e) throw std::runtime_error("cannot connect to the server: " + e.message());
+      ++self->run.report.connections;
+      beast::get_lowest_layer(self->ws).socket().set_option(tcp::no_delay(true));
+      self->ws.async_handshake(self->run.options.host, self->run.options.path,
+                               [self](beast::error_code h) {
+                                 if (h) throw std::runtime_error("no WebSocket: " + h.message());
+                                 self->SitDown();
+                                 self->Read();
+                               });
+    });
+  }
+  // The room's first bot has opened its next match.
+  void Invited() {
+    if (seat < 0)
+      Start();
+    else if (playing)
+      joinAtEnd = true;
+    else
+      SitDown();
+  }
+  void SitDown() {
+    version = 0;
+    joinAtEnd = false;
+    if (index == 0)
+      Send(json{{"type", "create"},
+                {"game", "Quick4"},
+                {"seats", std::vector<std::string>(kSeats, "person")}});
+    else
+      Send(json{{"type", "join"}, {"room", room.code}});
+  }
+  void Send(const json& message) {
+    out.push_back(message.dump());
+    if (out.size() == 1) Write();
+  }
+  void Write() {
+    ws.async_write(asio::buffer(out.front()),
+                   [self = shared_from_this()](beast::error_code e, size_t) {
+                     if (e) return;
+                     self->out.pop_front();
+                     if (!self->out.empty()) self->Write();
+                   });
+  }
+  void Read() {
+    ws.async_read(buffer, [self = shared_from_this()](beast::error_code e, size_t) {
+      if (e) {
+        if (!self->run.stopping) ++self->run.report.errors;
+        return;
+      }
+      const json message =
+          json::parse(beast::buffers_to_string(self->buffer.data()), nullptr, false);
+      self->buffer.consume(self->buffer.size());
+      self->Hear(message);
+      self->Read();
+    });
+  }
+  void Hear(const json& m) {
+    const std::string type = m.value("type", "");
+    if (type == "welcome") {
+      seat = m["seat"];
+      actFrom = m["version"];
+      playing = true;
+      if (index == 0) {
+        room.code = m["room"];
+        for (size_t k = 1; k < room.bots.size(); ++k) room.bots[k]->Invited();
+      }
+    } else if (type == "event") {
+      HearEvent(m);
+    } else if (type == "refused") {
+      ++run.report.refused;
+    } else if (type == "error" || type == "repeat") {
+      ++run.report.errors;
+    }
+  }
+  void HearEvent(const json& e) {
+    const uint64_t v = e["version"];
+    if (v <= version)
+      ++(v == version ? run.report.repeated : run.report.reordered);
+    else if (v > version + 1)
+      run.report.lost += v - version - 1;
+    version = std::max(version, v);
+    const auto key = std::make_pair(e["room"].get<std::string>(), v);
+    auto& [hash, heard] = room.hashes[key];
+    if (heard == 0) hash = e["hash"];
+    if (hash != e["hash"]) ++run.report.mismatches;
+    if (++heard == kSeats) room.hashes.erase(key);
+    if (index == 0) ++run.report.events;
+    const json& cause = e["cause"];
+    if (cause.value("seat", -1) == seat && cause.value("seq", uint64_t{0}) == seq && seq > 0)
+      run.latenciesMs.push_back(
+          std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+    const json& next = e["next"];
+    if (next.is_null()) {
+      playing = false;
+      if (index == 0) MatchOver();
+      if (joinAtEnd) SitDown();
+      return;
+    }
+    if (v < actFrom || next["seat"] != seat || run.stopping) return;
+    json intent = {{"type", "intent"}, {"seq", ++seq}, {"action", next["action"]}};
+    if (next["action"] == "move") intent["piece"] = next["pieces"][0];
+    sent = Clock::now();
+    Send(intent);
+  }
+  void MatchOver() {
+    run.MatchFinished();
+    if (run.options.seconds > 0 && Clock::now() < run.deadline) SitDown();
+  }
+};
+
+double Quantile(std::vector<double> values, double q) {
+  if (values.empty()) return 0;
+  const auto at =
+      values.begin() + static_cast<std::ptrdiff_t>(q * static_cast<double>(values.size() - 1));
+  std::nth_element(values.begin(), at, values.end());
+  return *at;
+}
+
+}  // namespace
+
+std::string ParseServerUrl(const std::string& url, LoadOptions& options) {
+  const std::string scheme = "ws://";
+  if (!url.starts_with(scheme)) return "expected ws://ADDR:PORT, not '" + url + "'";
+  const std::string rest = url.substr(scheme.size());
+  const size_t slash = rest.find('/');
+  const std::string hostPort = rest.substr(0, slash);
+  const size_t colon = hostPort.rfind(':');
+  if (colon == std::string::npos) return "expected ws://ADDR:PORT, not '" + url + "'";
+  boost::system::error_code error;
+  asio::ip::make_address(hostPort.substr(0, colon), error);
+  const std::string port = hostPort.substr(colon + 1);
+  if (error) return "'" + hostPort.substr(0, colon) + "' is not an IP address";
+  if (port.empty() || port.size() > 5 ||
+      port.find_first_not_of("0123456789") != std::string::npos || std::stoul(port) == 0 ||
+      std::stoul(port) > 65535)
+    return "'" + port + "' is not a port (1 to 65535)";
+  options.host = hostPort.substr(0, colon);
+  options.port = static_cast<uint16_t>(std::stoul(port));
+  options.path = slash == std::string::npos ? "/ws" : rest.substr(slash);
+  return {};
+}
+
+LoadReport RunLoadTest(const LoadOptions& options) {
+  LoadRun run;
+  run.options = options;
+  run.server = tcp::endpoint(asio::ip::make_address(options.host), options.port);
+  run.report.rooms = options.rooms;
+  for (uint64_t r = 0; r < options.rooms; ++r) {
+    auto room = std::make_shared<LoadRoom>();
+    for (int k = 0; k < kSeats; ++k) room->bots.push_back(std::make_shared<Bot>(run, *room, k));
+    run.rooms.push_back(room);
+  }
+  const Clock::time_point start = Clock::now();
+  asio::steady_timer timer(run.io);
+  if (options.seconds > 0) {
+    run.deadline = start + std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(options.seconds));
+    timer.expires_at(run.deadline);
+    timer.async_wait([&run](beast::error_code e) {
+      if (!e) run.Stop();
+    });
+  }
+  for (const auto& room : run.rooms) room->bots.front()->Start();
+  run.io.run();
+  run.report.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  run.report.p50Ms = Quantile(run.latenciesMs, 0.5);
+  run.report.p99Ms = Quantile(run.latenciesMs, 0.99);
+  // The bots hold their room, which holds them: let go of both.
+  for (const auto& room : run.rooms) room->bots.clear();
+  return run.report;
+}
+
+}  // namespace server

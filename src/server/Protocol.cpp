@@ -1,0 +1,194 @@
+// Reading client messages field by field and writing the server's.
+#include "server/Protocol.h"
+
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+
+#include "server/Secrets.h"
+
+namespace server {
+
+namespace {
+
+using nlohmann::json;
+
+// The largest whole number a browser's JavaScript holds exactly.
+constexpr uint64_t kMaxWhole = (uint64_t{1} << 53) - 1;
+constexpr size_t kMaxPieces = 4;
+constexpr size_t kMaxSeats = 4;
+constexpr size_t kMaxName = 32;
+
+bool OnlyFields(const json& j, std::initializer_list<const char*> allowed) {
+  for (const auto& [key, value] : j.items()) {
+    bool known = false;
+    for (const char* a : allowed) known = known || key == a;
+    if (!known) return false;
+  }
+  return true;
+}
+
+bool Whole(const json& j, const char* key, uint64_t max, uint64_t& out) {
+  if (!j.contains(key) || !j[key].is_number_unsigned()) return false;
+  out = j[key].get<uint64_t>();
+  return out <= max;
+}
+
+bool Text(const json& j, const char* key, size_t maxLength, std::string& out) {
+  if (!j.contains(key) || !j[key].is_string()) return false;
+  out = j[key].get<std::string>();
+  return out.size() <= maxLength;
+}
+
+std::string ParseCreate(const json& j, ClientMessage& m) {
+  if (!OnlyFields(j, {"type", "game", "seats"})) return "create takes game and seats only";
+  if (!Text(j, "game", kMaxName, m.game)) return "create needs a game";
+  if (!j.contains("seats") || !j["seats"].is_array() || j["seats"].size() > kMaxSeats)
+    return "create needs a list of seats";
+  for (const json& seat : j["seats"]) {
+    if (!seat.is_string() || seat.get<std::string>().size() > kMaxName)
+      return "each seat is \"person\" or \"computer\"";
+    m.seats.push_back(seat.get<std::string>());
+  }
+  return {};
+}
+
+std::string ParseJoinOrResume(const json& j, ClientMessage& m) {
+  const bool resume = m.kind == ClientMessage::Kind::Resume;
+  if (resume ? !OnlyFields(j, {"type", "room", "token", "version"})
+             : !OnlyFields(j, {"type", "room", "version"}))
+    return resume ? "resume takes room, token and version only"
+                  : "join takes room and version only";
+  if (!Text(j, "room", kRoomCodeLength, m.room) || !IsRoomCode(m.room))
+    return "a room code is six letters and digits";
+  if (resume && (!Text(j, "token", kSeatTokenDigits, m.token) || !IsSeatToken(m.token)))
+    return "resume needs its seat's token";
+  if (j.contains("version") && !Whole(j, "version", kMaxWhole, m.version))
+    return "a version is a whole number";
+  return {};
+}
+
+std::string ParseIntent(const json& j, ClientMessage& m) {
+  if (!OnlyFields(j, {"type", "seq", "action", "piece"}))
+    return "an intent takes seq, action and piece only";
+  if (!Whole(j, "seq", kMaxWhole, m.intent.seq) || m.intent.seq == 0)
+    return "an intent needs a sequence number from 1";
+  std::string action;
+  if (!Text(j, "action", kMaxName, action)) return "an intent needs an action";
+  bool known = false;
+  for (Action a : {Action::Roll, Action::Move, Action::Leave})
+    if (action == ActionName(a)) {
+      m.intent.action = a;
+      known = true;
+    }
+  if (!known) return "an action is roll, move or leave";
+  const bool move = m.intent.action == Action::Move;
+  if (move != j.contains("piece"))
+    return move ? "a move names its piece" : "only a move names a piece";
+  uint64_t piece = 0;
+  if (move && !Whole(j, "piece", kMaxPieces - 1, piece)) return "a piece is 0 to 3";
+  m.intent.piece = move ? static_cast<int>(piece) : -1;
+  return {};
+}
+
+json SeatsJson(const std::vector<SeatView>& seats) {
+  json list = json::array();
+  for (const SeatView& s : seats)
+    list.push_back(
+        {{"kind", s.kind}, {"colour", s.colour}, {"taken", s.taken}, {"computer", s.computer}});
+  return list;
+}
+
+json StepJson(const MatchStep& s) {
+  json j = json::object();
+  j[StepKindName(s.kind)] = s.colour;
+  if (s.kind == MatchStep::Kind::Roll) j["value"] = s.value;
+  if (s.piece >= 0) j["piece"] = s.piece;
+  if (s.kind == MatchStep::Kind::Move) {
+    j["from"] = s.from;
+    j["to"] = s.to;
+  }
+  return j;
+}
+
+}  // namespace
+
+std::string ParseClientMessage(std::string_view text, ClientMessage& m) {
+  if (text.size() > kMessageLimit) return "a message is at most 4096 bytes";
+  const json j = json::parse(text, nullptr, false);
+  if (j.is_discarded()) return "a message is JSON";
+  if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+    return "a message is an object with a type";
+  const std::string type = j["type"].get<std::string>();
+  if (type == "create") {
+    m.kind = ClientMessage::Kind::Create;
+    return ParseCreate(j, m);
+  }
+  if (type == "join" || type == "resume") {
+    m.kind = type == "join" ? ClientMessage::Kind::Join : ClientMessage::Kind::Resume;
+    return ParseJoinOrResume(j, m);
+  }
+  if (type == "intent") {
+    m.kind = ClientMessage::Kind::Intent;
+    return ParseIntent(j, m);
+  }
+  return "unknown message type";
+}
+
+std::string WelcomeMessage(const WelcomeView& w) {
+  json j = {{"type", "welcome"},
+            {"room", w.room},
+            {"seat", w.seat},
+            {"game", w.game},
+            {"seats", SeatsJson(w.seats)},
+            {"version", w.version},
+            {"lastSeq", w.lastSeq},
+            {"commitment", w.commitment}};
+  if (!w.token.empty()) j["token"] = w.token;
+  return j.dump();
+}
+
+std::string SeatsMessage(const std::string& room, const std::vector<SeatView>& seats) {
+  return json{{"type", "seats"}, {"room", room}, {"seats", SeatsJson(seats)}}.dump();
+}
+
+std::string EventMessage(const EventView& e) {
+  json j = {{"type", "event"}, {"room", e.room}, {"version", e.version}};
+  if (e.cause) {
+    json cause = {
+        {"seat", e.cause->seat}, {"seq", e.cause->seq}, {"action", ActionName(e.cause->action)}};
+    if (e.cause->action == Action::Move) cause["piece"] = e.cause->piece;
+    j["cause"] = cause;
+  } else {
+    j["cause"] = {{"action", "open"}};
+  }
+  json steps = json::array();
+  if (e.steps)
+    for (const MatchStep& s : *e.steps) steps.push_back(StepJson(s));
+  j["steps"] = steps;
+  if (e.next) {
+    j["next"] = {{"seat", e.next->seat},
+                 {"colour", e.next->colour},
+                 {"action", ActionName(e.next->action)},
+                 {"pieces", e.next->pieces}};
+  } else {
+    j["next"] = nullptr;
+  }
+  j["hash"] = e.hash;
+  if (e.result)
+    j["end"] = {{"winner", e.result->winner},
+                {"finishers", e.result->finishers},
+                {"seed", std::to_string(e.seed)}};
+  return j.dump();
+}
+
+std::string RefusedMessage(uint64_t seq, const std::string& reason) {
+  return json{{"type", "refused"}, {"seq", seq}, {"reason", reason}}.dump();
+}
+
+std::string RepeatMessage(uint64_t seq) { return json{{"type", "repeat"}, {"seq", seq}}.dump(); }
+
+std::string ErrorMessage(const std::string& reason) {
+  return json{{"type", "error"}, {"reason", reason}}.dump();
+}
+
+}  // namespace server

@@ -1,0 +1,248 @@
+// A room's headless match: opened as the simulator opens one, played on from one person's
+// action to the next, the computer's seats played by the game's own computer player.
+#include "server/RoomMatch.h"
+
+#include <algorithm>
+
+#include "content/Content.h"
+#include "match/GameSelection.h"
+#include "match/GameVariables.h"
+#include "match/MatchEvents.h"
+#include "match/MatchSnapshot.h"
+#include "match/Player.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/Input.h"
+#include "session/AutoPlayer.h"
+#include "turn/GameController.h"
+
+namespace server {
+
+namespace {
+
+// Far beyond any real match (a simulated one ends within a few hundred rolls).
+constexpr uint64_t kRollLimit = 100000;
+
+platform::TapArea* TapOf(const platform::GameObject* object) {
+  return object ? object->GetComponent<platform::TapArea>() : nullptr;
+}
+
+bool Awaits(const platform::TapArea* tap) {
+  return tap && tap->enabled() && tap->gameObject().activeInHierarchy();
+}
+
+int PieceIndex(const Player& piece) {
+  const auto list = GameVariables::PlayersOfColour(piece.GetTeamName());
+  const auto at = std::find(list->begin(), list->end(), &piece);
+  return at == list->end() ? -1 : static_cast<int>(at - list->begin());
+}
+
+void HashIn(uint64_t& h, uint64_t v) {
+  for (int i = 0; i < 8; ++i) {
+    h ^= (v >> (8 * i)) & 0xff;
+    h *= 1099511628211ULL;
+  }
+}
+
+void HashIn(uint64_t& h, const std::string& text) {
+  HashIn(h, text.size());
+  for (char c : text) HashIn(h, static_cast<unsigned char>(c));
+}
+
+}  // namespace
+
+struct RoomMatch::Impl : MatchEvents {
+  platform::Engine engine;
+  RoomSettings settings;
+  std::vector<bool> computerPlays;
+  std::vector<std::string> colours;
+  std::vector<MatchStep> opening;
+  std::vector<MatchStep>* steps = nullptr;  // where the steps of the play under way go
+  uint64_t rolls = 0;
+
+  void Record(MatchStep step) {
+    if (steps) steps->push_back(std::move(step));
+  }
+  void Rolled(int value) override {
+    ++rolls;
+    Record({MatchStep::Kind::Roll, GameController::currentTeam(), value});
+  }
+  void NothingToMove() override {
+    Record({MatchStep::Kind::NothingToMove, GameController::currentTeam()});
+  }
+  void MoveStarted(const Player& piece, int from, int to) override {
+    Record({MatchStep::Kind::Move, piece.GetTeamName(), 0, PieceIndex(piece), from, to});
+  }
+  void Captured(const Player&, const Player& captured) override {
+    Record({MatchStep::Kind::Capture, captured.GetTeamName(), 0, PieceIndex(captured)});
+  }
+  void PieceHome(const Player& piece) override {
+    Record({MatchStep::Kind::Home, piece.GetTeamName(), 0, PieceIndex(piece)});
+  }
+
+  bool Ended() const {
+    const GameVariables* gv = GameVariables::Instance();
+    return gv && gv->victoryScreen && gv->victoryScreen->activeInHierarchy();
+  }
+  int CurrentSeat() const {
+    const auto at = std::find(colours.begin(), colours.end(), GameController::currentTeam());
+    return at == colours.end() ? -1 : static_cast<int>(at - colours.begin());
+  }
+  bool InputAwaited() {
+    return app::AutoPlayer::DiceAwaited(engine) || app::AutoPlayer::ChoiceAwaited();
+  }
+  bool ComputerAwaited() {
+    const int seat = CurrentSeat();
+    return seat >= 0 && computerPlays[static_cast<size_t>(seat)] && InputAwaited();
+  }
+  bool PersonAwaited() {
+    const int seat = CurrentSeat();
+    return seat >= 0 && !computerPlays[static_cast<size_t>(seat)] && InputAwaited();
+  }
+
+  // Plays on until a person must act or the match has ended.
+  void PlayOn(std::vector<MatchStep>& into) {
+    steps = &into;
+    const bool stopped = platform::JumpUntil(
+        engine, [this] { return Ended() || PersonAwaited(); },
+        [this] {
+          if (rolls > kRollLimit)
+            throw Fault{"no end after " + std::to_string(kRollLimit) + " rolls"};
+          return ComputerAwaited() && app::AutoPlayer::Act(engine);
+        });
+    steps = nullptr;
+    if (!stopped) throw Fault{"the match stopped with nothing to wait for"};
+  }
+
+  void Open(uint64_t seed) {
+    MatchEvents::Listen<&MatchEvents::Rolled, &MatchEvents::NothingToMove,
+                        &MatchEvents::MoveStarted, &MatchEvents::Captured, &MatchEvents::PieceHome>(
+        *this);
+    engine.log().SetCapture(false);
+    engine.audio().recorder().SetRecording(false);
+    engine.adverts().SetEnabled(false);
+    content::RegisterContent(engine);
+    GameSelection::SelectGameType(*settings.type);
+    if (settings.ChoosesComputerColours()) {
+      std::vector<std::string> computer;
+      for (size_t i = 0; i < settings.seats.size(); ++i)
+        if (settings.seats[i] == SeatKind::Computer)
+          computer.push_back(settings.type->seatings.front()[i]);
+      GameSelection::SetAiColor(computer);
+    }
+    engine.random().Seed(seed);
+    engine.scenes().LoadScene("GamePlay");
+    colours = *GameVariables::teams();
+    if (colours.size() != settings.seats.size())
+      throw Fault{"the match seated " + std::to_string(colours.size()) + " colours"};
+    for (SeatKind kind : settings.seats) computerPlays.push_back(kind == SeatKind::Computer);
+    PlayOn(opening);
+  }
+};
+
+RoomMatch::RoomMatch(const RoomSettings& settings, uint64_t seed) : impl_(new Impl) {
+  impl_->settings = settings;
+  platform::EngineScope scope(impl_->engine);
+  impl_->Open(seed);
+}
+
+RoomMatch::~RoomMatch() {
+  platform::EngineScope scope(impl_->engine);
+  impl_->engine.scenes().DestroyAll();
+}
+
+std::vector<MatchStep> RoomMatch::TakeOpeningSteps() { return std::move(impl_->opening); }
+
+bool RoomMatch::ended() const {
+  platform::EngineScope scope(impl_->engine);
+  return impl_->Ended();
+}
+
+const std::vector<std::string>& RoomMatch::colours() const { return impl_->colours; }
+
+bool RoomMatch::ComputerPlays(int seat) const {
+  return seat >= 0 && static_cast<size_t>(seat) < impl_->computerPlays.size() &&
+         impl_->computerPlays[static_cast<size_t>(seat)];
+}
+
+std::optional<Awaited> RoomMatch::awaited() const {
+  platform::EngineScope scope(impl_->engine);
+  Impl& m = *impl_;
+  if (m.Ended() || !m.PersonAwaited()) return std::nullopt;
+  Awaited a;
+  a.seat = m.CurrentSeat();
+  a.colour = m.colours[static_cast<size_t>(a.seat)];
+  if (app::AutoPlayer::DiceAwaited(m.engine)) return a;
+  a.action = Action::Move;
+  const auto pieces = GameVariables::PlayersOfColour(a.colour);
+  for (size_t k = 0; k < pieces->size(); ++k)
+    if (Awaits(TapOf((*pieces)[k]->GetPlayerGameObject()))) a.pieces.push_back(static_cast<int>(k));
+  return a;
+}
+
+std::string RoomMatch::Refusal(const Intent& intent) const {
+  if (intent.seat < 0 || static_cast<size_t>(intent.seat) >= impl_->colours.size())
+    return "no such seat";
+  if (ended()) return "the match is over";
+  if (ComputerPlays(intent.seat)) return "the computer plays this seat";
+  if (intent.action == Action::Leave) return {};
+  const std::optional<Awaited> a = awaited();
+  if (!a || a->seat != intent.seat) return "not your turn";
+  if (intent.action == Action::Roll)
+    return a->action == Action::Roll ? std::string() : "a piece must be moved first";
+  if (a->action != Action::Move) return "the dice must be rolled first";
+  if (std::find(a->pieces.begin(), a->pieces.end(), intent.piece) == a->pieces.end())
+    return "piece " + std::to_string(intent.piece) + " cannot move";
+  return {};
+}
+
+void RoomMatch::Apply(const Intent& intent, std::vector<MatchStep>& steps) {
+  Impl& m = *impl_;
+  platform::EngineScope scope(m.engine);
+  // The roll or move that the tap starts is the first of the steps.
+  m.steps = &steps;
+  if (intent.action == Action::Leave) {
+    m.computerPlays[static_cast<size_t>(intent.seat)] = true;
+  } else {
+    const platform::GameObject* target =
+        intent.action == Action::Roll
+            ? m.engine.scenes().Find("Dice")
+            : (*GameVariables::PlayersOfColour(
+                  m.colours[static_cast<size_t>(intent.seat)]))[static_cast<size_t>(intent.piece)]
+                  ->GetPlayerGameObject();
+    platform::TapArea* tap = TapOf(target);
+    if (!tap || !tap->Activate(m.engine.handlers())) {
+      m.steps = nullptr;
+      throw Fault{std::string("the ") + ActionName(intent.action) + " reached nothing"};
+    }
+  }
+  m.PlayOn(steps);
+}
+
+MatchResult RoomMatch::result() const {
+  platform::EngineScope scope(impl_->engine);
+  return {GameController::winningTeam(), *GameController::quickWinners()};
+}
+
+std::string RoomMatch::PositionHash() const {
+  platform::EngineScope scope(impl_->engine);
+  const MatchSnapshot s = MatchSnapshot::Take();
+  uint64_t h = 1469598103934665603ULL;
+  for (const std::string& team : s.teams) HashIn(h, team);
+  HashIn(h, s.currentTeam);
+  HashIn(h, static_cast<uint64_t>(s.diceNo));
+  HashIn(h, static_cast<uint64_t>(s.maximumSixCounter));
+  for (int c : s.sixCounter) HashIn(h, static_cast<uint64_t>(c));
+  for (const MatchSnapshot::Piece& p : s.pieces) {
+    HashIn(h, p.team);
+    HashIn(h, static_cast<uint64_t>(p.step));
+  }
+  for (const std::string& w : s.quickWinners) HashIn(h, w);
+  HashIn(h, s.winningTeam);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (int shift = 60; shift >= 0; shift -= 4) hex.push_back(kDigits[(h >> shift) & 0xf]);
+  return hex;
+}
+
+}  // namespace server

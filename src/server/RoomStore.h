@@ -1,0 +1,51 @@
+// Where rooms are kept so that a restarted server can rebuild them: each room's settings and
+// seed (with the commitment its clients were given) first, its seat claims (token hashes,
+// never tokens) and then every accepted intent in order. Every call returns once its change
+// is durable, so that nothing a client was told can be lost. One interface for every store
+// (SQLite on one node; a shared store for several nodes later).
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "server/MatchIntent.h"
+
+namespace server {
+
+// A store that could not do what was asked.
+struct StoreFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct StoredSeat {
+  int seat = 0;
+  std::string tokenHash;
+};
+
+// A room as its log holds it.
+struct StoredRoom {
+  std::string code;
+  std::string settings;  // RoomSettings::ToText
+  uint64_t seed = 0;
+  std::string commitment;
+  std::vector<StoredSeat> seats;
+  std::vector<Intent> intents;  // in the order they were accepted
+  std::string fault;            // why the log cannot be replayed; empty when it is whole
+};
+
+class RoomStore {
+ public:
+  virtual ~RoomStore() = default;
+  // Keeps a new room; false when a room of that code exists already.
+  virtual bool CreateRoom(const std::string& code, const std::string& settings, uint64_t seed,
+                          const std::string& commitment) = 0;
+  virtual void ClaimSeat(const std::string& code, int seat, const std::string& tokenHash) = 0;
+  // Keeps intent number `number` (from 1) of the room.
+  virtual void AppendIntent(const std::string& code, uint64_t number, const Intent& intent) = 0;
+  // Every room kept, each with its seats and intents in order.
+  virtual std::vector<StoredRoom> Rooms() = 0;
+};
+
+}  // namespace server
