@@ -39,6 +39,9 @@ using platform::Vec2;
 namespace {
 
 constexpr float kPieceSize = 0.78f;
+// A tap this far from an offered piece (a square and a half) still reaches it, when no other
+// offered piece is nearer.
+constexpr float kPieceReach = 1.5f * kCellSize;
 
 // The colour whose home column (or finish block) a block belongs to: those carry one entry;
 // empty for every other block.
@@ -98,6 +101,9 @@ GameObject& AddBoard(SceneManager& s) {
     GameObject& yard = Place(s, "Yard_" + std::string(colour), YardCentre(colour), &board);
     yard.AddComponent<Image>("yard", Vec2{6 * kCellSize, 6 * kCellSize}, TeamColour(colour), 1)
         .SetVariant(TeamShapeVariant(colour));
+    // A tap anywhere on a yard reaches its first offered piece.
+    yard.AddComponent<platform::TapArea>("", Vec2{6 * kCellSize, 6 * kCellSize})
+        .SetKind(platform::TapKind::Group);
   }
   GameObject& blocks = Place(s, "BlockSet", {}, &board);
   const std::vector<BlockCell>& cells = BoardBlocks();
@@ -125,10 +131,10 @@ void AddPieces(SceneManager& s, GameObject& board) {
       GameObject& piece = Place(s, name, spots[static_cast<size_t>(k)], &holder, "Player");
       piece.AddComponent<Image>("piece", Vec2{kPieceSize, kPieceSize}, TeamColour(colour), 10)
           .SetVariant(TeamShapeVariant(colour));
-      piece
-          .AddComponent<platform::TapArea>("PlayerScript.onPlayerClicked",
-                                           Vec2{kPieceSize, kPieceSize})
-          .SetKind(platform::TapKind::Choice);
+      auto& tap = piece.AddComponent<platform::TapArea>("PlayerScript.onPlayerClicked",
+                                                        Vec2{kPieceSize, kPieceSize});
+      tap.SetKind(platform::TapKind::Choice);
+      tap.SetReach(kPieceReach);
       piece.AddComponent<PlayerScript>();
       piece.AddComponent<platform::Animator>(PieceAnimation());
     }

@@ -19,11 +19,14 @@ class SceneManager;
 namespace app {
 
 // One thing a press can reach: its object's name, what it is ("dice", "piece", "button" or
-// "advert") and its rectangle in window coordinates, the ones a pointer is moved in.
+// "advert"), the rectangle a touch reaches it in (for a piece the square of its reach, cut back
+// where it meets another's) and its object's centre, in window coordinates, the ones a pointer
+// is moved in.
 struct LayoutItem {
   std::string name;
   std::string kind;
   platform::render::PixelRect rect;
+  int cx = 0, cy = 0;
   friend bool operator==(const LayoutItem&, const LayoutItem&) = default;
 };
 
@@ -35,6 +38,8 @@ struct Layout {
   // buttons top to bottom and left to right. While an interstitial is shown only its close
   // button is listed: it takes every tap.
   std::vector<LayoutItem> items;
+  // Window points per world unit (the side of a board square).
+  double unit = 0;
   friend bool operator==(const Layout&, const Layout&) = default;
 };
 
@@ -55,8 +60,8 @@ Layout ReadLayout(platform::SceneManager& scenes, const platform::Adverts& adver
                   float orthographicSize, platform::render::WindowSize window,
                   platform::render::WindowSize output, uint64_t presses);
 
-// The layout as JSON: {"window": {"w", "h"}, "presses", "items": [{"name", "kind", "x", "y",
-// "w", "h"}]}, one item to a line.
+// The layout as JSON: {"window": {"w", "h"}, "unit", "presses", "items": [{"name", "kind",
+// "x", "y", "w", "h", "cx", "cy"}]}, one item to a line.
 std::string LayoutJson(const Layout& layout);
 
 // Keeps FILE up to date with the layout: writes it next to FILE and renames it into place,

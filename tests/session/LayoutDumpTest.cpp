@@ -135,14 +135,19 @@ TEST(LayoutDumpTest, AShownInterstitialListsOnlyItsCloseButton) {
 }
 
 TEST(LayoutDumpTest, JsonHasTheWindowThePressesAndOneItemALine) {
-  Layout layout{{459, 816}, 3, {}};
+  Layout layout{{459, 816}, 3, {}, 24.5f};
   EXPECT_EQ(app::LayoutJson(layout),
-            "{\n  \"window\": {\"w\":459,\"h\":816},\n  \"presses\": 3,\n  \"items\": []\n}\n");
-  layout.items = {{"Dice", "dice", {77, 649, 46, 46}}, {"NoButton", "button", {1, 2, 3, 4}}};
+            "{\n  \"window\": {\"w\":459,\"h\":816},\n  \"unit\": 24.5,\n  \"presses\": 3,\n"
+            "  \"items\": []\n}\n");
+  layout.items = {{"Dice", "dice", {77, 649, 46, 46}, 100, 672},
+                  {"NoButton", "button", {1, 2, 3, 4}, 2, 4}};
   EXPECT_EQ(app::LayoutJson(layout),
-            "{\n  \"window\": {\"w\":459,\"h\":816},\n  \"presses\": 3,\n  \"items\": [\n"
-            "    {\"name\":\"Dice\",\"kind\":\"dice\",\"x\":77,\"y\":649,\"w\":46,\"h\":46},\n"
-            "    {\"name\":\"NoButton\",\"kind\":\"button\",\"x\":1,\"y\":2,\"w\":3,\"h\":4}\n"
+            "{\n  \"window\": {\"w\":459,\"h\":816},\n  \"unit\": 24.5,\n  \"presses\": 3,\n"
+            "  \"items\": [\n"
+            "    {\"name\":\"Dice\",\"kind\":\"dice\",\"x\":77,\"y\":649,\"w\":46,\"h\":46,"
+            "\"cx\":100,\"cy\":672},\n"
+            "    {\"name\":\"NoButton\",\"kind\":\"button\",\"x\":1,\"y\":2,\"w\":3,\"h\":4,"
+            "\"cx\":2,\"cy\":4}\n"
             "  ]\n}\n");
 }
 
@@ -150,7 +155,7 @@ TEST(LayoutDumpTest, WritesTheFileOnlyWhenTheLayoutChanges) {
   const test_support::TempFolder folder;
   const std::filesystem::path path = std::filesystem::path(folder.path()) / "layout.json";
   app::LayoutDump dump(path.string());
-  Layout layout{{459, 816}, 0, {{"PlayButton", "button", {86, 207, 287, 81}}}};
+  Layout layout{{459, 816}, 0, {{"PlayButton", "button", {86, 207, 287, 81}, 229, 247}}, 0};
   std::string error;
   ASSERT_TRUE(dump.Update(layout, &error)) << error;
   EXPECT_EQ(Read(path), app::LayoutJson(layout));
@@ -172,7 +177,7 @@ TEST(LayoutDumpTest, ALinkBesideTheFileIsNeitherFollowedNorReplaced) {
   const std::string target = folder.Write("precious.txt", "keep me\n");
   std::filesystem::create_symlink(target, path.string() + ".tmp");
   app::LayoutDump dump(path.string());
-  const Layout layout{{459, 816}, 0, {}};
+  const Layout layout{{459, 816}, 0, {}, 0};
   std::string error;
   ASSERT_TRUE(dump.Update(layout, &error)) << error;
   EXPECT_EQ(Read(path), app::LayoutJson(layout));
