@@ -6,6 +6,7 @@
 
 #include "content/Animations.h"
 #include "content/BoardLayout.h"
+#include "content/MatchLayout.h"
 #include "content/Palette.h"
 #include "content/PuffEffect.h"
 #include "content/SceneParts.h"
@@ -24,6 +25,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "screens/BackController.h"
+#include "screens/CameraSizeHandler.h"
 #include "screens/MatchMenu.h"
 #include "screens/VictoryController.h"
 #include "sound/SFXController.h"
@@ -157,15 +159,16 @@ std::vector<GameObject*> AddMoveIndicators(SceneManager& s, GameObject& board) {
 GameObject& AddDice(SceneManager& s) {
   for (std::string_view colour : colours::kTravelOrder) {
     GameObject& spot = Place(s, "Dice_" + std::string(colour), DiceSpot(colour));
-    spot.AddComponent<Image>("dice_spot", Vec2{2.0f, 2.0f}, TeamColour(colour, 0.6f), 15);
+    spot.AddComponent<Image>("dice_spot", Vec2{2.2f, 2.2f}, TeamColour(colour, 0.6f), 15);
     Place(s, "Dice_" + std::string(colour) + "_Stand", {}, &spot);
   }
-  GameObject& idle = Place(s, "Dice_idle", {0, -9.2f});
-  idle.AddComponent<Image>("dice", Vec2{1.5f, 1.5f}, Color{1, 1, 1, 0}, 19);
+  GameObject& idle = Place(s, "Dice_idle", {0, -9.3f});
+  idle.AddComponent<Image>("dice", Vec2{1.7f, 1.7f}, Color{1, 1, 1, 0}, 19);
   Place(s, "Dice_idle_Stand", {}, &idle);
   GameObject& dice = Place(s, "Dice", DiceSpot("Blue"));
-  dice.AddComponent<Image>("dice", Vec2{1.5f, 1.5f}, Color{}, 20);
-  dice.AddComponent<platform::TapArea>("DiceController.DiceClicked", Vec2{1.6f, 1.6f})
+  dice.AddComponent<Image>("dice", Vec2{1.7f, 1.7f}, Color{}, 20);
+  // The whole of its spot answers a tap.
+  dice.AddComponent<platform::TapArea>("DiceController.DiceClicked", Vec2{2.2f, 2.2f})
       .SetKind(platform::TapKind::Roll);
   dice.AddComponent<platform::Animator>(DiceAnimation());
   dice.AddComponent<DiceController>();
@@ -179,10 +182,10 @@ void AddRollNotes(SceneManager& s, GameObject& dice) {
   GameObject& lastRoll = Place(s, "LastRoll", {});
   auto& lastRollFace = lastRoll.AddComponent<Image>("dice", Vec2{0.9f, 0.9f}, Color{}, 19);
   lastRollFace.SetEnabled(false);
-  auto& caption = Place(s, "LastRollCaption", {-1.1f, 0}, &lastRoll)
-                      .AddComponent<platform::Text>("", 0.36f, Color{0.85f, 0.88f, 0.95f, 1}, 19);
+  auto& caption = Place(s, "LastRollCaption", {-1.3f, 0}, &lastRoll)
+                      .AddComponent<platform::Text>("", 0.62f, Color{0.85f, 0.88f, 0.95f, 1}, 19);
   GameObject& noMove = Place(s, "NoMoveNote", {});
-  noMove.AddComponent<platform::Text>("No move", 0.55f, Color{1, 1, 1, 1}, 21);
+  noMove.AddComponent<platform::Text>("No move", 0.65f, Color{1, 1, 1, 1}, 21);
   noMove.SetActive(false);
   auto& notes = Place(s, "RollNotes", {}).AddComponent<RollNotes>();
   notes.dice = &dice;
@@ -195,12 +198,12 @@ void AddRollNotes(SceneManager& s, GameObject& dice) {
 // A colour's turn banner, beside its dice spot at `dice`, with its seat mark.
 GameObject& AddTurnBanner(SceneManager& s, const std::string& colour, Vec2 dice, Vec2 at) {
   GameObject& banner = Place(s, colour + "Player", at);
-  banner.AddComponent<Image>("banner", Vec2{3.0f, 1.1f}, TeamColour(colour), 14)
+  banner.AddComponent<Image>("banner", Vec2{3.3f, 1.2f}, TeamColour(colour), 14)
       .SetVariant(TeamShapeVariant(colour));
-  banner.AddComponent<platform::Text>(colour, 0.46f, Color{1, 1, 1, 1}, 16);
+  banner.AddComponent<platform::Text>(colour, 0.62f, Color{1, 1, 1, 1}, 16);
   // Whose seat it is, "You" or "CPU", on the banner's outer side; the match start fills it.
-  GameObject& seat = Place(s, colour + "Seat", {0, dice.y < 0 ? -0.95f : 0.95f}, &banner);
-  seat.AddComponent<platform::Text>("", 0.42f, Color{0.92f, 0.94f, 1, 1}, 16);
+  GameObject& seat = Place(s, colour + "Seat", {0, dice.y < 0 ? -1.05f : 1.05f}, &banner);
+  seat.AddComponent<platform::Text>("", 0.62f, Color{0.92f, 0.94f, 1, 1}, 16);
   seat.AddComponent<SeatMark>(colour);
   banner.AddComponent<platform::Animator>(BannerAnimation());
   return banner;
@@ -216,9 +219,9 @@ TurnMarkers AddTurnMarkers(SceneManager& s) {
   for (std::string_view name : colours::kDefaultOrder) {
     const std::string colour(name);
     const Vec2 dice = DiceSpot(colour);
-    const Vec2 bannerAt{dice.x < 0 ? dice.x + 2.6f : dice.x - 2.6f, dice.y};
+    const Vec2 bannerAt{dice.x < 0 ? dice.x + 2.8f : dice.x - 2.8f, dice.y};
     GameObject& panel = Place(s, colour + "TurnPanel", bannerAt);
-    panel.AddComponent<Image>("turn_panel", Vec2{3.4f, 1.5f}, TeamColour(colour, 0.35f), 13);
+    panel.AddComponent<Image>("turn_panel", Vec2{3.4f, 1.6f}, TeamColour(colour, 0.35f), 13);
     m.panels.push_back(&panel);
     m.banners.push_back(&AddTurnBanner(s, colour, dice, bannerAt));
     m.positions.push_back(&Place(s, colour + "Position", YardCentre(colour)));
@@ -244,9 +247,9 @@ void AddSound(SceneManager& s) {
 // panel dims them with the rest of the match.
 void AddHud(SceneManager& s) {
   GameObject& hud = Place(s, "Hud", {});
-  ButtonObject(s, "SettingsButton", {5.8f, 11.5f}, {1.4f, 1.4f}, "settings",
+  ButtonObject(s, "SettingsButton", {5.8f, 11.5f}, {2.0f, 2.0f}, "settings",
                "GameVariables.settingClicked", &hud, {}, {}, kScreenOrder);
-  ButtonObject(s, "BackButton", {-5.8f, 11.5f}, {1.4f, 1.4f}, "back", "GameVariables.onBackClick",
+  ButtonObject(s, "BackButton", {-5.8f, 11.5f}, {2.0f, 2.0f}, "back", "GameVariables.onBackClick",
                &hud, {}, {}, kScreenOrder);
   ButtonObject(s, "rewardBtn", {0, 11.5f}, {2.4f, 1.2f}, "reward",
                "GameVariables.RewardAdBtnClicked", &hud, "Reward", {}, kScreenOrder);
@@ -257,12 +260,12 @@ void AddHud(SceneManager& s) {
 GameObject& AddExitPopUp(SceneManager& s) {
   GameObject& exitPopUp = Panel(s, "ExitPopUp", {0, 0}, {12, 8.4f});
   Label(s, "ExitQuestion", {0, 2.6f}, "Leave the match?", 0.8f, &exitPopUp);
-  ButtonObject(s, "YesButton", {-2.6f, 0.4f}, {4.2f, 1.6f}, "button", "GameVariables.onYesClick",
+  ButtonObject(s, "YesButton", {-2.6f, 0.3f}, {4.2f, 2.0f}, "button", "GameVariables.onYesClick",
                &exitPopUp, "Yes");
-  ButtonObject(s, "NoButton", {2.6f, 0.4f}, {4.2f, 1.6f}, "button", "GameVariables.onNoClick",
+  ButtonObject(s, "NoButton", {2.6f, 0.3f}, {4.2f, 2.0f}, "button", "GameVariables.onNoClick",
                &exitPopUp, "No");
   // Abandons the match for another game type.
-  ButtonObject(s, "ChangeGameButton", {0, -2.2f}, {9.4f, 1.6f}, "button",
+  ButtonObject(s, "ChangeGameButton", {0, -2.3f}, {9.4f, 2.0f}, "button",
                "BackController.BackFromGamePlay", &exitPopUp, "Choose another game")
       .AddComponent<BackController>();
   return exitPopUp;
@@ -283,7 +286,7 @@ SettingsPanel AddSettingsPanel(SceneManager& s) {
                                        "GameVariables.SfxClicked", &settings);
   GameObject& musicToggle = ButtonObject(s, "MusicToggle", {2.5f, 0.3f}, {2.6f, 2.6f}, "music_on",
                                          "GameVariables.MusicClicked", &settings);
-  ButtonObject(s, "CancelButton", {0, -2.8f}, {3.6f, 1.4f}, "button", "GameVariables.cancelClicked",
+  ButtonObject(s, "CancelButton", {0, -2.7f}, {3.6f, 2.0f}, "button", "GameVariables.cancelClicked",
                &settings, "Close");
   return {&settings, sfxToggle.GetComponent<Image>(), musicToggle.GetComponent<Image>()};
 }
@@ -303,9 +306,9 @@ GameObject& AddVictoryPanel(SceneManager& s) {
         .SetVariant(TeamShapeVariant(colour));
     panel.AddComponent<platform::Text>(colour, 0.9f, Color{1, 1, 1, 1}, 56);
   }
-  ButtonObject(s, "ReplayButton", {-3.0f, -6.0f}, {5.0f, 1.7f}, "button",
+  ButtonObject(s, "ReplayButton", {-3.0f, -6.0f}, {5.0f, 2.1f}, "button",
                "VictoryController.ReplayGame", &victory, "Play again");
-  ButtonObject(s, "HomeButton", {3.0f, -6.0f}, {5.0f, 1.7f}, "button",
+  ButtonObject(s, "HomeButton", {3.0f, -6.0f}, {5.0f, 2.1f}, "button",
                "VictoryController.ReturnHome", &victory, "Home");
   Place(s, "VictoryControl", {}, &victory).AddComponent<VictoryController>();
   return victory;
@@ -356,9 +359,12 @@ void BuildGamePlayScene(SceneManager& s) {
   AddVictorySound(s, victory);
 
   AddGameManager(s, exitPopUp, settings, victory, markers, indicators);
-  // The board with a margin, the dice spots at y = +-9.2 and the head-up buttons at
-  // y = 11.5 stay in view.
-  AddTransitionOverlay(s, kSceneFrame);
+  Place(s, "BannerRoom", {}).AddComponent<platform::BannerRoom>(Vec2{});
+  // The frame and everything on it follow the screen's shape (MatchLayout).
+  GameObject& frame = AddTransitionOverlay(s, MatchFrame(false));
+  frame.GetComponent<CameraSizeHandler>()->Arrange = [&s, &frame](int width, int height) {
+    ArrangeMatch(s, frame, width, height);
+  };
 }
 
 void RegisterPuffTemplates(SceneManager& scenes) {

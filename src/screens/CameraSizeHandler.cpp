@@ -15,6 +15,7 @@ float CameraSizeHandler::OrthographicSizeFor(int width, int height, platform::Ve
 
 void CameraSizeHandler::Fit() {
   platform::System& system = platform::Engine::Current().system();
+  if (Arrange) Arrange(system.screenWidth(), system.screenHeight());
   const auto* sprite = Container ? Container->GetComponent<platform::Image>() : nullptr;
   if (!sprite) return;
   system.SetOrthographicSize(

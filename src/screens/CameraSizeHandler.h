@@ -2,6 +2,7 @@
 // the window says the screen's size has changed.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/Component.h"
@@ -17,6 +18,9 @@ class CameraSizeHandler : public platform::Component {
 
   // The object whose sprite's world bounds are kept in full view.
   platform::GameObject* Container = nullptr;
+  // Called with the screen's width and height before each fit, so that a scene can arrange
+  // itself (and size `Container`) for the screen's shape; none: the scene keeps its layout.
+  std::function<void(int width, int height)> Arrange;
 
   void Start() override { Fit(); }
   // Sets the camera's orthographic size for the screen as it is now.

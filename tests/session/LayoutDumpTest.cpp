@@ -4,6 +4,7 @@
 // only on a change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -82,7 +83,7 @@ TEST_F(LayoutInMatch, ListsTheDiceThenOfferedPiecesInKeyOrderThenButtons) {
   // The dice's rectangle is its tap area's, about the dice's position.
   const platform::GameObject& dice = *engine.scenes().Find("Dice");
   EXPECT_EQ(layout.items.front().rect,
-            app::WorldToWindow(dice.position().xy(), {1.6f, 1.6f},
+            app::WorldToWindow(dice.position().xy(), {2.2f, 2.2f},
                                engine.system().orthographicSize(), {450, 800}, {900, 1600}));
 
   for (int k = 1; k < 4; ++k) Place("Blue", k, 2 * k);
@@ -96,6 +97,23 @@ TEST_F(LayoutInMatch, ListsTheDiceThenOfferedPiecesInKeyOrderThenButtons) {
   ASSERT_EQ(keyOrder.size(), 4u);
   EXPECT_EQ(Names(layout, "piece"), keyOrder);
   EXPECT_TRUE(Names(layout, "dice").empty());
+  // A piece's rectangle is its touch area: round its centre, the yard's whole square for the
+  // yard's piece, and none over another's.
+  for (const app::LayoutItem& item : layout.items) {
+    SCOPED_TRACE(item.name);
+    EXPECT_GE(item.cx, item.rect.x);
+    EXPECT_LE(item.cx, item.rect.x + item.rect.w);
+    EXPECT_GE(item.cy, item.rect.y);
+    EXPECT_LE(item.cy, item.rect.y + item.rect.h);
+    EXPECT_GE(std::min(item.rect.w, item.rect.h), 44);
+    for (const app::LayoutItem& other : layout.items) {
+      if (&other == &item) continue;
+      EXPECT_FALSE(
+          item.rect.x < other.rect.x + other.rect.w && other.rect.x < item.rect.x + item.rect.w &&
+          item.rect.y < other.rect.y + other.rect.h && other.rect.y < item.rect.y + item.rect.h)
+          << "over " << other.name;
+    }
+  }
 
   // The exit pop-up keeps everything under it out of reach.
   ASSERT_TRUE(engine.handlers().CallInScene(engine.scenes(), "GameVariables.onBackClick"));
