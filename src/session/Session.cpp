@@ -73,7 +73,7 @@ bool Session::Turn(double now, const std::vector<platform::InputEvent>& events) 
 void Session::Handle(const platform::InputEvent& e) {
   switch (e.kind) {
     case platform::InputEvent::Kind::Tap:
-      presses_.Tap(e.point, backends_.screen->output());
+      presses_.Tap(e.point, backends_.screen->output(), last_);
       break;
     case platform::InputEvent::Kind::Back:
       presses_.Back();
@@ -92,9 +92,12 @@ void Session::Handle(const platform::InputEvent& e) {
 }
 
 std::optional<double> Session::NextTurnIn(double now) const {
-  const std::optional<double> realWait = speed_.RealWait(wait_);
-  if (!realWait) return std::nullopt;
-  return std::max(0.0, *realWait - (now - last_));
+  std::optional<double> turn;
+  if (const std::optional<double> realWait = speed_.RealWait(wait_))
+    turn = std::max(0.0, *realWait - (now - last_));
+  // A turn when taps are let through again, so that the layout file says so.
+  if (presses_.holding(now)) turn = std::min(turn.value_or(1e9), presses_.holdUntil() - now);
+  return turn;
 }
 
 bool Session::fullRate() const {
@@ -110,8 +113,12 @@ bool Session::DrawFrame(platform::Engine& engine) {
 }
 
 Layout Session::ReadLayout(platform::Engine& engine) const {
-  return app::ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
-                         backends_.screen->window(), backends_.screen->output(), presses_.count());
+  Layout layout =
+      app::ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
+                      backends_.screen->window(), backends_.screen->output(), presses_.count());
+  // While taps are held off after a close, nothing can be pressed by a tap.
+  if (presses_.holding(last_)) layout.items.clear();
+  return layout;
 }
 
 bool Session::UpdateDump() {
