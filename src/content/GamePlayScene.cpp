@@ -139,6 +139,11 @@ void AddPieces(SceneManager& s, GameObject& board) {
       tap.SetReach(kPieceReach);
       piece.AddComponent<PlayerScript>();
       piece.AddComponent<platform::Animator>(PieceAnimation());
+      // How many stand on its block, shown on the last piece of a crowded block.
+      GameObject& count = Place(s, name + "Count", {0.4f, 0.4f}, &piece);
+      count.AddComponent<Image>("piece", Vec2{0.7f, 0.7f}, Color{0.13f, 0.15f, 0.22f, 1}, 11);
+      count.AddComponent<platform::Text>("", 0.6f, Color{1, 1, 1, 1}, 12);
+      count.SetActive(false);
     }
   }
 }
