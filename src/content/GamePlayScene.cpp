@@ -29,6 +29,7 @@
 #include "screens/MatchMenu.h"
 #include "screens/VictoryController.h"
 #include "sound/SFXController.h"
+#include "sound/VibrationController.h"
 
 namespace content {
 
@@ -239,13 +240,15 @@ TurnMarkers AddTurnMarkers(SceneManager& s) {
   return m;
 }
 
-// Sound: the background music, and the effects with their main and victory players.
+// Sound: the background music, and the effects with their main and victory players, and
+// the buzzes that go with a capture and a six.
 void AddSound(SceneManager& s) {
   AddMusic(s);
   GameObject& sfx = Place(s, "SoundEffects", {});
   sfx.AddComponent<platform::AudioSource>();
   sfx.AddComponent<platform::AudioSource>();
   sfx.AddComponent<SFXController>();
+  sfx.AddComponent<VibrationController>();
 }
 
 // Head-up menu and the reward button. They lie under the panels' order, so that an open

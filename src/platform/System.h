@@ -1,4 +1,5 @@
-// Device facilities: screen size, camera size, keep-awake flag, opening a URL and quitting.
+// Device facilities: screen size, camera size, keep-awake flag, opening a URL, a short
+// vibration and quitting.
 // The back end does the real work in a window; the headless one records the requests.
 #pragma once
 
@@ -15,6 +16,8 @@ class SystemBackend {
   virtual ~SystemBackend() = default;
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void Quit() = 0;
+  // A short buzz of `ms` milliseconds where the device has one; none by default.
+  virtual void Vibrate(int /*ms*/) {}
 };
 
 class System {
@@ -35,6 +38,12 @@ class System {
   bool OpenUrl(std::string_view url);
   void Quit();
   bool quitRequested() const { return quit_; }
+  // Asks the device for a buzz of `ms` milliseconds; the requests are counted.
+  void Vibrate(int ms) {
+    vibrations_.push_back(ms);
+    if (backend_) backend_->Vibrate(ms);
+  }
+  const std::vector<int>& vibrations() const { return vibrations_; }
   const std::vector<std::string>& openedUrls() const { return opened_; }
   void SetBackend(SystemBackend* backend) { backend_ = backend; }
   static bool IsSafeUrl(std::string_view url);
@@ -48,6 +57,7 @@ class System {
   bool keepAwake_ = false;
   bool quit_ = false;
   std::vector<std::string> opened_;
+  std::vector<int> vibrations_;
 };
 
 }  // namespace platform

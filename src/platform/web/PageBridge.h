@@ -18,6 +18,8 @@ void ludo_page_schedule(double seconds, int nextFrame);
 void ludo_page_quit();
 void ludo_keep_awake(int on);
 void ludo_open_url(const char* url);
+// Asks the phone to vibrate for `ms` milliseconds, where the browser allows it.
+void ludo_vibrate(int ms);
 
 void ludo_screen_begin();
 void ludo_screen_clip(int on, int x, int y, int w, int h);
