@@ -18,6 +18,7 @@
 #include "match/Colours.h"
 #include "match/GameVariables.h"
 #include "match/SeatMark.h"
+#include "motion/LandingMark.h"
 #include "motion/PlayerScript.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
@@ -159,6 +160,14 @@ std::vector<GameObject*> AddMoveIndicators(SceneManager& s, GameObject& board) {
     indicators.push_back(&ind);
   }
   return indicators;
+}
+
+// The faint mark on the block a focused or chosen piece lands on, hidden until then.
+void AddLandingMark(SceneManager& s, GameObject& board) {
+  GameObject& mark = Place(s, "LandingMark", {}, &board);
+  mark.AddComponent<Image>("glow", Vec2{1.3f, 1.3f}, Color{1.0f, 0.9f, 0.45f, 0.75f}, 3);
+  mark.SetActive(false);
+  Place(s, "LandingMarker", {}).AddComponent<LandingMark>().mark = &mark;
 }
 
 // The dice, its four spots, and the idle second dice that the classic game swaps with it.
@@ -353,6 +362,7 @@ void BuildGamePlayScene(SceneManager& s) {
   GameObject& board = AddBoard(s);
   AddPieces(s, board);
   const std::vector<GameObject*> indicators = AddMoveIndicators(s, board);
+  AddLandingMark(s, board);
   AddRollNotes(s, AddDice(s));
   const TurnMarkers markers = AddTurnMarkers(s);
   AddSound(s);

@@ -2,6 +2,8 @@
 // and enabled one under the pointer, and the device's back key, seen for one frame.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,10 @@ class Input {
   // a button or tap area under the point (the topmost), or else the offered choice whose touch
   // area holds it.
   static Tappable* TopAt(SceneManager& scenes, Vec2 worldPoint);
+  // The button or tap area a finger or the keyboard's focus is on now (its object's serial),
+  // as the front end last said; none when nothing is.
+  std::optional<uint64_t> highlighted() const { return highlighted_; }
+  void SetHighlighted(std::optional<uint64_t> serial) { highlighted_ = serial; }
   // The back key goes down; BackPressed() is true during the next frame only.
   void PressBack() { backQueued_ = true; }
   bool BackPressed() const { return backThisFrame_; }
@@ -92,6 +98,7 @@ class Input {
  private:
   bool backQueued_ = false;
   bool backThisFrame_ = false;
+  std::optional<uint64_t> highlighted_;
 };
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "platform/FrameRest.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "session/Arguments.h"
 #include "session/GameSetup.h"
 
@@ -57,6 +59,7 @@ bool Session::Turn(double now, const std::vector<platform::InputEvent>& events) 
     if (e.kind == platform::InputEvent::Kind::Close) running = false;
     Handle(e);
   }
+  ShareFocus();
   if (backends_.pumpSound) backends_.pumpSound(engine_.scenes());
   if (engine_.system().quitRequested()) return false;
 
@@ -68,6 +71,15 @@ bool Session::Turn(double now, const std::vector<platform::InputEvent>& events) 
   if (dump_ && !UpdateDump()) return false;
   wait_ = FrameRest::Of(engine_, visible_, looping_, !events.empty()).NextFrameAfter();
   return running;
+}
+
+void Session::ShareFocus() {
+  const platform::Tappable* focused = focus_.shown() ? focus_.Focused(engine_.scenes()) : nullptr;
+  const std::optional<uint64_t> now =
+      focused ? std::optional<uint64_t>(focused->gameObject().serial()) : std::nullopt;
+  if (now == engine_.input().highlighted()) return;
+  engine_.input().SetHighlighted(now);
+  engine_.handlers().CallInScene(engine_.scenes(), "LandingMark.Follow");
 }
 
 void Session::Handle(const platform::InputEvent& e) {

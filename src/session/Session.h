@@ -86,6 +86,8 @@ class Session {
 
  private:
   void Handle(const platform::InputEvent& e);
+  // Tells the game which button or piece the keyboard's focus is on.
+  void ShareFocus();
   bool UpdateDump();
 
   platform::Engine engine_;
