@@ -1,5 +1,6 @@
-// The touch areas of the offered choices: groups claimed first, then one choice per place,
-// each square cut back against the fixed areas and then halfway towards its neighbours.
+// The touch areas of the offered choices: groups claimed first, then one choice per place
+// (centred on the middle of a stack), each square sharing the edge of a group, cut back
+// against the fixed areas and then halfway towards its neighbours.
 #include "platform/TouchAreas.h"
 
 #include <algorithm>
@@ -102,6 +103,49 @@ std::optional<size_t> GroupOf(const std::vector<WorldRect>& groups, Vec2 at) {
   return std::nullopt;
 }
 
+// One place a tap reaches: the choice that stands for it and the choices standing with it
+// (a stack), whose middle its touch area is centred on.
+struct Place {
+  Place(const Candidate& c, float r) : choice(c.choice), first(c.at), sum(c.at), reach(r) {}
+  void Add(Vec2 at) {
+    sum.x += at.x;
+    sum.y += at.y;
+    ++count;
+  }
+  Vec2 Middle() const {
+    return {sum.x / static_cast<float>(count), sum.y / static_cast<float>(count)};
+  }
+  Tappable* choice;
+  Vec2 first;
+  Vec2 sum;
+  float reach;
+  int count = 1;
+};
+
+// Cuts a choice's area and a group's apart where they meet, leaving the choice at least
+// `least` from its middle `at` towards the group: the group gives up the strip it needs.
+void ShareWithGroup(WorldRect& area, Vec2 at, WorldRect& group, float least) {
+  if (!area.Overlaps(group)) return;
+  const Vec2 out = Outside(at, group);
+  if (out.x >= out.y) {
+    if (at.x < group.left) {
+      group.left = std::max(group.left, std::min(group.right, at.x + least));
+      area.right = std::min(area.right, group.left);
+    } else if (at.x > group.right) {
+      group.right = std::min(group.right, std::max(group.left, at.x - least));
+      area.left = std::max(area.left, group.right);
+    }
+  } else {
+    if (at.y < group.bottom) {
+      group.bottom = std::max(group.bottom, std::min(group.top, at.y + least));
+      area.top = std::min(area.top, group.bottom);
+    } else if (at.y > group.top) {
+      group.top = std::min(group.top, std::max(group.bottom, at.y - least));
+      area.bottom = std::max(area.bottom, group.top);
+    }
+  }
+}
+
 }  // namespace
 
 WorldRect HitRect(const Tappable& t) {
@@ -120,8 +164,8 @@ std::vector<ChoiceArea> ChoiceAreas(SceneManager& scenes) {
   std::stable_sort(order.begin(), order.end(),
                    [](const Candidate& a, const Candidate& b) { return a.scale > b.scale; });
   std::vector<bool> claimed(offer.groups.size(), false);
-  std::vector<ChoiceArea> grouped, free;
-  std::vector<Vec2> freeAt;
+  std::vector<ChoiceArea> grouped;
+  std::vector<Place> places;
   for (const Candidate& c : order) {
     if (const std::optional<size_t> g = GroupOf(offer.groups, c.at)) {
       if (!claimed[*g]) grouped.push_back({c.choice, offer.groups[*g]});
@@ -129,15 +173,23 @@ std::vector<ChoiceArea> ChoiceAreas(SceneManager& scenes) {
       continue;
     }
     const float reach = std::max(c.choice->reach(), HitRect(*c.choice).size().x / 2);
-    const bool near = std::any_of(freeAt.begin(), freeAt.end(), [&](Vec2 p) {
-      return std::hypot(p.x - c.at.x, p.y - c.at.y) < reach / 2;
+    const auto near = std::find_if(places.begin(), places.end(), [&](const Place& p) {
+      return std::hypot(p.first.x - c.at.x, p.first.y - c.at.y) < reach / 2;
     });
-    if (near) continue;
-    free.push_back({c.choice, Square(c.at, reach)});
-    freeAt.push_back(c.at);
+    if (near != places.end())
+      near->Add(c.at);
+    else
+      places.push_back(Place{c, reach});
+  }
+  std::vector<ChoiceArea> free;
+  std::vector<Vec2> freeAt;
+  for (const Place& p : places) {
+    freeAt.push_back(p.Middle());
+    free.push_back({p.choice, Square(freeAt.back(), p.reach)});
   }
   for (size_t i = 0; i < free.size(); ++i) {
-    for (const ChoiceArea& g : grouped) CutAgainst(free[i].area, freeAt[i], g.area);
+    for (ChoiceArea& g : grouped)
+      ShareWithGroup(free[i].area, freeAt[i], g.area, places[i].reach / 2);
     for (const WorldRect& f : offer.fixed) CutAgainst(free[i].area, freeAt[i], f);
   }
   for (size_t i = 0; i < free.size(); ++i)

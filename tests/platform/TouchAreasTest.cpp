@@ -29,8 +29,8 @@ class TouchAreasTest : public EngineTest {
     tap.SetReach(1.5f);
   }
   // The board of these cases: a group 6 units wide round (-6, -6), a button at (6, 6), and
-  // choices at (0, 0), (1, 0) and (0, 3), another in the group and a small one on (0, 3)'s
-  // place.
+  // choices at (0, 0), (1, 0) and (0, 3), two in the group, a small one on (0, 3)'s place, one
+  // beside the button and one just outside the group.
   void LoadTable() {
     LoadNew("Table", [](platform::SceneManager& s) {
       platform::GameObject& yard = s.Create("Yard");
@@ -46,6 +46,7 @@ class TouchAreasTest : public EngineTest {
       Choice(s, "YardFirst", {-7, -5});
       Choice(s, "YardSecond", {-5, -7});
       Choice(s, "ByTheButton", {4.5f, 6});
+      Choice(s, "ByTheGroup", {-2.7f, -8});
     });
   }
   std::string At(Vec2 p) {
@@ -85,12 +86,13 @@ TEST_F(TouchAreasTest, TouchAreasNeverOverlapAndListEachPlaceOnce) {
   const std::vector<platform::ChoiceArea> areas = platform::ChoiceAreas(scenes());
   std::vector<std::string> names;
   for (const platform::ChoiceArea& a : areas) names.push_back(a.choice->gameObject().name());
-  EXPECT_EQ(names,
-            (std::vector<std::string>{"Centre", "Right", "Above", "YardFirst", "ByTheButton"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Centre", "Right", "Above", "YardFirst", "ByTheButton",
+                                             "ByTheGroup"}));
   for (size_t i = 0; i < areas.size(); ++i)
     for (size_t j = i + 1; j < areas.size(); ++j)
       EXPECT_FALSE(areas[i].area.Overlaps(areas[j].area)) << names[i] << " and " << names[j];
-  EXPECT_EQ(areas[3].area, (platform::WorldRect{-9, -9, -3, -3})) << "the whole group";
+  EXPECT_EQ(areas[3].area, (platform::WorldRect{-9, -9, -3.45f, -3})) << "the group, less a strip";
+  EXPECT_FLOAT_EQ(areas[2].area.centre().x, 0.15f) << "a stack's area is centred on its middle";
 }
 
 TEST_F(TouchAreasTest, AChoiceNotOfferedOrUnderAButtonIsNotReached) {

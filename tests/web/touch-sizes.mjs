@@ -9,7 +9,8 @@ import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { findChromium, layout, openPhone, serve } from './PageDriver.mjs';
+import { momentLayout, moments } from './Moments.mjs';
+import { findChromium, serve } from './PageDriver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const buildDir = resolve(process.argv[2] || join(root, 'build-web'));
@@ -28,64 +29,7 @@ const screens = [
   { width: 768, height: 1024 },
 ];
 
-// A match against the computer with the person's dice waiting.
-const waiting = ['seed 5', 'options QuickAI true', 'open GamePlay', 'settle'];
-const moments = {
-  dice: waiting,
-  // Blue's pieces: two stacked on step 10, one on 30 and one in the yard, all offered by a six.
-  pieces: [
-    'seed 5',
-    'options Quick4 false',
-    'open GamePlay',
-    'place Blue 0 10',
-    'place Blue 1 10',
-    'place Blue 2 30',
-    'force 6',
-    'roll',
-    'settle',
-  ],
-  pause: [...waiting, 'call GameVariables.onBackClick'],
-  settings: [...waiting, 'call GameVariables.settingClicked'],
-  victory: [
-    'seed 5',
-    'options Quick2 false',
-    'open GamePlay',
-    'place Yellow 0 57',
-    'place Yellow 1 57',
-    'place Yellow 2 57',
-    'place Yellow 3 56',
-    'force 1',
-    'roll',
-    'settle',
-    'wait 3',
-  ],
-  // The second match start finds an interstitial loaded and shows it.
-  advert: [
-    'seed 5',
-    'options QuickAI true',
-    'open GamePlay',
-    'wait 3',
-    'open GamePlay',
-    'wait 0.5',
-  ],
-};
-
 const overlaps = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-
-async function momentLayout(url, screen, lines) {
-  const phone = await openPhone(
-    chromium,
-    executable,
-    `${url}?script=${encodeURIComponent(lines.join('\n') + '\n')}`,
-    { viewport: screen },
-  );
-  try {
-    await phone.waitFor('Script: done', 60000);
-    return await layout(phone.page);
-  } finally {
-    await phone.close();
-  }
-}
 
 const server = await serve(buildDir, { files: { '/ludo.js': 'ludo-script.js' } });
 const result = {};
@@ -106,7 +50,7 @@ try {
     };
     const layouts = {};
     for (const [name, lines] of Object.entries(moments)) {
-      layouts[name] = await momentLayout(server.url, screen, lines);
+      layouts[name] = await momentLayout(chromium, executable, server.url, screen, lines);
       const popUp = ['pause', 'settings', 'victory'].includes(name);
       for (const item of layouts[name].items) note(popUp ? 'popUp' : item.kind, item);
     }

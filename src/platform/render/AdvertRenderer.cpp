@@ -66,7 +66,7 @@ PixelRect AdvertRenderer::BannerRect(AdSize size, const Camera& camera,
 PixelRect AdvertRenderer::CloseButton(int width, int height) {
   const float s = static_cast<float>(ShortSide(width, height));
   // About a fingertip and a half on a phone, never too small to hit with a mouse.
-  const int side = static_cast<int>(std::lround(std::clamp(0.12f * s, 44.0f, 160.0f)));
+  const int side = static_cast<int>(std::lround(std::clamp(0.13f * s, 44.0f, 160.0f)));
   const PixelRect card = Card(width, height);
   const int inset = side / 4;
   return {card.x + inset, card.y + card.h - inset - side, side, side};
