@@ -82,7 +82,10 @@ function pointAway(piece, items, squares) {
   ]) {
     const x = piece.cx + dx * squares * piece.unit;
     const y = piece.cy + dy * squares * piece.unit;
-    if (holds(piece, x, y) && !items.some((other) => other !== piece && holds(other, x, y)))
+    if (
+      holds(piece, x, y) &&
+      !items.some((other) => other.name !== piece.name && holds(other, x, y))
+    )
       return { x, y };
   }
   return null;
