@@ -26,7 +26,7 @@ constexpr float kBoardHalf = 7.7f;
 // Upright: the frame's height, leaving a row above and below the board and the banner advert's
 // strip under the lower row. Sideways: a column of this width each side of the board.
 constexpr float kUprightHeight = 25.4f;
-constexpr float kColumn = 6.3f;
+constexpr float kColumn = 5.9f;
 // A seat's row: its dice spot, and its banner beside it towards the middle (upright) or
 // outwards (sideways).
 constexpr float kUprightRow = 9.3f;
