@@ -35,6 +35,11 @@ constexpr float kSidewaysDice = kBoardHalf + 1.3f;
 constexpr float kBannerGap = 2.75f;
 // The head-up buttons' centres lie this far in from the screen's edges.
 constexpr float kHudInset = 1.25f;
+// Upright, the top of what stands above the board (the top row's notes), and the room the
+// head-up buttons take over it: a screen taller than that needs shows the spare room below
+// the lower row, not above the board.
+constexpr float kUprightRowsTop = 11.4f;
+constexpr float kHudRoom = 2.6f;
 // The top of the room the banner advert may take: under the lower row upright; under the
 // right-hand column's lower seat sideways.
 constexpr float kUprightBannerTop = -11.3f;
@@ -96,9 +101,9 @@ void PlaceSeat(platform::SceneManager& scenes, const std::string& colour, bool s
     seat->SetLocalPosition({0, Sign(dice.y) * 1.05f, 0});
 }
 
-// The back and gear buttons in the screen's top corners.
-void PlaceHud(platform::SceneManager& scenes, Vec2 halfView) {
-  const float y = halfView.y - kHudInset;
+// The back and gear buttons in the screen's top corners, for a camera looking at `centre`.
+void PlaceHud(platform::SceneManager& scenes, Vec2 centre, Vec2 halfView) {
+  const float y = centre.y + halfView.y - kHudInset;
   MoveTo(scenes.Find("BackButton"), {-halfView.x + kHudInset, y});
   MoveTo(scenes.Find("SettingsButton"), {halfView.x - kHudInset, y});
   MoveTo(scenes.Find("rewardBtn"), {0, y});
@@ -142,7 +147,10 @@ void ArrangeMatch(platform::SceneManager& scenes, GameObject& frame, int width, 
   const float half = CameraSizeHandler::OrthographicSizeFor(width, height, view);
   const float aspect =
       static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1));
-  PlaceHud(scenes, {half * aspect, half});
+  // A tall screen looks lower, so that the head-up buttons stand just over the top row.
+  const Vec2 centre{0, sideways ? 0 : std::min(0.0f, kUprightRowsTop + kHudRoom - half)};
+  frame.SetPosition({centre.x, centre.y, 0});
+  PlaceHud(scenes, centre, {half * aspect, half});
   PlaceBannerRoom(scenes, sideways);
   if (GameObject* victory = scenes.Find("VictoryPanel")) {
     const float scale = std::min(1.0f, (2 * half - 0.6f) / kVictoryHeight);

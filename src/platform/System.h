@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Math.h"
+
 namespace platform {
 
 class Log;
@@ -31,6 +33,9 @@ class System {
   }
   float orthographicSize() const { return orthoSize_; }
   void SetOrthographicSize(float s) { orthoSize_ = s; }
+  // The world point the camera looks at, in the middle of the screen.
+  Vec2 cameraCentre() const { return cameraCentre_; }
+  void SetCameraCentre(Vec2 c) { cameraCentre_ = c; }
   bool keepAwake() const { return keepAwake_; }
   void SetKeepAwake(bool k) { keepAwake_ = k; }
 
@@ -54,6 +59,7 @@ class System {
   int width_ = 1080;
   int height_ = 1920;
   float orthoSize_ = 5;
+  Vec2 cameraCentre_{};
   bool keepAwake_ = false;
   bool quit_ = false;
   std::vector<std::string> opened_;

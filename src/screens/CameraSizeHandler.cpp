@@ -20,4 +20,6 @@ void CameraSizeHandler::Fit() {
   if (!sprite) return;
   system.SetOrthographicSize(
       OrthographicSizeFor(system.screenWidth(), system.screenHeight(), sprite->WorldSize()));
+  // The camera looks at the middle of the container.
+  system.SetCameraCentre(Container->position().xy());
 }

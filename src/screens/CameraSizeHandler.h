@@ -1,5 +1,6 @@
 // Fits the camera to the sprite of a scene object when its scene starts, and again when
-// the window says the screen's size has changed.
+// the window says the screen's size has changed: the sprite in full view, in the middle of
+// the screen.
 #pragma once
 
 #include <functional>

@@ -37,20 +37,28 @@ PixelRect Between(float left, float top, float right, float bottom) {
           static_cast<int>(std::lround(bottom) - y0)};
 }
 
+// The camera and screen a layout is read through.
+struct View {
+  float orthographicSize;
+  WindowSize window, output;
+  platform::Vec2 centre;
+  PixelRect Of(platform::Vec2 at, platform::Vec2 size) const {
+    return WorldToWindow(at, size, orthographicSize, window, output, centre);
+  }
+};
+
 LayoutItem ItemOf(const platform::Tappable& t, const platform::WorldRect& area, const char* kind,
-                  float orthographicSize, WindowSize window, WindowSize output) {
+                  const View& view) {
   const platform::GameObject& o = t.gameObject();
-  LayoutItem item{o.name(), kind,
-                  WorldToWindow(area.centre(), area.size(), orthographicSize, window, output)};
-  const PixelRect at = WorldToWindow(o.position().xy(), {}, orthographicSize, window, output);
+  LayoutItem item{o.name(), kind, view.Of(area.centre(), area.size())};
+  const PixelRect at = view.Of(o.position().xy(), {});
   item.cx = at.x;
   item.cy = at.y;
   return item;
 }
 
-LayoutItem ItemOf(const platform::Tappable& t, const char* kind, float orthographicSize,
-                  WindowSize window, WindowSize output) {
-  return ItemOf(t, platform::HitRect(t), kind, orthographicSize, window, output);
+LayoutItem ItemOf(const platform::Tappable& t, const char* kind, const View& view) {
+  return ItemOf(t, platform::HitRect(t), kind, view);
 }
 
 // The touch area of an offered choice.
@@ -64,9 +72,9 @@ platform::WorldRect AreaOf(const platform::Tappable& choice,
 }  // namespace
 
 PixelRect WorldToWindow(platform::Vec2 centre, platform::Vec2 size, float orthographicSize,
-                        WindowSize window, WindowSize output) {
+                        WindowSize window, WindowSize output, platform::Vec2 cameraCentre) {
   const platform::render::Camera camera{orthographicSize, std::max(output.width, 1),
-                                        std::max(output.height, 1)};
+                                        std::max(output.height, 1), cameraCentre};
   const platform::Vec2 topLeft = camera.ToPixels({centre.x - size.x / 2, centre.y + size.y / 2});
   const platform::Vec2 bottomRight =
       camera.ToPixels({centre.x + size.x / 2, centre.y - size.y / 2});
@@ -84,7 +92,9 @@ PixelRect OutputToWindow(const PixelRect& rect, WindowSize window, WindowSize ou
 }
 
 Layout ReadLayout(platform::SceneManager& scenes, const platform::Adverts& adverts,
-                  float orthographicSize, WindowSize window, WindowSize output, uint64_t presses) {
+                  float orthographicSize, WindowSize window, WindowSize output, uint64_t presses,
+                  platform::Vec2 cameraCentre) {
+  const View view{orthographicSize, window, output, cameraCentre};
   Layout layout{window, presses, {}, 0};
   // To a hundredth of a point, so that the file changes only when the fit does.
   layout.unit =
@@ -97,13 +107,12 @@ Layout ReadLayout(platform::SceneManager& scenes, const platform::Adverts& adver
   }
   using platform::KeyboardFocus;
   if (const platform::Tappable* dice = KeyboardFocus::RollArea(scenes))
-    layout.items.push_back(ItemOf(*dice, "dice", orthographicSize, window, output));
+    layout.items.push_back(ItemOf(*dice, "dice", view));
   const std::vector<platform::ChoiceArea> areas = platform::ChoiceAreas(scenes);
   for (const platform::Tappable* piece : KeyboardFocus::OfferedChoices(scenes))
-    layout.items.push_back(
-        ItemOf(*piece, AreaOf(*piece, areas), "piece", orthographicSize, window, output));
+    layout.items.push_back(ItemOf(*piece, AreaOf(*piece, areas), "piece", view));
   for (const platform::Tappable* button : KeyboardFocus::Buttons(scenes))
-    layout.items.push_back(ItemOf(*button, "button", orthographicSize, window, output));
+    layout.items.push_back(ItemOf(*button, "button", view));
   return layout;
 }
 

@@ -45,20 +45,23 @@ struct Layout {
 
 // A rectangle of the world (centre and size in world units) in window coordinates, for a
 // camera showing 2 * orthographicSize units from the output's bottom to its top, centred on
-// the origin, and an output of `output` pixels behind a window of `window` points.
+// `cameraCentre`, and an output of `output` pixels behind a window of `window` points.
 platform::render::PixelRect WorldToWindow(platform::Vec2 centre, platform::Vec2 size,
                                           float orthographicSize,
                                           platform::render::WindowSize window,
-                                          platform::render::WindowSize output);
+                                          platform::render::WindowSize output,
+                                          platform::Vec2 cameraCentre = {});
 // A rectangle of output pixels in window coordinates.
 platform::render::PixelRect OutputToWindow(const platform::render::PixelRect& rect,
                                            platform::render::WindowSize window,
                                            platform::render::WindowSize output);
 
-// What a press can reach in the loaded scenes now, or the shown interstitial's close button.
+// What a press can reach in the loaded scenes now, or the shown interstitial's close button,
+// through a camera centred on `cameraCentre`.
 Layout ReadLayout(platform::SceneManager& scenes, const platform::Adverts& adverts,
                   float orthographicSize, platform::render::WindowSize window,
-                  platform::render::WindowSize output, uint64_t presses);
+                  platform::render::WindowSize output, uint64_t presses,
+                  platform::Vec2 cameraCentre = {});
 
 // The layout as JSON: {"window": {"w", "h"}, "unit", "presses", "items": [{"name", "kind",
 // "x", "y", "w", "h", "cx", "cy"}]}, one item to a line.

@@ -55,7 +55,8 @@ void Presses::TapThrough(platform::Vec2 point, platform::render::WindowSize outp
     return;
   }
   const platform::render::Camera camera{engine_.system().orthographicSize(),
-                                        std::max(output.width, 1), std::max(output.height, 1)};
+                                        std::max(output.width, 1), std::max(output.height, 1),
+                                        engine_.system().cameraCentre()};
   const platform::Vec2 at = camera.ToWorld(point);
   // Logged first, so that the log shows the press before what it starts.
   const std::string name = PressedName(platform::Input::TopAt(engine_.scenes(), at));

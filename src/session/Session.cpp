@@ -127,7 +127,8 @@ bool Session::DrawFrame(platform::Engine& engine) {
 Layout Session::ReadLayout(platform::Engine& engine) const {
   Layout layout =
       app::ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
-                      backends_.screen->window(), backends_.screen->output(), presses_.count());
+                      backends_.screen->window(), backends_.screen->output(), presses_.count(),
+                      engine.system().cameraCentre());
   // While taps are held off after a close, nothing can be pressed by a tap.
   if (presses_.holding(last_)) layout.items.clear();
   return layout;

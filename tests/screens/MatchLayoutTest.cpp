@@ -28,7 +28,8 @@ class MatchLayoutTest : public MatchFixture {
   }
   app::Layout Read() {
     return app::ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
-                           screen, {3 * screen.width, 3 * screen.height}, 0);
+                           screen, {3 * screen.width, 3 * screen.height}, 0,
+                           engine.system().cameraCentre());
   }
   // Points per world unit on the screen shown.
   float Unit() {

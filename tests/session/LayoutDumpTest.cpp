@@ -58,7 +58,7 @@ class LayoutInMatch : public MatchFixture {
  protected:
   Layout Read() {
     return app::ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
-                           {450, 800}, {900, 1600}, 7);
+                           {450, 800}, {900, 1600}, 7, engine.system().cameraCentre());
   }
   std::vector<std::string> Names(const Layout& layout, const std::string& kind) {
     std::vector<std::string> names;
@@ -82,9 +82,10 @@ TEST_F(LayoutInMatch, ListsTheDiceThenOfferedPiecesInKeyOrderThenButtons) {
   EXPECT_EQ(Names(layout, "button"), (std::vector<std::string>{"BackButton", "SettingsButton"}));
   // The dice's rectangle is its tap area's, about the dice's position.
   const platform::GameObject& dice = *engine.scenes().Find("Dice");
-  EXPECT_EQ(layout.items.front().rect,
-            app::WorldToWindow(dice.position().xy(), {2.2f, 2.2f},
-                               engine.system().orthographicSize(), {450, 800}, {900, 1600}));
+  EXPECT_EQ(
+      layout.items.front().rect,
+      app::WorldToWindow(dice.position().xy(), {2.2f, 2.2f}, engine.system().orthographicSize(),
+                         {450, 800}, {900, 1600}, engine.system().cameraCentre()));
 
   for (int k = 1; k < 4; ++k) Place("Blue", k, 2 * k);
   Force(6);

@@ -312,7 +312,8 @@ std::optional<AdvertRenderer::Box> BannerRoomOf(Engine& engine) {
 }  // namespace
 
 Camera SceneRenderer::CameraFor(Engine& engine, const Canvas& canvas) {
-  return Camera{engine.system().orthographicSize(), canvas.width(), canvas.height()};
+  return Camera{engine.system().orthographicSize(), canvas.width(), canvas.height(),
+                engine.system().cameraCentre()};
 }
 
 bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
