@@ -282,7 +282,7 @@ GameObject& AddExitPopUp(SceneManager& s) {
   ButtonObject(s, "NoButton", {2.6f, 0.3f}, {4.2f, 2.0f}, "button", "GameVariables.onNoClick",
                &exitPopUp, "No");
   // Abandons the match for another game type.
-  ButtonObject(s, "ChangeGameButton", {0, -2.3f}, {9.4f, 2.0f}, "button",
+  ButtonObject(s, "ChangeGameButton", {0, -2.3f}, {10.6f, 2.0f}, "button",
                "BackController.BackFromGamePlay", &exitPopUp, "Choose another game")
       .AddComponent<BackController>();
   return exitPopUp;
@@ -323,9 +323,9 @@ GameObject& AddVictoryPanel(SceneManager& s) {
         .SetVariant(TeamShapeVariant(colour));
     panel.AddComponent<platform::Text>(colour, 0.9f, Color{1, 1, 1, 1}, 56);
   }
-  ButtonObject(s, "ReplayButton", {-3.0f, -6.0f}, {5.0f, 2.1f}, "button",
+  ButtonObject(s, "ReplayButton", {-3.1f, -6.0f}, {5.6f, 2.1f}, "button",
                "VictoryController.ReplayGame", &victory, "Play again");
-  ButtonObject(s, "HomeButton", {3.0f, -6.0f}, {5.0f, 2.1f}, "button",
+  ButtonObject(s, "HomeButton", {3.1f, -6.0f}, {5.6f, 2.1f}, "button",
                "VictoryController.ReturnHome", &victory, "Home");
   Place(s, "VictoryControl", {}, &victory).AddComponent<VictoryController>();
   return victory;
