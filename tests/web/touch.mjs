@@ -4,8 +4,8 @@
 // interstitial) gives every item a touch area of 44 x 44 points or more, no two of them over
 // one another, and an interstitial's close over none of the match's controls. Then a quick
 // match against the computer by taps: two quick taps on the interstitial's close open nothing
-// under it, and taps at an offered piece's edge and a square away from it reach it, upright and
-// after the phone is turned.
+// under it, taps at an offered piece's edge and a square away from it reach it, upright and
+// after the phone is turned, and the phone is asked to buzz on the way (sixes, captures).
 // Usage: node touch.mjs BUILD_WEB_DIR. Exits 77 (skipped) without chromium or node_modules.
 import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -92,7 +92,13 @@ function pointAway(piece, items, squares) {
 }
 
 async function playByTaps(url) {
-  const phone = await openPhone(chromium, executable, `${url}?speed=20&seed=11`);
+  // The phone's buzzes, as the page asks for them.
+  const phone = await openPhone(chromium, executable, `${url}?speed=20&seed=11`, {
+    init: () => {
+      window.ludoBuzzes = [];
+      navigator.vibrate = (ms) => window.ludoBuzzes.push(ms) > 0;
+    },
+  });
   const page = phone.page;
   const press = (name) => pressItem(phone, name);
   try {
@@ -145,6 +151,10 @@ async function playByTaps(url) {
     if (reached.length < 2) fault(`only ${reached.length} of the two taps by a piece were made`);
     else console.log(`touch: taps reached ${reached.join(' and ')}`);
     checkLayout('sideways during play', (await layout(page)).items);
+    // Sixes and captures came on the way, each with a short buzz (the effects are on).
+    const buzzes = await page.evaluate(() => window.ludoBuzzes);
+    if (!buzzes.length || buzzes.some((ms) => ms !== 40 && ms !== 120))
+      fault(`the buzzes asked for: [${buzzes.join(', ')}]`);
   } finally {
     await phone.close();
   }
