@@ -124,13 +124,13 @@ bool Session::DrawFrame(platform::Engine& engine) {
   return live;
 }
 
-Layout Session::ReadLayout(platform::Engine& engine) const {
+Layout Session::ReadLayout(platform::Engine& engine, std::optional<double> now) const {
   Layout layout =
       app::ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
                       backends_.screen->window(), backends_.screen->output(), presses_.count(),
                       engine.system().cameraCentre());
   // While taps are held off after a close, nothing can be pressed by a tap.
-  if (presses_.holding(last_)) layout.items.clear();
+  if (presses_.holding(now.value_or(last_))) layout.items.clear();
   return layout;
 }
 

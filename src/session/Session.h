@@ -80,8 +80,9 @@ class Session {
 
   // Draws a frame of `engine`'s scene on the screen; whether it changes with the clock.
   bool DrawFrame(platform::Engine& engine);
-  // What a press can reach now in `engine`'s scenes, on the screen.
-  Layout ReadLayout(platform::Engine& engine) const;
+  // What a press can reach in `engine`'s scenes, on the screen, at `now` (real seconds; the
+  // last turn's time unless given).
+  Layout ReadLayout(platform::Engine& engine, std::optional<double> now = std::nullopt) const;
   const std::string& dumpError() const { return dumpError_; }
 
  private:
