@@ -68,6 +68,13 @@ if(LUDO_NODE)
   set_tests_properties(web/page-names PROPERTIES
     LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
 
+  # Touch areas of 44 points and more, none over another, upright and sideways on two phones;
+  # two quick taps on an advert's close open nothing; taps near a piece reach it.
+  add_test(NAME web/page-touch
+    COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/touch.mjs" "${CMAKE_BINARY_DIR}")
+  set_tests_properties(web/page-touch PROPERTIES
+    LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
+
   # The page's still of tests/web/shot.script against the native build's screenshot of it.
   add_test(NAME web/page-shot
     COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/shot.mjs" "${CMAKE_BINARY_DIR}"

@@ -11,6 +11,7 @@
 #include "content/Sprites.h"
 #include "dice/DiceController.h"
 #include "match/GameVariables.h"
+#include "motion/LandingMark.h"
 #include "motion/PlayerScript.h"
 #include "screens/BackController.h"
 #include "screens/CameraSizeHandler.h"
@@ -82,6 +83,7 @@ void RegisterHandlers(platform::HandlerRegistry& h) {
   h.Register("VictoryController.ReturnHome",
              On<VictoryController, &VictoryController::ReturnHome>());
   h.Register("CameraSizeHandler.Fit", On<CameraSizeHandler, &CameraSizeHandler::Fit>());
+  h.Register("LandingMark.Follow", On<LandingMark, &LandingMark::Follow>());
   h.Register("TransitionManager.TransitionComplete",
              On<TransitionManager, &TransitionManager::TransitionComplete>());
   h.Register("TransitionManager.OpenTransition",

@@ -8,6 +8,7 @@
 #include "content/BoardLayout.h"
 #include "content/GameSpeedRow.h"
 #include "content/HowToPlayScene.h"
+#include "content/MatchLayout.h"
 #include "content/Palette.h"
 #include "content/PausePopUp.h"
 #include "content/PuffEffect.h"
@@ -22,15 +23,19 @@
 #include "match/GameVariables.h"
 #include "match/SeatMark.h"
 #include "match/SeatNames.h"
+#include "motion/LandingMark.h"
 #include "motion/PlayerScript.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "screens/BackController.h"
+#include "screens/CameraSizeHandler.h"
 #include "screens/MatchMenu.h"
 #include "screens/VictoryController.h"
 #include "sound/SFXController.h"
+#include "sound/VibrationController.h"
 
 namespace content {
 
@@ -43,6 +48,9 @@ using platform::Vec2;
 namespace {
 
 constexpr float kPieceSize = 0.78f;
+// A tap this far from an offered piece (a square and a half) still reaches it, when no other
+// offered piece is nearer.
+constexpr float kPieceReach = 1.5f * kCellSize;
 
 // The colour whose home column (or finish block) a block belongs to: those carry one entry;
 // empty for every other block.
@@ -102,6 +110,9 @@ GameObject& AddBoard(SceneManager& s) {
     GameObject& yard = Place(s, "Yard_" + std::string(colour), YardCentre(colour), &board);
     yard.AddComponent<Image>("yard", Vec2{6 * kCellSize, 6 * kCellSize}, TeamColour(colour), 1)
         .SetVariant(TeamShapeVariant(colour));
+    // A tap anywhere on a yard reaches its first offered piece.
+    yard.AddComponent<platform::TapArea>("", Vec2{6 * kCellSize, 6 * kCellSize})
+        .SetKind(platform::TapKind::Group);
   }
   GameObject& blocks = Place(s, "BlockSet", {}, &board);
   const std::vector<BlockCell>& cells = BoardBlocks();
@@ -129,12 +140,17 @@ void AddPieces(SceneManager& s, GameObject& board) {
       GameObject& piece = Place(s, name, spots[static_cast<size_t>(k)], &holder, "Player");
       piece.AddComponent<Image>("piece", Vec2{kPieceSize, kPieceSize}, TeamColour(colour), 10)
           .SetVariant(TeamShapeVariant(colour));
-      piece
-          .AddComponent<platform::TapArea>("PlayerScript.onPlayerClicked",
-                                           Vec2{kPieceSize, kPieceSize})
-          .SetKind(platform::TapKind::Choice);
+      auto& tap = piece.AddComponent<platform::TapArea>("PlayerScript.onPlayerClicked",
+                                                        Vec2{kPieceSize, kPieceSize});
+      tap.SetKind(platform::TapKind::Choice);
+      tap.SetReach(kPieceReach);
       piece.AddComponent<PlayerScript>();
       piece.AddComponent<platform::Animator>(PieceAnimation());
+      // How many stand on its block, shown on the last piece of a crowded block.
+      GameObject& count = Place(s, name + "Count", {0.4f, 0.4f}, &piece);
+      count.AddComponent<Image>("piece", Vec2{0.7f, 0.7f}, Color{0.13f, 0.15f, 0.22f, 1}, 11);
+      count.AddComponent<platform::Text>("", 0.6f, Color{1, 1, 1, 1}, 12);
+      count.SetActive(false);
     }
   }
 }
@@ -151,19 +167,28 @@ std::vector<GameObject*> AddMoveIndicators(SceneManager& s, GameObject& board) {
   return indicators;
 }
 
+// The faint mark on the block a focused or chosen piece lands on, hidden until then.
+void AddLandingMark(SceneManager& s, GameObject& board) {
+  GameObject& mark = Place(s, "LandingMark", {}, &board);
+  mark.AddComponent<Image>("glow", Vec2{1.3f, 1.3f}, Color{1.0f, 0.9f, 0.45f, 0.75f}, 3);
+  mark.SetActive(false);
+  Place(s, "LandingMarker", {}).AddComponent<LandingMark>().mark = &mark;
+}
+
 // The dice, its four spots, and the idle second dice that the classic game swaps with it.
 GameObject& AddDice(SceneManager& s) {
   for (std::string_view colour : colours::kTravelOrder) {
     GameObject& spot = Place(s, "Dice_" + std::string(colour), DiceSpot(colour));
-    spot.AddComponent<Image>("dice_spot", Vec2{2.0f, 2.0f}, TeamColour(colour, 0.6f), 15);
+    spot.AddComponent<Image>("dice_spot", Vec2{2.2f, 2.2f}, TeamColour(colour, 0.6f), 15);
     Place(s, "Dice_" + std::string(colour) + "_Stand", {}, &spot);
   }
-  GameObject& idle = Place(s, "Dice_idle", {0, -9.2f});
-  idle.AddComponent<Image>("dice", Vec2{1.5f, 1.5f}, Color{1, 1, 1, 0}, 19);
+  GameObject& idle = Place(s, "Dice_idle", {0, -9.3f});
+  idle.AddComponent<Image>("dice", Vec2{1.7f, 1.7f}, Color{1, 1, 1, 0}, 19);
   Place(s, "Dice_idle_Stand", {}, &idle);
   GameObject& dice = Place(s, "Dice", DiceSpot("Blue"));
-  dice.AddComponent<Image>("dice", Vec2{1.5f, 1.5f}, Color{}, 20);
-  dice.AddComponent<platform::TapArea>("DiceController.DiceClicked", Vec2{1.6f, 1.6f})
+  dice.AddComponent<Image>("dice", Vec2{1.7f, 1.7f}, Color{}, 20);
+  // The whole of its spot answers a tap.
+  dice.AddComponent<platform::TapArea>("DiceController.DiceClicked", Vec2{2.2f, 2.2f})
       .SetKind(platform::TapKind::Roll);
   dice.AddComponent<platform::Animator>(DiceAnimation());
   dice.AddComponent<DiceController>();
@@ -177,10 +202,10 @@ void AddRollNotes(SceneManager& s, GameObject& dice) {
   GameObject& lastRoll = Place(s, "LastRoll", {});
   auto& lastRollFace = lastRoll.AddComponent<Image>("dice", Vec2{0.9f, 0.9f}, Color{}, 19);
   lastRollFace.SetEnabled(false);
-  auto& caption = Place(s, "LastRollCaption", {-1.1f, 0}, &lastRoll)
-                      .AddComponent<platform::Text>("", 0.36f, Color{0.85f, 0.88f, 0.95f, 1}, 19);
+  auto& caption = Place(s, "LastRollCaption", {-1.3f, 0}, &lastRoll)
+                      .AddComponent<platform::Text>("", 0.62f, Color{0.85f, 0.88f, 0.95f, 1}, 19);
   GameObject& noMove = Place(s, "NoMoveNote", {});
-  noMove.AddComponent<platform::Text>("No move", 0.55f, Color{1, 1, 1, 1}, 21);
+  noMove.AddComponent<platform::Text>("No move", 0.65f, Color{1, 1, 1, 1}, 21);
   noMove.SetActive(false);
   auto& notes = Place(s, "RollNotes", {}).AddComponent<RollNotes>();
   notes.dice = &dice;
@@ -203,12 +228,12 @@ void AddSeatLine(SceneManager& s, const std::string& colour, GameObject& banner,
 // A colour's turn banner, beside its dice spot at `dice`, with its seat mark.
 GameObject& AddTurnBanner(SceneManager& s, const std::string& colour, Vec2 dice, Vec2 at) {
   GameObject& banner = Place(s, colour + "Player", at);
-  banner.AddComponent<Image>("banner", Vec2{3.0f, 1.1f}, TeamColour(colour), 14)
+  banner.AddComponent<Image>("banner", Vec2{3.3f, 1.2f}, TeamColour(colour), 14)
       .SetVariant(TeamShapeVariant(colour));
-  banner.AddComponent<platform::Text>(colour, 0.46f, Color{1, 1, 1, 1}, 16);
+  banner.AddComponent<platform::Text>(colour, 0.62f, Color{1, 1, 1, 1}, 16);
   // Whose seat it is, "You" or "CPU", on the banner's outer side; the match start fills it.
-  GameObject& seat = Place(s, colour + "Seat", {0, dice.y < 0 ? -0.95f : 0.95f}, &banner);
-  seat.AddComponent<platform::Text>("", 0.42f, Color{0.92f, 0.94f, 1, 1}, 16);
+  GameObject& seat = Place(s, colour + "Seat", {0, dice.y < 0 ? -1.05f : 1.05f}, &banner);
+  seat.AddComponent<platform::Text>("", 0.62f, Color{0.92f, 0.94f, 1, 1}, 16);
   seat.AddComponent<SeatMark>(colour);
   banner.AddComponent<SeatNameTag>(colour, 2.2f);
   AddSeatLine(s, colour, banner, dice, at);
@@ -226,9 +251,9 @@ TurnMarkers AddTurnMarkers(SceneManager& s) {
   for (std::string_view name : colours::kDefaultOrder) {
     const std::string colour(name);
     const Vec2 dice = DiceSpot(colour);
-    const Vec2 bannerAt{dice.x < 0 ? dice.x + 2.6f : dice.x - 2.6f, dice.y};
+    const Vec2 bannerAt{dice.x < 0 ? dice.x + 2.8f : dice.x - 2.8f, dice.y};
     GameObject& panel = Place(s, colour + "TurnPanel", bannerAt);
-    panel.AddComponent<Image>("turn_panel", Vec2{3.4f, 1.5f}, TeamColour(colour, 0.35f), 13);
+    panel.AddComponent<Image>("turn_panel", Vec2{3.4f, 1.6f}, TeamColour(colour, 0.35f), 13);
     m.panels.push_back(&panel);
     m.banners.push_back(&AddTurnBanner(s, colour, dice, bannerAt));
     m.positions.push_back(&Place(s, colour + "Position", YardCentre(colour)));
@@ -241,22 +266,24 @@ TurnMarkers AddTurnMarkers(SceneManager& s) {
   return m;
 }
 
-// Sound: the background music, and the effects with their main and victory players.
+// Sound: the background music, and the effects with their main and victory players, and
+// the buzzes that go with a capture and a six.
 void AddSound(SceneManager& s) {
   AddMusic(s);
   GameObject& sfx = Place(s, "SoundEffects", {});
   sfx.AddComponent<platform::AudioSource>();
   sfx.AddComponent<platform::AudioSource>();
   sfx.AddComponent<SFXController>();
+  sfx.AddComponent<VibrationController>();
 }
 
 // Head-up menu and the reward button. They lie under the panels' order, so that an open
 // panel dims them with the rest of the match.
 void AddHud(SceneManager& s) {
   GameObject& hud = Place(s, "Hud", {});
-  ButtonObject(s, "SettingsButton", {5.8f, 11.5f}, {1.4f, 1.4f}, "settings",
+  ButtonObject(s, "SettingsButton", {5.8f, 11.5f}, {2.0f, 2.0f}, "settings",
                "GameVariables.settingClicked", &hud, {}, {}, kScreenOrder);
-  ButtonObject(s, "BackButton", {-5.8f, 11.5f}, {1.4f, 1.4f}, "back", "GameVariables.onBackClick",
+  ButtonObject(s, "BackButton", {-5.8f, 11.5f}, {2.0f, 2.0f}, "back", "GameVariables.onBackClick",
                &hud, {}, {}, kScreenOrder);
   ButtonObject(s, "rewardBtn", {0, 11.5f}, {2.4f, 1.2f}, "reward",
                "GameVariables.RewardAdBtnClicked", &hud, "Reward", {}, kScreenOrder);
@@ -278,7 +305,7 @@ SettingsPanel AddSettingsPanel(SceneManager& s) {
                                        "GameVariables.SfxClicked", &settings);
   GameObject& musicToggle = ButtonObject(s, "MusicToggle", {2.5f, 0.3f}, {2.6f, 2.6f}, "music_on",
                                          "GameVariables.MusicClicked", &settings);
-  ButtonObject(s, "CancelButton", {0, -2.8f}, {3.6f, 1.4f}, "button", "GameVariables.cancelClicked",
+  ButtonObject(s, "CancelButton", {0, -2.7f}, {3.6f, 2.0f}, "button", "GameVariables.cancelClicked",
                &settings, "Close");
   AddGameSpeedRow(s, settings);
   return {&settings, sfxToggle.GetComponent<Image>(), musicToggle.GetComponent<Image>()};
@@ -317,9 +344,9 @@ GameObject& AddVictoryPanel(SceneManager& s) {
         .SetVariant(TeamShapeVariant(colour));
     panel.AddComponent<platform::Text>(colour, 0.9f, Color{1, 1, 1, 1}, 56);
   }
-  ButtonObject(s, "ReplayButton", {-3.0f, -6.0f}, {5.0f, 1.7f}, "button",
+  ButtonObject(s, "ReplayButton", {-3.1f, -6.0f}, {5.6f, 2.1f}, "button",
                "VictoryController.ReplayGame", &victory, "Play again");
-  ButtonObject(s, "HomeButton", {3.0f, -6.0f}, {5.0f, 1.7f}, "button",
+  ButtonObject(s, "HomeButton", {3.1f, -6.0f}, {5.6f, 2.1f}, "button",
                "VictoryController.ReturnHome", &victory, "Home");
   auto& control = Place(s, "VictoryControl", {}, &victory).AddComponent<VictoryController>();
   control.title = title.GetComponent<platform::Text>();
@@ -358,6 +385,7 @@ void BuildGamePlayScene(SceneManager& s) {
   GameObject& board = AddBoard(s);
   AddPieces(s, board);
   const std::vector<GameObject*> indicators = AddMoveIndicators(s, board);
+  AddLandingMark(s, board);
   AddRollNotes(s, AddDice(s));
   const TurnMarkers markers = AddTurnMarkers(s);
   AddSound(s);
@@ -375,9 +403,12 @@ void BuildGamePlayScene(SceneManager& s) {
   AddGameManager(s, exitPopUp, settings, victory, markers, indicators);
   s.Find("GameManager")->GetComponent<MatchMenu>()->howToPlay = &howToPlay;
   AddReviewCard(s);
-  // The board with a margin, the dice spots at y = +-9.2 and the head-up buttons at
-  // y = 11.5 stay in view.
-  AddTransitionOverlay(s, kSceneFrame);
+  Place(s, "BannerRoom", {}).AddComponent<platform::BannerRoom>(Vec2{});
+  // The frame and everything on it follow the screen's shape (MatchLayout).
+  GameObject& frame = AddTransitionOverlay(s, MatchFrame(false));
+  frame.GetComponent<CameraSizeHandler>()->Arrange = [&s, &frame](int width, int height) {
+    ArrangeMatch(s, frame, width, height);
+  };
 }
 
 void RegisterPuffTemplates(SceneManager& scenes) {

@@ -27,12 +27,12 @@ constexpr const char* kScene = "GameSelection";
 constexpr const char* kMoreAppsUrl = "https://example.com/more-games";
 
 // The container, centred below the two choices and clear of the advert banner under
-// y = -10; its sub-panels stand at its centre.
-constexpr Vec2 kContainerAt{0, -4.2f};
-constexpr Vec2 kContainerSize{13, 11.2f};
-constexpr Vec2 kTypeButtonSize{10, 1.5f};
-constexpr float kFirstTypeButtonY = 2.9f;
-constexpr float kTypeButtonStep = 1.85f;
+// y = -10 (down to -9.8); its sub-panels stand at its centre.
+constexpr Vec2 kContainerAt{0, -3.6f};
+constexpr Vec2 kContainerSize{13, 12.4f};
+constexpr Vec2 kTypeButtonSize{10, 2.0f};
+constexpr float kFirstTypeButtonY = 3.8f;
+constexpr float kTypeButtonStep = 2.1f;
 
 struct TypeButton {
   const char* name;
@@ -46,13 +46,13 @@ struct TypeButton {
 GameObject& SubPanel(SceneManager& s, const char* name, const char* heading,
                      const std::vector<TypeButton>& buttons, GameObject& container) {
   GameObject& panel = Place(s, name, {}, &container);
-  Label(s, std::string(name) + "Heading", {0, 4.5f}, heading, 0.8f, &panel);
+  Label(s, std::string(name) + "Heading", {0, 5.4f}, heading, 0.8f, &panel);
   float y = kFirstTypeButtonY;
   for (const TypeButton& b : buttons) {
     ButtonObject(s, b.name, {0, y}, kTypeButtonSize, "button", b.handler, &panel, b.words);
     y -= kTypeButtonStep;
   }
-  ButtonObject(s, std::string(name) + "Close", {0, -4.5f}, {4, 1.3f}, "button",
+  ButtonObject(s, std::string(name) + "Close", {0, -5.0f}, {4, 2.0f}, "button",
                "GameSelection.backClicked", &panel, "Close");
   return panel;
 }
@@ -76,9 +76,9 @@ void BuildGameSelectionScene(SceneManager& s) {
   AddProcessWideObjects(s);
 
   GameObject& top = Place(s, "TopBar", {});
-  ButtonObject(s, "BackButton", {-6.6f, 11.3f}, {1.4f, 1.4f}, "back",
+  ButtonObject(s, "BackButton", {-6.6f, 11.3f}, {2.0f, 2.0f}, "back",
                "GameSelection.BackFromGameSelection", &top);
-  ButtonObject(s, "MoreAppsButton", {5.5f, 11.3f}, {4.4f, 1.3f}, "button",
+  ButtonObject(s, "MoreAppsButton", {5.1f, 11.3f}, {5.4f, 2.0f}, "button",
                "GameSelection.OpenMoreAppLink", &top, "More apps", kMoreAppsUrl);
   // Light words: the title stands on the dark background, not on a panel.
   Place(s, "Title", {0, 9.3f}, &top)

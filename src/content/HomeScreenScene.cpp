@@ -56,20 +56,20 @@ void BuildHomeScreenScene(SceneManager& s) {
   AddMusic(s);
 
   ScreenWords(s, "Title", {0, 8.9f}, "Race Home", 1.9f);
-  ScreenButton(s, "SettingsButton", {6.3f, 11.3f}, {1.5f, 1.5f}, "settings",
+  ScreenButton(s, "SettingsButton", {6.3f, 11.3f}, {2.0f, 2.0f}, "settings",
                "HomeScreen.settingClicked", {});
   ScreenButton(s, "PlayButton", {0, 5.6f}, {10, 2.8f}, "button", "HomeScreen.PlayClicked", "Play");
   // Shown by the screen only while a saved match can be continued.
-  GameObject& continueButton = ScreenButton(s, "ContinueButton", {0, 3.0f}, {10, 1.8f}, "button",
+  GameObject& continueButton = ScreenButton(s, "ContinueButton", {0, 3.0f}, {10, 2.0f}, "button",
                                             "HomeScreen.ContinueClicked", "Continue");
   ScreenWords(s, "QuickStartTitle", {0, 0.9f}, "Quick start", 0.9f);
-  ScreenButton(s, "QuickVsComputerButton", {0, -0.9f}, {10, 1.9f}, "button",
+  ScreenButton(s, "QuickVsComputerButton", {0, -0.9f}, {10, 2.0f}, "button",
                "HomeScreen.ModeSelected", "Quick vs Computer", "true");
-  ScreenButton(s, "QuickLocalButton", {0, -3.3f}, {10, 1.9f}, "button", "HomeScreen.ModeSelected",
+  ScreenButton(s, "QuickLocalButton", {0, -3.3f}, {10, 2.0f}, "button", "HomeScreen.ModeSelected",
                "Quick Local", "false");
-  ScreenButton(s, "RateButton", {-3.8f, -6.3f}, {7, 1.7f}, "button", "HomeScreen.RateUsClicked",
+  ScreenButton(s, "RateButton", {-3.8f, -6.3f}, {7, 2.0f}, "button", "HomeScreen.RateUsClicked",
                "Rate us");
-  ScreenButton(s, "MoreGamesButton", {3.8f, -6.3f}, {7, 1.7f}, "button",
+  ScreenButton(s, "MoreGamesButton", {3.8f, -6.3f}, {7, 2.0f}, "button",
                "HomeScreen.OpenMoreAppLink", "More games", kMoreGamesUrl);
   ScreenButton(s, "HowToPlayButton", {-3.8f, -8.5f}, {7, 1.9f}, "button",
                "HomeScreen.HowToPlayClicked", "How to play");
@@ -83,11 +83,11 @@ void BuildHomeScreenScene(SceneManager& s) {
   Label(s, "SelectionTitle", {0, 4.1f}, "How many colours?", 0.9f, &selection);
   for (int count = 2; count <= 4; ++count) {
     const std::string n = std::to_string(count);
-    ButtonObject(s, "Colours" + n + "Button", {0, 6.2f - 2.0f * static_cast<float>(count)},
-                 {7, 1.6f}, "button", "HomeScreen.NoOfPlayerSelected", &selection, n + " Colours",
+    ButtonObject(s, "Colours" + n + "Button", {0, 6.6f - 2.2f * static_cast<float>(count)},
+                 {7, 2.0f}, "button", "HomeScreen.NoOfPlayerSelected", &selection, n + " Colours",
                  n);
   }
-  ButtonObject(s, "CloseSelectionButton", {0, -4.1f}, {4.4f, 1.3f}, "button",
+  ButtonObject(s, "CloseSelectionButton", {0, -4.3f}, {4.4f, 2.0f}, "button",
                "HomeScreen.closeSelectionClicked", &selection, "Close");
 
   GameObject& settings = MenuPanel(s, "SettingPanel", {11, 8});
@@ -96,15 +96,15 @@ void BuildHomeScreenScene(SceneManager& s) {
                                        "HomeScreen.SfxClicked", &settings);
   GameObject& musicToggle = ButtonObject(s, "MusicToggle", {2.5f, 0.3f}, {2.6f, 2.6f}, "music_on",
                                          "HomeScreen.MusicClicked", &settings);
-  ButtonObject(s, "CancelButton", {0, -2.8f}, {3.6f, 1.4f}, "button", "HomeScreen.cancelClicked",
+  ButtonObject(s, "CancelButton", {0, -2.7f}, {3.6f, 2.0f}, "button", "HomeScreen.cancelClicked",
                &settings, "Close");
   AddGameSpeedRow(s, settings);
 
   GameObject& exitPopUp = MenuPanel(s, "ExitPopUp", {11, 6});
   Label(s, "ExitQuestion", {0, 1.3f}, "Quit the game?", 0.8f, &exitPopUp);
-  ButtonObject(s, "YesButton", {-2.5f, -1.3f}, {3.6f, 1.6f}, "button", "HomeScreen.onYesClick",
+  ButtonObject(s, "YesButton", {-2.5f, -1.3f}, {3.6f, 2.0f}, "button", "HomeScreen.onYesClick",
                &exitPopUp, "Yes");
-  ButtonObject(s, "NoButton", {2.5f, -1.3f}, {3.6f, 1.6f}, "button", "HomeScreen.onNoClick",
+  ButtonObject(s, "NoButton", {2.5f, -1.3f}, {3.6f, 2.0f}, "button", "HomeScreen.onNoClick",
                &exitPopUp, "No");
 
   GameObject& howToPlay = AddHowToPlay(s, "HomeScreen.closeHowToPlayClicked");

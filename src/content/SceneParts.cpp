@@ -27,7 +27,8 @@ GameObject& Panel(SceneManager& s, std::string name, Vec2 at, Vec2 size, GameObj
                   bool modal) {
   GameObject& o = Place(s, std::move(name), at, parent);
   o.AddComponent<Image>("panel", size, Color{1, 1, 1, 1}, kPanelOrder);
-  if (modal) o.AddComponent<platform::Button>("", kSceneFrame);
+  // Wider and taller than any screen shows, however the scene is arranged.
+  if (modal) o.AddComponent<platform::Button>("", Vec2{400, 400});
   return o;
 }
 

@@ -18,7 +18,7 @@ constexpr int kOverlayOrder = 1000;
 
 }  // namespace
 
-void AddTransitionOverlay(platform::SceneManager& s, platform::Vec2 view) {
+GameObject& AddTransitionOverlay(platform::SceneManager& s, platform::Vec2 view) {
   GameObject& overlay = s.Create("TransitionOverlay");
   // The renderer spreads the "transition" picture over the whole screen, as far as the
   // animation has covered it.
@@ -30,6 +30,7 @@ void AddTransitionOverlay(platform::SceneManager& s, platform::Vec2 view) {
   GameObject& frame = s.Create("ScreenFrame");
   frame.AddComponent<platform::Image>("frame", view, platform::Color{1, 1, 1, 0});
   frame.AddComponent<CameraSizeHandler>().Container = &frame;
+  return frame;
 }
 
 }  // namespace content

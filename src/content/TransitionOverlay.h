@@ -17,6 +17,7 @@ inline constexpr float kBannerRoomTop = -11.2f;
 // Adds the overlay "TransitionOverlay" (the process keeps the first one made and drops
 // later copies) and "ScreenFrame", an undrawn rectangle of `view` world units centred on
 // the origin that the camera keeps in full view.
-void AddTransitionOverlay(platform::SceneManager& scenes, platform::Vec2 view);
+// Returns the frame.
+platform::GameObject& AddTransitionOverlay(platform::SceneManager& scenes, platform::Vec2 view);
 
 }  // namespace content

@@ -1,5 +1,7 @@
-// Stacking layout of pieces on a block.
+// Stacking layout of pieces on a block, with the count badge of a crowded one.
 #include "motion/PlayerScaleController.h"
+
+#include <string>
 
 #include "match/GameVariables.h"
 #include "platform/Graphics.h"
@@ -39,7 +41,18 @@ void PlayerScaleController::ScaleCharacters() {
     GameObject* piece = onBlock[k - 1]->GetPlayerGameObject();
     piece->SetLocalScale({base.x / d, base.y / d, 0});
     piece->SetLocalPosition({left + static_cast<float>(k) * gap, piece->localPosition().y, 0});
+    ShowCount(piece, k == n ? n : 0, d);
   }
+}
+
+void PlayerScaleController::ShowCount(GameObject* piece, size_t count, float shrink) {
+  GameObject* badge = piece ? piece->child(0) : nullptr;
+  auto* text = badge ? badge->GetComponent<platform::Text>() : nullptr;
+  if (!text) return;
+  badge->SetActive(count >= 2);
+  if (count < 2) return;
+  text->SetText(std::to_string(count));
+  badge->SetLocalScale({shrink, shrink, 1});
 }
 
 void PlayerScaleController::EligibleCharactersScale(const List<Player*>& eligiblePlayersList) {

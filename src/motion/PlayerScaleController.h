@@ -1,6 +1,7 @@
 // Draws the pieces that share a block side by side, shrunk by the same factor and spread
 // across the block's width in registry order; restores full size for the pieces a person
-// may choose, and hides the move indicators once a piece is chosen.
+// may choose, and hides the move indicators once a piece is chosen. The last piece of a
+// crowded block carries a badge saying how many stand there.
 #pragma once
 
 #include "match/Lists.h"
@@ -22,6 +23,9 @@ class PlayerScaleController {
   static void EligibleCharactersScale(const List<Player*>& eligiblePlayersList);
   static void DestroyIndicators();
 
+  // Shows `count` on the piece's count badge (the text its first child carries), drawn at
+  // the size it would have on a piece of full size `shrink` times larger; 0 or 1 hides it.
+  static void ShowCount(platform::GameObject* piece, size_t count, float shrink = 1);
   // Width of a block's layout rectangle, in the block's own units.
   static float LayoutWidth(const platform::GameObject* blockObject);
 

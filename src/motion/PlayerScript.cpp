@@ -101,6 +101,8 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
     // neighbours; it walks at full size.
     gb->SetLocalScale({base.x, base.y, 0});
   }
+  // A walking piece carries no count; the landing block's layout gives it one again.
+  PlayerScaleController::ShowCount(gb, 0);
   const platform::Vec2 end = next ? next->position().xy() : platform::Vec2{0, 0};
   TweenMove(gb, start, end, static_cast<float>(0.2f / GameSpeed::Current()), jump);
 }

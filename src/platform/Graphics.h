@@ -63,4 +63,17 @@ class Text : public Component {
   int order_;
 };
 
+// Where a scene leaves room for the bottom banner: a rectangle of `size` world units round
+// its object. The banner stands on the screen's bottom edge, centred under the room and no
+// wider or taller than the room reaches (AdvertRenderer).
+class BannerRoom : public Component {
+ public:
+  explicit BannerRoom(Vec2 size) : size_(size) {}
+  Vec2 size() const { return size_; }
+  void SetSize(Vec2 s) { size_ = s; }
+
+ private:
+  Vec2 size_;
+};
+
 }  // namespace platform

@@ -1,22 +1,16 @@
 // Hit testing and dispatch of taps.
 #include "platform/Input.h"
 
-#include <cmath>
 #include <typeinfo>
 
 #include "platform/GameObject.h"
 #include "platform/HandlerRegistry.h"
 #include "platform/SceneManager.h"
+#include "platform/TouchAreas.h"
 
 namespace platform {
 
-bool Tappable::Contains(Vec2 p) const {
-  const Vec3 c = gameObject().position();
-  const Vec3 s = gameObject().lossyScale();
-  const float hw = std::fabs(size_.x * s.x) / 2;
-  const float hh = std::fabs(size_.y * s.y) / 2;
-  return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
-}
+bool Tappable::Contains(Vec2 p) const { return HitRect(*this).Contains(p); }
 
 bool Tappable::Activate(HandlerRegistry& handlers) {
   GameObject& object = gameObject();
@@ -33,6 +27,8 @@ Tappable* Input::TopAt(SceneManager& scenes, Vec2 p) {
   for (GameObject* o : scenes.AllObjects()) {
     if (!o->activeInHierarchy()) continue;
     for (Tappable* t : o->GetComponents<Tappable>()) {
+      // Choices and groups answer through their touch areas, under everything else.
+      if (t->kind() == TapKind::Choice || t->kind() == TapKind::Group) continue;
       if (!t->enabled() || !t->Contains(p)) continue;
       // Later objects are drawn over earlier ones within a layer.
       if (!best || t->layer() > best->layer() ||
@@ -40,7 +36,10 @@ Tappable* Input::TopAt(SceneManager& scenes, Vec2 p) {
         best = t;
     }
   }
-  return best;
+  if (best) return best;
+  for (const ChoiceArea& c : ChoiceAreas(scenes))
+    if (c.area.Contains(p)) return c.choice;
+  return nullptr;
 }
 
 bool Input::Tap(SceneManager& scenes, HandlerRegistry& handlers, Vec2 p) {

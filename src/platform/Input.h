@@ -2,6 +2,8 @@
 // and enabled one under the pointer, and the device's back key, seen for one frame.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,10 @@ class HandlerRegistry;
 
 // What a tap area is to keyboard play, as the content marks it: the one Space and Enter
 // press, one of the choices the number keys and Tab pick among, or neither (out of the keys'
-// reach). Buttons are reached as buttons, whatever their kind.
-enum class TapKind { None, Roll, Choice };
+// reach). Buttons are reached as buttons, whatever their kind. A group is an area that calls
+// nothing itself: every tap in it goes to the first offered choice standing inside it
+// (TouchAreas.h).
+enum class TapKind { None, Roll, Choice, Group };
 
 // Something that can be tapped: a UI button or a 2D tap area. Its hit rectangle is
 // centred on the object's world position, `size` in the object's local units.
@@ -32,6 +36,10 @@ class Tappable : public Component {
   void SetSize(Vec2 s) { size_ = s; }
   TapKind kind() const { return kind_; }
   void SetKind(TapKind kind) { kind_ = kind; }
+  // For a choice: half the side of the square round it, in world units, whose taps reach it
+  // when nothing nearer takes them (TouchAreas.h); 0 for its hit rectangle alone.
+  float reach() const { return reach_; }
+  void SetReach(float r) { reach_ = r; }
   // Higher layers are on top (UI above the board).
   int layer() const { return layer_; }
   bool Contains(Vec2 worldPoint) const;
@@ -47,6 +55,7 @@ class Tappable : public Component {
   int layer_;
   bool enabled_ = true;
   TapKind kind_ = TapKind::None;
+  float reach_ = 0;
 };
 
 // A UI button ("interactable" when enabled).
@@ -68,10 +77,16 @@ class SceneManager;
 class Input {
  public:
   // Routes a tap at a world point to the topmost shown, enabled button or tap area under
-  // it; returns whether one was hit.
+  // it, or else to the offered choice whose touch area holds it; returns whether one was hit.
   bool Tap(SceneManager& scenes, HandlerRegistry& handlers, Vec2 worldPoint);
-  // The shown, enabled button or tap area that a tap at a world point would reach, or nullptr.
+  // The shown, enabled button or tap area that a tap at a world point would reach, or nullptr:
+  // a button or tap area under the point (the topmost), or else the offered choice whose touch
+  // area holds it.
   static Tappable* TopAt(SceneManager& scenes, Vec2 worldPoint);
+  // The button or tap area a finger or the keyboard's focus is on now (its object's serial),
+  // as the front end last said; none when nothing is.
+  std::optional<uint64_t> highlighted() const { return highlighted_; }
+  void SetHighlighted(std::optional<uint64_t> serial) { highlighted_ = serial; }
   // The back key goes down; BackPressed() is true during the next frame only.
   void PressBack() { backQueued_ = true; }
   bool BackPressed() const { return backThisFrame_; }
@@ -83,6 +98,7 @@ class Input {
  private:
   bool backQueued_ = false;
   bool backThisFrame_ = false;
+  std::optional<uint64_t> highlighted_;
 };
 
 }  // namespace platform

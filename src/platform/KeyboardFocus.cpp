@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
+#include "platform/TouchAreas.h"
 
 namespace platform {
 
@@ -55,16 +56,10 @@ Tappable* KeyboardFocus::RollArea(SceneManager& scenes) {
 
 std::vector<Tappable*> KeyboardFocus::OfferedChoices(SceneManager& scenes) {
   std::vector<Tappable*> choices;
-  for (GameObject* o : scenes.AllObjects()) {
-    if (!o->activeInHierarchy()) continue;
-    for (Tappable* t : o->GetComponents<TapArea>()) {
-      if (!t->enabled() || t->kind() != TapKind::Choice) continue;
-      // Two offered choices may share a place: a tap there reaches one of them, and either
-      // is fine; anything else on top (a pop-up) hides the choice.
-      const Tappable* top = Input::TopAt(scenes, Centre(*t));
-      if (top && top->kind() == TapKind::Choice) choices.push_back(t);
-    }
-  }
+  // A choice in a stack or a group behind another is reached through that one; anything on
+  // top (a pop-up) hides the choice.
+  for (const ChoiceArea& c : ChoiceAreas(scenes))
+    if (Input::TopAt(scenes, Centre(*c.choice)) == c.choice) choices.push_back(c.choice);
   std::stable_sort(choices.begin(), choices.end(),
                    [](const Tappable* a, const Tappable* b) { return Grid(*a) < Grid(*b); });
   return choices;

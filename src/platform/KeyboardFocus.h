@@ -34,7 +34,9 @@ class KeyboardFocus {
  public:
   // The enabled tap area of the roll when a tap at its centre would reach it, else nullptr.
   static Tappable* RollArea(SceneManager& scenes);
-  // The offered choices (enabled tap areas of the choice kind with nothing else over them),
+  // The offered choices (enabled tap areas of the choice kind with nothing else over them,
+  // one for each place a tap reaches: a stack's or a group's first stands for it; see
+  // TouchAreas.h),
   // left to right on the screen, then bottom to top.
   static std::vector<Tappable*> OfferedChoices(SceneManager& scenes);
   // The buttons that a tap at their centre would reach (a panel's catch-all, with no handler,

@@ -15,8 +15,11 @@ float CameraSizeHandler::OrthographicSizeFor(int width, int height, platform::Ve
 
 void CameraSizeHandler::Fit() {
   platform::System& system = platform::Engine::Current().system();
+  if (Arrange) Arrange(system.screenWidth(), system.screenHeight());
   const auto* sprite = Container ? Container->GetComponent<platform::Image>() : nullptr;
   if (!sprite) return;
   system.SetOrthographicSize(
       OrthographicSizeFor(system.screenWidth(), system.screenHeight(), sprite->WorldSize()));
+  // The camera looks at the middle of the container.
+  system.SetCameraCentre(Container->position().xy());
 }

@@ -1,7 +1,9 @@
 // Fits the camera to the sprite of a scene object when its scene starts, and again when
-// the window says the screen's size has changed.
+// the window says the screen's size has changed: the sprite in full view, in the middle of
+// the screen.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/Component.h"
@@ -17,6 +19,9 @@ class CameraSizeHandler : public platform::Component {
 
   // The object whose sprite's world bounds are kept in full view.
   platform::GameObject* Container = nullptr;
+  // Called with the screen's width and height before each fit, so that a scene can arrange
+  // itself (and size `Container`) for the screen's shape; none: the scene keeps its layout.
+  std::function<void(int width, int height)> Arrange;
 
   void Start() override { Fit(); }
   // Sets the camera's orthographic size for the screen as it is now.

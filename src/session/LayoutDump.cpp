@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/SceneManager.h"
+#include "platform/TouchAreas.h"
 #include "platform/render/AdvertRenderer.h"
 #include "platform/render/Camera.h"
 
@@ -36,20 +37,44 @@ PixelRect Between(float left, float top, float right, float bottom) {
           static_cast<int>(std::lround(bottom) - y0)};
 }
 
-LayoutItem ItemOf(const platform::Tappable& t, const char* kind, float orthographicSize,
-                  WindowSize window, WindowSize output) {
+// The camera and screen a layout is read through.
+struct View {
+  float orthographicSize;
+  WindowSize window, output;
+  platform::Vec2 centre;
+  PixelRect Of(platform::Vec2 at, platform::Vec2 size) const {
+    return WorldToWindow(at, size, orthographicSize, window, output, centre);
+  }
+};
+
+LayoutItem ItemOf(const platform::Tappable& t, const platform::WorldRect& area, const char* kind,
+                  const View& view) {
   const platform::GameObject& o = t.gameObject();
-  const platform::Vec3 scale = o.lossyScale();
-  const platform::Vec2 size{std::fabs(t.size().x * scale.x), std::fabs(t.size().y * scale.y)};
-  return {o.name(), kind, WorldToWindow(o.position().xy(), size, orthographicSize, window, output)};
+  LayoutItem item{o.name(), kind, view.Of(area.centre(), area.size())};
+  const PixelRect at = view.Of(o.position().xy(), {});
+  item.cx = at.x;
+  item.cy = at.y;
+  return item;
+}
+
+LayoutItem ItemOf(const platform::Tappable& t, const char* kind, const View& view) {
+  return ItemOf(t, platform::HitRect(t), kind, view);
+}
+
+// The touch area of an offered choice.
+platform::WorldRect AreaOf(const platform::Tappable& choice,
+                           const std::vector<platform::ChoiceArea>& areas) {
+  for (const platform::ChoiceArea& c : areas)
+    if (c.choice == &choice) return c.area;
+  return platform::HitRect(choice);
 }
 
 }  // namespace
 
 PixelRect WorldToWindow(platform::Vec2 centre, platform::Vec2 size, float orthographicSize,
-                        WindowSize window, WindowSize output) {
+                        WindowSize window, WindowSize output, platform::Vec2 cameraCentre) {
   const platform::render::Camera camera{orthographicSize, std::max(output.width, 1),
-                                        std::max(output.height, 1)};
+                                        std::max(output.height, 1), cameraCentre};
   const platform::Vec2 topLeft = camera.ToPixels({centre.x - size.x / 2, centre.y + size.y / 2});
   const platform::Vec2 bottomRight =
       camera.ToPixels({centre.x + size.x / 2, centre.y - size.y / 2});
@@ -67,8 +92,13 @@ PixelRect OutputToWindow(const PixelRect& rect, WindowSize window, WindowSize ou
 }
 
 Layout ReadLayout(platform::SceneManager& scenes, const platform::Adverts& adverts,
-                  float orthographicSize, WindowSize window, WindowSize output, uint64_t presses) {
-  Layout layout{window, presses, {}};
+                  float orthographicSize, WindowSize window, WindowSize output, uint64_t presses,
+                  platform::Vec2 cameraCentre) {
+  const View view{orthographicSize, window, output, cameraCentre};
+  Layout layout{window, presses, {}, 0};
+  // To a hundredth of a point, so that the file changes only when the fit does.
+  layout.unit =
+      std::round(100.0 * window.height / (2.0 * std::max(orthographicSize, 0.01f))) / 100.0;
   if (adverts.shownInterstitial()) {
     const PixelRect close =
         platform::render::AdvertRenderer::CloseButton(output.width, output.height);
@@ -77,11 +107,12 @@ Layout ReadLayout(platform::SceneManager& scenes, const platform::Adverts& adver
   }
   using platform::KeyboardFocus;
   if (const platform::Tappable* dice = KeyboardFocus::RollArea(scenes))
-    layout.items.push_back(ItemOf(*dice, "dice", orthographicSize, window, output));
+    layout.items.push_back(ItemOf(*dice, "dice", view));
+  const std::vector<platform::ChoiceArea> areas = platform::ChoiceAreas(scenes);
   for (const platform::Tappable* piece : KeyboardFocus::OfferedChoices(scenes))
-    layout.items.push_back(ItemOf(*piece, "piece", orthographicSize, window, output));
+    layout.items.push_back(ItemOf(*piece, AreaOf(*piece, areas), "piece", view));
   for (const platform::Tappable* button : KeyboardFocus::Buttons(scenes))
-    layout.items.push_back(ItemOf(*button, "button", orthographicSize, window, output));
+    layout.items.push_back(ItemOf(*button, "button", view));
   return layout;
 }
 
@@ -92,6 +123,7 @@ std::string LayoutJson(const Layout& layout) {
   };
   std::string out =
       "{\n  \"window\": " + text(Json{{"w", layout.window.width}, {"h", layout.window.height}}) +
+      ",\n  \"unit\": " + text(Json(layout.unit)) +
       ",\n  \"presses\": " + std::to_string(layout.presses) + ",\n  \"items\": [";
   for (size_t i = 0; i < layout.items.size(); ++i) {
     const LayoutItem& item = layout.items[i];
@@ -101,7 +133,9 @@ std::string LayoutJson(const Layout& layout) {
                      {"x", item.rect.x},
                      {"y", item.rect.y},
                      {"w", item.rect.w},
-                     {"h", item.rect.h}});
+                     {"h", item.rect.h},
+                     {"cx", item.cx},
+                     {"cy", item.cy}});
   }
   out += layout.items.empty() ? "]\n}\n" : "\n  ]\n}\n";
   return out;

@@ -19,11 +19,14 @@ class SceneManager;
 namespace app {
 
 // One thing a press can reach: its object's name, what it is ("dice", "piece", "button" or
-// "advert") and its rectangle in window coordinates, the ones a pointer is moved in.
+// "advert"), the rectangle a touch reaches it in (for a piece the square of its reach, cut back
+// where it meets another's) and its object's centre, in window coordinates, the ones a pointer
+// is moved in.
 struct LayoutItem {
   std::string name;
   std::string kind;
   platform::render::PixelRect rect;
+  int cx = 0, cy = 0;
   friend bool operator==(const LayoutItem&, const LayoutItem&) = default;
 };
 
@@ -35,28 +38,33 @@ struct Layout {
   // buttons top to bottom and left to right. While an interstitial is shown only its close
   // button is listed: it takes every tap.
   std::vector<LayoutItem> items;
+  // Window points per world unit (the side of a board square).
+  double unit = 0;
   friend bool operator==(const Layout&, const Layout&) = default;
 };
 
 // A rectangle of the world (centre and size in world units) in window coordinates, for a
 // camera showing 2 * orthographicSize units from the output's bottom to its top, centred on
-// the origin, and an output of `output` pixels behind a window of `window` points.
+// `cameraCentre`, and an output of `output` pixels behind a window of `window` points.
 platform::render::PixelRect WorldToWindow(platform::Vec2 centre, platform::Vec2 size,
                                           float orthographicSize,
                                           platform::render::WindowSize window,
-                                          platform::render::WindowSize output);
+                                          platform::render::WindowSize output,
+                                          platform::Vec2 cameraCentre = {});
 // A rectangle of output pixels in window coordinates.
 platform::render::PixelRect OutputToWindow(const platform::render::PixelRect& rect,
                                            platform::render::WindowSize window,
                                            platform::render::WindowSize output);
 
-// What a press can reach in the loaded scenes now, or the shown interstitial's close button.
+// What a press can reach in the loaded scenes now, or the shown interstitial's close button,
+// through a camera centred on `cameraCentre`.
 Layout ReadLayout(platform::SceneManager& scenes, const platform::Adverts& adverts,
                   float orthographicSize, platform::render::WindowSize window,
-                  platform::render::WindowSize output, uint64_t presses);
+                  platform::render::WindowSize output, uint64_t presses,
+                  platform::Vec2 cameraCentre = {});
 
-// The layout as JSON: {"window": {"w", "h"}, "presses", "items": [{"name", "kind", "x", "y",
-// "w", "h"}]}, one item to a line.
+// The layout as JSON: {"window": {"w", "h"}, "unit", "presses", "items": [{"name", "kind",
+// "x", "y", "w", "h", "cx", "cy"}]}, one item to a line.
 std::string LayoutJson(const Layout& layout);
 
 // Keeps FILE up to date with the layout: writes it next to FILE and renames it into place,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/render/AdvertRenderer.h"
 #include "platform/render/Camera.h"
@@ -26,7 +27,25 @@ void Presses::Pressed(const std::string& name) {
   ++count_;
 }
 
-void Presses::Tap(platform::Vec2 point, platform::render::WindowSize output) {
+int Presses::Covers() {
+  int covers = engine_.adverts().shownInterstitial() ? 1 : 0;
+  // A modal panel's catch-all: a shown button that calls nothing.
+  for (platform::GameObject* o : engine_.scenes().AllObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (const platform::Button* b : o->GetComponents<platform::Button>())
+      if (b->enabled() && b->handler().empty()) ++covers;
+  }
+  return covers;
+}
+
+void Presses::Tap(platform::Vec2 point, platform::render::WindowSize output, double now) {
+  if (holding(now)) return;
+  const int covers = Covers();
+  TapThrough(point, output);
+  if (Covers() < covers) holdUntil_ = now + kHoldAfterClose;
+}
+
+void Presses::TapThrough(platform::Vec2 point, platform::render::WindowSize output) {
   focus_.Hide();
   // A shown interstitial covers the game and takes every tap.
   const bool advert = engine_.adverts().shownInterstitial() != nullptr;
@@ -36,7 +55,8 @@ void Presses::Tap(platform::Vec2 point, platform::render::WindowSize output) {
     return;
   }
   const platform::render::Camera camera{engine_.system().orthographicSize(),
-                                        std::max(output.width, 1), std::max(output.height, 1)};
+                                        std::max(output.width, 1), std::max(output.height, 1),
+                                        engine_.system().cameraCentre()};
   const platform::Vec2 at = camera.ToWorld(point);
   // Logged first, so that the log shows the press before what it starts.
   const std::string name = PressedName(platform::Input::TopAt(engine_.scenes(), at));

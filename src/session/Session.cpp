@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "platform/FrameRest.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "session/Arguments.h"
 #include "session/GameSetup.h"
 
@@ -57,6 +59,7 @@ bool Session::Turn(double now, const std::vector<platform::InputEvent>& events) 
     if (e.kind == platform::InputEvent::Kind::Close) running = false;
     Handle(e);
   }
+  ShareFocus();
   if (backends_.pumpSound) backends_.pumpSound(engine_.scenes());
   if (engine_.system().quitRequested()) return false;
 
@@ -94,11 +97,20 @@ bool Session::Typed(const platform::InputEvent& e) {
   return false;
 }
 
+void Session::ShareFocus() {
+  const platform::Tappable* focused = focus_.shown() ? focus_.Focused(engine_.scenes()) : nullptr;
+  const std::optional<uint64_t> now =
+      focused ? std::optional<uint64_t>(focused->gameObject().serial()) : std::nullopt;
+  if (now == engine_.input().highlighted()) return;
+  engine_.input().SetHighlighted(now);
+  engine_.handlers().CallInScene(engine_.scenes(), "LandingMark.Follow");
+}
+
 void Session::Handle(const platform::InputEvent& e) {
   if (Typed(e)) return;
   switch (e.kind) {
     case platform::InputEvent::Kind::Tap:
-      presses_.Tap(e.point, backends_.screen->output());
+      presses_.Tap(e.point, backends_.screen->output(), last_);
       break;
     case platform::InputEvent::Kind::Back:
       presses_.Back();
@@ -118,9 +130,12 @@ void Session::Handle(const platform::InputEvent& e) {
 }
 
 std::optional<double> Session::NextTurnIn(double now) const {
-  const std::optional<double> realWait = speed_.RealWait(wait_);
-  if (!realWait) return std::nullopt;
-  return std::max(0.0, *realWait - (now - last_));
+  std::optional<double> turn;
+  if (const std::optional<double> realWait = speed_.RealWait(wait_))
+    turn = std::max(0.0, *realWait - (now - last_));
+  // A turn when taps are let through again, so that the layout file says so.
+  if (presses_.holding(now)) turn = std::min(turn.value_or(1e9), presses_.holdUntil() - now);
+  return turn;
 }
 
 bool Session::fullRate() const {
@@ -135,9 +150,14 @@ bool Session::DrawFrame(platform::Engine& engine) {
   return live;
 }
 
-Layout Session::ReadLayout(platform::Engine& engine) const {
-  return app::ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
-                         backends_.screen->window(), backends_.screen->output(), presses_.count());
+Layout Session::ReadLayout(platform::Engine& engine, std::optional<double> now) const {
+  Layout layout =
+      app::ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
+                      backends_.screen->window(), backends_.screen->output(), presses_.count(),
+                      engine.system().cameraCentre());
+  // While taps are held off after a close, nothing can be pressed by a tap.
+  if (presses_.holding(now.value_or(last_))) layout.items.clear();
+  return layout;
 }
 
 bool Session::UpdateDump() {

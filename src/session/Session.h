@@ -80,14 +80,17 @@ class Session {
 
   // Draws a frame of `engine`'s scene on the screen; whether it changes with the clock.
   bool DrawFrame(platform::Engine& engine);
-  // What a press can reach now in `engine`'s scenes, on the screen.
-  Layout ReadLayout(platform::Engine& engine) const;
+  // What a press can reach in `engine`'s scenes, on the screen, at `now` (real seconds; the
+  // last turn's time unless given).
+  Layout ReadLayout(platform::Engine& engine, std::optional<double> now = std::nullopt) const;
   const std::string& dumpError() const { return dumpError_; }
 
  private:
   void Handle(const platform::InputEvent& e);
   // Hands `e` to the line being typed; true when it took it.
   bool Typed(const platform::InputEvent& e);
+  // Tells the game which button or piece the keyboard's focus is on.
+  void ShareFocus();
   bool UpdateDump();
 
   platform::Engine engine_;

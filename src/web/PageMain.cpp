@@ -274,7 +274,7 @@ EMSCRIPTEN_KEEPALIVE void ludo_page_fonts_loaded() {
 EMSCRIPTEN_KEEPALIVE const char* ludo_page_layout() {
   Page& p = *page;
   platform::Engine* still = StillEngine(p);
-  p.layout = app::LayoutJson(p.session.ReadLayout(still ? *still : p.session.engine()));
+  p.layout = app::LayoutJson(p.session.ReadLayout(still ? *still : p.session.engine(), Now()));
   return p.layout.c_str();
 }
 }

@@ -194,5 +194,36 @@ TEST_F(StackOnBoard, APieceLeavingACrowdedBlockWalksAtFullSizeAndTheRestAreLaidO
   }
 }
 
+// The count badge: on the last piece of a crowded block, saying how many stand there; none
+// on a lone piece, on the others of a stack, or on a piece walking away.
+TEST_F(StackOnBoard, TheLastPieceOfACrowdedBlockSaysHowManyStandThere) {
+  const auto badge = [this](int k) -> std::string {
+    const GameObject* count = Piece("Blue", k).GetPlayerGameObject()->child(0);
+    if (!count || !count->activeInHierarchy()) return "";
+    return count->GetComponent<platform::Text>()->text();
+  };
+  Open("Quick4", false);
+  const struct {
+    int crowd;  // Blue's pieces 0 to crowd - 1 on step 10
+    std::vector<std::string> badges;
+  } cases[] = {{1, {"", "", "", ""}}, {2, {"", "2", "", ""}}, {4, {"", "", "", "4"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.crowd);
+    for (int k = 0; k < 4; ++k) Place("Blue", k, k < c.crowd ? 10 : 0);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(badge(k), c.badges[static_cast<size_t>(k)]) << k;
+  }
+  // The last of three walks away: it carries no badge, and the two left say so.
+  for (int k = 0; k < 4; ++k) Place("Blue", k, k < 3 ? 10 : 57);
+  Force(3);
+  ASSERT_TRUE(Roll());
+  Settle();
+  ASSERT_TRUE(Tap("Blue", 2));
+  Wait(0.1);
+  EXPECT_EQ(badge(2), "");
+  EXPECT_EQ(badge(1), "2");
+  Settle();
+  EXPECT_EQ(badge(2), "");
+}
+
 }  // namespace
 }  // namespace motion_test

@@ -3,6 +3,7 @@
 // what lies under them out of the focus; and the page's keys by their KeyboardEvent.code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -68,6 +69,14 @@ class KeyboardPlay : public MatchFixture {
   }
   std::vector<platform::Tappable*> Buttons() { return KeyboardFocus::Buttons(engine.scenes()); }
   platform::Tappable* Focused() { return focus.Focused(engine.scenes()); }
+  // The places the eligible pieces stand in: the yard counts once, and so does a block.
+  size_t EligiblePlaces() {
+    std::vector<const platform::GameObject*> places;
+    for (const Player* p : *GameController::eligiblePlayersList())
+      if (std::find(places.begin(), places.end(), p->GetPlayerBlock()) == places.end())
+        places.push_back(p->GetPlayerBlock());
+    return places.size();
+  }
   // Which of Blue's pieces a tap area belongs to, -1 for none.
   int BlueIndex(const platform::Tappable* t) {
     for (int k = 0; k < 4; ++k)
@@ -86,8 +95,9 @@ TEST_F(KeyboardPlay, OfferedPiecesRunLeftToRightThenBottomToTop) {
   for (const std::vector<int>& steps : kPlacements) {
     SCOPED_TRACE(::testing::PrintToString(steps));
     OfferAfterSix(steps);
+    // One offered piece for each place: the yard's pieces are reached through its first.
     const std::vector<platform::Tappable*> offered = Offered();
-    EXPECT_EQ(offered.size(), GameController::eligiblePlayersList()->size());
+    EXPECT_EQ(offered.size(), EligiblePlaces());
     for (size_t i = 0; i + 1 < offered.size(); ++i) {
       const platform::Vec3 a = offered[i]->gameObject().position();
       const platform::Vec3 b = offered[i + 1]->gameObject().position();
@@ -98,8 +108,9 @@ TEST_F(KeyboardPlay, OfferedPiecesRunLeftToRightThenBottomToTop) {
 }
 
 TEST_F(KeyboardPlay, NumberKeysChooseThePieceInThatPlace) {
-  const Key keys[] = {Key::Choice1, Key::Choice2, Key::Choice3, Key::Choice4};
-  for (int n = 0; n < 4; ++n) {
+  // The yard (pieces 0 and 3), step 1 and step 4.
+  const Key keys[] = {Key::Choice1, Key::Choice2, Key::Choice3};
+  for (int n = 0; n < 3; ++n) {
     SCOPED_TRACE("key " + std::to_string(n + 1));
     OfferAfterSix(kPlacements[1]);
     const int chosen = BlueIndex(Offered()[static_cast<size_t>(n)]);
@@ -115,8 +126,9 @@ TEST_F(KeyboardPlay, NumberKeysChooseThePieceInThatPlace) {
 }
 
 TEST_F(KeyboardPlay, ANumberPastTheOfferedPiecesDoesNothing) {
-  OfferAfterSix({0, 0, 55, 56});  // a six moves neither piece near home
-  ASSERT_EQ(Offered().size(), 2u);
+  OfferAfterSix({0, 0, 55, 56});  // a six moves neither piece near home: the yard is offered
+  ASSERT_EQ(Offered().size(), 1u);
+  EXPECT_FALSE(Press(Key::Choice2));
   EXPECT_FALSE(Press(Key::Choice3));
   EXPECT_FALSE(Press(Key::Choice4));
   EXPECT_TRUE(app::AutoPlayer::ChoiceAwaited());

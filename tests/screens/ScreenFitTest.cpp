@@ -80,4 +80,25 @@ TEST_F(ScreenFit, FitsAgainWhenToldTheScreenChanged) {
   }
 }
 
+// The camera looks at the middle of the frame; a scene arranging itself for the screen's
+// shape does so before each fit, and the fit follows what it did.
+TEST_F(ScreenFit, LooksAtTheFrameAfterTheSceneArrangesItself) {
+  engine.system().SetScreenSize(1000, 2000);
+  engine.scenes().RegisterScene("Arranged", [](platform::SceneManager& s) {
+    platform::GameObject& frame = s.Create("Frame");
+    frame.AddComponent<platform::Image>("frame", platform::Vec2{10, 10});
+    auto& fit = frame.AddComponent<CameraSizeHandler>();
+    fit.Container = &frame;
+    fit.Arrange = [&frame](int width, int height) {
+      frame.SetLocalPosition({0, width < height ? -3.0f : 0.0f, 0});
+    };
+  });
+  engine.scenes().LoadScene("Arranged");
+  EXPECT_EQ(engine.system().cameraCentre(), (platform::Vec2{0, -3}));
+  EXPECT_NEAR(Size(), 10, 1e-4);
+  engine.system().SetScreenSize(2000, 1000);
+  ASSERT_TRUE(engine.handlers().CallInScene(engine.scenes(), "CameraSizeHandler.Fit"));
+  EXPECT_EQ(engine.system().cameraCentre(), (platform::Vec2{0, 0}));
+}
+
 }  // namespace

@@ -85,16 +85,17 @@ TEST_F(InterstitialTapTest, ShownAdvertTakesEveryTapAndClosesOnlyOnItsCloseButto
   EXPECT_FALSE(Tap(onClose));
 }
 
-TEST(AdvertRendererTest, CloseButtonIsAFingertipWideInTheTopRightCorner) {
+// The bottom left corner, where no screen keeps a control a second quick tap could reach.
+TEST(AdvertRendererTest, CloseButtonIsAFingertipWideInTheBottomLeftCorner) {
   for (const auto& [w, h] : {std::pair{320, 480}, std::pair{1080, 1920}, std::pair{1920, 1080}}) {
     SCOPED_TRACE(testing::Message() << w << "x" << h);
     const PixelRect close = AdvertRenderer::CloseButton(w, h);
     EXPECT_EQ(close.w, close.h);
     EXPECT_GE(close.w, 44);
-    EXPECT_GT(close.x, w / 2);
-    EXPECT_LE(close.x + close.w, w);
-    EXPECT_GE(close.y, 0);
-    EXPECT_LT(close.y + close.h, h / 4);
+    EXPECT_GE(close.x, 0);
+    EXPECT_LT(close.x + close.w, w / 2);
+    EXPECT_GT(close.y, 3 * h / 4);
+    EXPECT_LE(close.y + close.h, h);
   }
 }
 

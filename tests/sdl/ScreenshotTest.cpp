@@ -189,8 +189,8 @@ TEST_P(ScreenshotTest, ShowsEverythingUnclippedAndLightsTheTurn) {
 
   platform::EngineScope scope(engine);
   platform::SceneManager& scenes = engine.scenes();
-  const platform::render::Camera camera{engine.system().orthographicSize(), size.width,
-                                        size.height};
+  const platform::render::Camera camera{engine.system().orthographicSize(), size.width, size.height,
+                                        engine.system().cameraCentre()};
   // Nothing may reach under the banner along the bottom.
   const float floor = camera.ToPixels({0, content::kBannerRoomTop}).y;
   auto inFrame = [&](const Rect& r) {

@@ -4,6 +4,7 @@
 // only on a change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,7 +58,7 @@ class LayoutInMatch : public MatchFixture {
  protected:
   Layout Read() {
     return app::ReadLayout(engine.scenes(), engine.adverts(), engine.system().orthographicSize(),
-                           {450, 800}, {900, 1600}, 7);
+                           {450, 800}, {900, 1600}, 7, engine.system().cameraCentre());
   }
   std::vector<std::string> Names(const Layout& layout, const std::string& kind) {
     std::vector<std::string> names;
@@ -81,9 +82,10 @@ TEST_F(LayoutInMatch, ListsTheDiceThenOfferedPiecesInKeyOrderThenButtons) {
   EXPECT_EQ(Names(layout, "button"), (std::vector<std::string>{"BackButton", "SettingsButton"}));
   // The dice's rectangle is its tap area's, about the dice's position.
   const platform::GameObject& dice = *engine.scenes().Find("Dice");
-  EXPECT_EQ(layout.items.front().rect,
-            app::WorldToWindow(dice.position().xy(), {1.6f, 1.6f},
-                               engine.system().orthographicSize(), {450, 800}, {900, 1600}));
+  EXPECT_EQ(
+      layout.items.front().rect,
+      app::WorldToWindow(dice.position().xy(), {2.2f, 2.2f}, engine.system().orthographicSize(),
+                         {450, 800}, {900, 1600}, engine.system().cameraCentre()));
 
   for (int k = 1; k < 4; ++k) Place("Blue", k, 2 * k);
   Force(6);
@@ -96,6 +98,23 @@ TEST_F(LayoutInMatch, ListsTheDiceThenOfferedPiecesInKeyOrderThenButtons) {
   ASSERT_EQ(keyOrder.size(), 4u);
   EXPECT_EQ(Names(layout, "piece"), keyOrder);
   EXPECT_TRUE(Names(layout, "dice").empty());
+  // A piece's rectangle is its touch area: round its centre, the yard's whole square for the
+  // yard's piece, and none over another's.
+  for (const app::LayoutItem& item : layout.items) {
+    SCOPED_TRACE(item.name);
+    EXPECT_GE(item.cx, item.rect.x);
+    EXPECT_LE(item.cx, item.rect.x + item.rect.w);
+    EXPECT_GE(item.cy, item.rect.y);
+    EXPECT_LE(item.cy, item.rect.y + item.rect.h);
+    EXPECT_GE(std::min(item.rect.w, item.rect.h), 44);
+    for (const app::LayoutItem& other : layout.items) {
+      if (&other == &item) continue;
+      EXPECT_FALSE(
+          item.rect.x < other.rect.x + other.rect.w && other.rect.x < item.rect.x + item.rect.w &&
+          item.rect.y < other.rect.y + other.rect.h && other.rect.y < item.rect.y + item.rect.h)
+          << "over " << other.name;
+    }
+  }
 
   // The exit pop-up keeps everything under it out of reach.
   ASSERT_TRUE(engine.handlers().CallInScene(engine.scenes(), "GameVariables.onBackClick"));
@@ -136,14 +155,19 @@ TEST(LayoutDumpTest, AShownInterstitialListsOnlyItsCloseButton) {
 }
 
 TEST(LayoutDumpTest, JsonHasTheWindowThePressesAndOneItemALine) {
-  Layout layout{{459, 816}, 3, {}};
+  Layout layout{{459, 816}, 3, {}, 24.5f};
   EXPECT_EQ(app::LayoutJson(layout),
-            "{\n  \"window\": {\"w\":459,\"h\":816},\n  \"presses\": 3,\n  \"items\": []\n}\n");
-  layout.items = {{"Dice", "dice", {77, 649, 46, 46}}, {"NoButton", "button", {1, 2, 3, 4}}};
+            "{\n  \"window\": {\"w\":459,\"h\":816},\n  \"unit\": 24.5,\n  \"presses\": 3,\n"
+            "  \"items\": []\n}\n");
+  layout.items = {{"Dice", "dice", {77, 649, 46, 46}, 100, 672},
+                  {"NoButton", "button", {1, 2, 3, 4}, 2, 4}};
   EXPECT_EQ(app::LayoutJson(layout),
-            "{\n  \"window\": {\"w\":459,\"h\":816},\n  \"presses\": 3,\n  \"items\": [\n"
-            "    {\"name\":\"Dice\",\"kind\":\"dice\",\"x\":77,\"y\":649,\"w\":46,\"h\":46},\n"
-            "    {\"name\":\"NoButton\",\"kind\":\"button\",\"x\":1,\"y\":2,\"w\":3,\"h\":4}\n"
+            "{\n  \"window\": {\"w\":459,\"h\":816},\n  \"unit\": 24.5,\n  \"presses\": 3,\n"
+            "  \"items\": [\n"
+            "    {\"name\":\"Dice\",\"kind\":\"dice\",\"x\":77,\"y\":649,\"w\":46,\"h\":46,"
+            "\"cx\":100,\"cy\":672},\n"
+            "    {\"name\":\"NoButton\",\"kind\":\"button\",\"x\":1,\"y\":2,\"w\":3,\"h\":4,"
+            "\"cx\":2,\"cy\":4}\n"
             "  ]\n}\n");
 }
 
@@ -151,7 +175,7 @@ TEST(LayoutDumpTest, WritesTheFileOnlyWhenTheLayoutChanges) {
   const test_support::TempFolder folder;
   const std::filesystem::path path = std::filesystem::path(folder.path()) / "layout.json";
   app::LayoutDump dump(path.string());
-  Layout layout{{459, 816}, 0, {{"PlayButton", "button", {86, 207, 287, 81}}}};
+  Layout layout{{459, 816}, 0, {{"PlayButton", "button", {86, 207, 287, 81}, 229, 247}}, 0};
   std::string error;
   ASSERT_TRUE(dump.Update(layout, &error)) << error;
   EXPECT_EQ(Read(path), app::LayoutJson(layout));
@@ -173,7 +197,7 @@ TEST(LayoutDumpTest, ALinkBesideTheFileIsNeitherFollowedNorReplaced) {
   const std::string target = folder.Write("precious.txt", "keep me\n");
   std::filesystem::create_symlink(target, path.string() + ".tmp");
   app::LayoutDump dump(path.string());
-  const Layout layout{{459, 816}, 0, {}};
+  const Layout layout{{459, 816}, 0, {}, 0};
   std::string error;
   ASSERT_TRUE(dump.Update(layout, &error)) << error;
   EXPECT_EQ(Read(path), app::LayoutJson(layout));

@@ -82,6 +82,41 @@ TEST_F(SessionTest, ATapAtAListedButtonReachesIt) {
   EXPECT_NE(std::find(log.begin(), log.end(), "Pressed: " + before.items.front().name), log.end());
 }
 
+// A tap that closes a panel holds taps off for a moment: the second of two quick taps reaches
+// nothing the close uncovered, the layout lists nothing meanwhile, and a turn comes when taps
+// are let through again.
+TEST_F(SessionTest, ATapThatClosesAPanelHoldsTapsOffForAMoment) {
+  app::Session session;
+  Start(session);
+  ASSERT_TRUE(session.Turn(0.02, {}));
+  const auto centreOf = [&session](const std::string& name) {
+    for (const app::LayoutItem& item : session.ReadLayout(session.engine()).items)
+      if (item.name == name)
+        return platform::Vec2{item.rect.x + item.rect.w / 2.0f, item.rect.y + item.rect.h / 2.0f};
+    ADD_FAILURE() << "no " << name << " in the layout";
+    return platform::Vec2{};
+  };
+  const auto pressed = [&session](const std::string& name) {
+    const std::vector<std::string>& log = session.engine().log().lines();
+    return std::count(log.begin(), log.end(), "Pressed: " + name);
+  };
+  const platform::Vec2 gear = centreOf("SettingsButton");
+  ASSERT_TRUE(session.Turn(0.04, {{InputEvent::Kind::Tap, gear}}));
+  ASSERT_TRUE(session.Turn(0.06, {{InputEvent::Kind::Tap, centreOf("CancelButton")}}));
+  EXPECT_TRUE(session.ReadLayout(session.engine()).items.empty());
+  const std::optional<double> next = session.NextTurnIn(0.06);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_LE(*next, app::Presses::kHoldAfterClose + 1e-9);
+
+  ASSERT_TRUE(
+      session.Turn(0.06 + app::Presses::kHoldAfterClose / 2, {{InputEvent::Kind::Tap, gear}}));
+  EXPECT_EQ(pressed("SettingsButton"), 1) << "the second quick tap reached the gear";
+  ASSERT_TRUE(session.Turn(0.1 + app::Presses::kHoldAfterClose, {}));
+  EXPECT_FALSE(session.ReadLayout(session.engine()).items.empty());
+  ASSERT_TRUE(session.Turn(0.12 + app::Presses::kHoldAfterClose, {{InputEvent::Kind::Tap, gear}}));
+  EXPECT_EQ(pressed("SettingsButton"), 2);
+}
+
 TEST_F(SessionTest, KeepsTheLayoutFileOrEndsWhenItCannotBeWritten) {
   const std::filesystem::path folder = testing::TempDir() + "session-layout";
   std::filesystem::create_directories(folder);

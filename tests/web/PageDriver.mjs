@@ -108,9 +108,14 @@ last lines:\n  ${lines.slice(-15).join('\n  ')}`),
 
 // Headless Chromium with a phone's page open on `url`. The page's log lines collect in
 // `lines`; `waitFor(text)` resolves when a line containing it has come. `init`, a function,
-// runs in the page before its own scripts at every load. Gives {page, context, lines,
-// waitFor, close}.
-export async function openPhone(chromium, executablePath, url, { init } = {}) {
+// runs in the page before its own scripts at every load; `viewport` is the screen in CSS pixels
+// (390 x 844 unless given). Gives {page, context, lines, waitFor, close}.
+export async function openPhone(
+  chromium,
+  executablePath,
+  url,
+  { init, viewport = { width: 390, height: 844 } } = {},
+) {
   const profile = mkdtempSync(join(tmpdir(), 'ludo-chromium-'));
   const args = [
     '--headless',
@@ -126,7 +131,7 @@ export async function openPhone(chromium, executablePath, url, { init } = {}) {
     executablePath,
     args,
     headless: true,
-    viewport: { width: 390, height: 844 },
+    viewport,
     deviceScaleFactor: 3,
     hasTouch: true,
     isMobile: true,

@@ -364,8 +364,8 @@ void Banner(Painter& p, double w, double h, Rgb c, Shape shape) {
   p.Fill();
   // The colour's shape at both ends, either side of the name.
   const double my = (h - 0.06 * h) / 2;
-  SolidMark(p, shape, 0.3 * h, my, 0.15 * h);
-  SolidMark(p, shape, w - 0.3 * h, my, 0.15 * h);
+  SolidMark(p, shape, 0.24 * h, my, 0.12 * h);
+  SolidMark(p, shape, w - 0.24 * h, my, 0.12 * h);
 }
 
 void Panel(Painter& p, double w, double h, Rgb c) {

@@ -43,25 +43,33 @@ void DrawInterstitial(Canvas& canvas) {
 
 }  // namespace
 
-PixelRect AdvertRenderer::BannerRect(AdSize size, const Camera& camera) const {
+PixelRect AdvertRenderer::BannerRect(AdSize size, const Camera& camera,
+                                     std::optional<Box> room) const {
   int height = std::max(0, size.height);
-  if (bannerRoomTop_) {
-    const float roomTop = camera.ToPixels({0, *bannerRoomTop_}).y;
+  int width = std::clamp(size.width, 0, camera.width);
+  const std::optional<float> top = room ? std::optional<float>(room->top) : bannerRoomTop_;
+  if (top) {
+    const float roomTop = camera.ToPixels({0, *top}).y;
     // Whole pixels under the room's top only, so the strip never touches what stands on it.
-    const int room = camera.height - static_cast<int>(std::ceil(roomTop));
-    height = std::clamp(room, 0, height);
+    const int rise = camera.height - static_cast<int>(std::ceil(roomTop));
+    height = std::clamp(rise, 0, height);
   }
-  const int width = std::clamp(size.width, 0, camera.width);
-  return {(camera.width - width) / 2, camera.height - height, width, height};
+  if (!room) return {(camera.width - width) / 2, camera.height - height, width, height};
+  const float left = std::max(0.0f, camera.ToPixels({room->left, 0}).x);
+  const float right =
+      std::min(static_cast<float>(camera.width), camera.ToPixels({room->right, 0}).x);
+  width = std::clamp(width, 0, std::max(0, static_cast<int>(std::floor(right - left))));
+  const int x = static_cast<int>(std::lround((left + right - static_cast<float>(width)) / 2));
+  return {x, camera.height - height, width, height};
 }
 
 PixelRect AdvertRenderer::CloseButton(int width, int height) {
   const float s = static_cast<float>(ShortSide(width, height));
   // About a fingertip and a half on a phone, never too small to hit with a mouse.
-  const int side = static_cast<int>(std::lround(std::clamp(0.12f * s, 44.0f, 160.0f)));
+  const int side = static_cast<int>(std::lround(std::clamp(0.13f * s, 44.0f, 160.0f)));
   const PixelRect card = Card(width, height);
   const int inset = side / 4;
-  return {card.x + card.w - inset - side, card.y + inset, side, side};
+  return {card.x + inset, card.y + card.h - inset - side, side, side};
 }
 
 bool AdvertRenderer::TakeTap(Adverts& network, Vec2 point, int width, int height) {
@@ -70,9 +78,10 @@ bool AdvertRenderer::TakeTap(Adverts& network, Vec2 point, int width, int height
   return true;
 }
 
-void AdvertRenderer::Draw(const Adverts& network, const Camera& camera, Canvas& canvas) const {
+void AdvertRenderer::Draw(const Adverts& network, const Camera& camera, Canvas& canvas,
+                          std::optional<Box> room) const {
   if (const BannerView* banner = network.loadedBanner()) {
-    const PixelRect strip = BannerRect(banner->size(), camera);
+    const PixelRect strip = BannerRect(banner->size(), camera, room);
     if (strip.w > 0 && strip.h > 0) {
       canvas.DrawPicture("advert_strip", strip, kStripColour);
       const Vec2 centre{static_cast<float>(strip.x) + static_cast<float>(strip.w) / 2,

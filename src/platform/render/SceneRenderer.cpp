@@ -294,8 +294,26 @@ void DrawImage(Pass& pass, const Item& item, const Animator* animator, float pul
 
 }  // namespace
 
+namespace {
+
+// The room the shown scene leaves for the banner, if it gives one.
+std::optional<AdvertRenderer::Box> BannerRoomOf(Engine& engine) {
+  for (const GameObject* o : engine.scenes().AllObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    if (const auto* room = o->GetComponent<BannerRoom>()) {
+      const Vec3 at = o->position();
+      const Vec2 half{room->size().x / 2, room->size().y / 2};
+      return AdvertRenderer::Box{at.x - half.x, at.x + half.x, at.y - half.y, at.y + half.y};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Camera SceneRenderer::CameraFor(Engine& engine, const Canvas& canvas) {
-  return Camera{engine.system().orthographicSize(), canvas.width(), canvas.height()};
+  return Camera{engine.system().orthographicSize(), canvas.width(), canvas.height(),
+                engine.system().cameraCentre()};
 }
 
 bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
@@ -331,7 +349,7 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
   if (focus_ && focus_->shown())
     if (const Tappable* focused = focus_->Focused(engine.scenes()))
       DrawFocusRing(canvas, camera, *focused);
-  adverts_.Draw(engine.adverts(), camera, canvas);
+  adverts_.Draw(engine.adverts(), camera, canvas, BannerRoomOf(engine));
   return pass.live;
 }
 

@@ -22,6 +22,8 @@ int ludo_open_url(const char* url);
 // taking the keyboard; what is typed comes back through ludo_page_text_edit.
 void ludo_text_box_open(const char* text, int maxChars);
 void ludo_text_box_close();
+// Asks the phone to vibrate for `ms` milliseconds, where the browser allows it.
+void ludo_vibrate(int ms);
 
 void ludo_screen_begin();
 void ludo_screen_clip(int on, int x, int y, int w, int h);

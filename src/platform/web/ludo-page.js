@@ -679,6 +679,14 @@ mergeInto(LibraryManager.library, {
     }
     return 1;
   },
+  // Browsers without vibration, or that refuse it before the first touch, do nothing.
+  ludo_vibrate: function (ms) {
+    try {
+      if (navigator.vibrate) navigator.vibrate(ms);
+    } catch (e) {
+      /* none */
+    }
+  },
   // The game asked to quit: the page goes back to where it was opened from, past its own
   // history entry; opened on its own, it says the game has ended and a tap starts it again.
   ludo_page_quit__deps: ['$LudoPage'],

@@ -1,0 +1,58 @@
+// Scripted moments of a match for the browser tests and measurements, each shown still by the
+// page's test build (?script=TEXT): the dice waiting, pieces offered (a stack, the yard and a
+// lone piece), the pause pop-up, the settings panel, the victory panel and an interstitial.
+import { layout, openPhone } from './PageDriver.mjs';
+
+// A match against the computer with the person's dice waiting.
+const waiting = ['seed 5', 'options QuickAI true', 'open GamePlay', 'settle'];
+export const moments = {
+  dice: waiting,
+  // Blue's pieces: two stacked on step 10, one on 30 and one in the yard, all offered by a six.
+  pieces: [
+    'seed 5',
+    'options Quick4 false',
+    'open GamePlay',
+    'place Blue 0 10',
+    'place Blue 1 10',
+    'place Blue 2 30',
+    'force 6',
+    'roll',
+    'settle',
+  ],
+  pause: [...waiting, 'call GameVariables.onBackClick'],
+  settings: [...waiting, 'call GameVariables.settingClicked'],
+  victory: [
+    'seed 5',
+    'options Quick2 false',
+    'open GamePlay',
+    'place Yellow 0 57',
+    'place Yellow 1 57',
+    'place Yellow 2 57',
+    'place Yellow 3 56',
+    'force 1',
+    'roll',
+    'settle',
+    'wait 3',
+  ],
+  // The second match start finds an interstitial loaded and shows it.
+  advert: [
+    'seed 5',
+    'options QuickAI true',
+    'open GamePlay',
+    'wait 3',
+    'open GamePlay',
+    'wait 0.5',
+  ],
+};
+
+// The layout of the moment `lines` on a phone of `viewport`, served by the test build at `url`.
+export async function momentLayout(chromium, executable, url, viewport, lines) {
+  const script = encodeURIComponent(lines.join('\n') + '\n');
+  const phone = await openPhone(chromium, executable, `${url}?script=${script}`, { viewport });
+  try {
+    await phone.waitFor('Script: done', 60000);
+    return await layout(phone.page);
+  } finally {
+    await phone.close();
+  }
+}
