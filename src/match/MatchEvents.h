@@ -35,6 +35,8 @@ class MatchEvents {
   virtual void PieceHome(const Player& /*piece*/) {}
   // The turn is about to pass on, or stay after a six.
   virtual void TurnPassing() {}
+  // The match is over and its victory panel is up.
+  virtual void Ended() {}
 
   // `listener` hears the events named, of this world's matches, from now on until it stops:
   // `Listen<&MatchEvents::Rolled, &MatchEvents::Captured>(*this)`. Each event keeps its own
@@ -50,7 +52,7 @@ class MatchEvents {
              &MatchEvents::RollStarted, &MatchEvents::Rolled, &MatchEvents::NothingToMove,
              &MatchEvents::Choosing, &MatchEvents::MoveStarted, &MatchEvents::Stepped,
              &MatchEvents::Captured, &MatchEvents::CapturedPieceFalls, &MatchEvents::PieceHome,
-             &MatchEvents::TurnPassing>(listener);
+             &MatchEvents::TurnPassing, &MatchEvents::Ended>(listener);
   }
   // Tells the followers of the event, in the order they started: `Raise<&MatchEvents::Rolled>(6)`.
   template <auto Event, class... Args>

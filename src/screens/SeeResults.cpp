@@ -20,14 +20,18 @@ bool VictoryShown() {
 }  // namespace
 
 void SeeResults::Awake() {
-  MatchEvents::Listen<&MatchEvents::Opening, &MatchEvents::TurnPassing, &MatchEvents::RollStarted>(
-      *this);
+  MatchEvents::Listen<&MatchEvents::Opening, &MatchEvents::TurnPassing, &MatchEvents::RollStarted,
+                      &MatchEvents::Ended>(*this);
 }
 
 void SeeResults::OnDestroy() { MatchEvents::StopListening(*this); }
 
 void SeeResults::Opening() {
   asked_ = false;
+  if (button) button->SetActive(false);
+}
+
+void SeeResults::Ended() {
   if (button) button->SetActive(false);
 }
 

@@ -28,6 +28,8 @@ class SeeResults : public platform::Component, public MatchEvents {
   void Opening() override;
   void TurnPassing() override { Offer(); }
   void RollStarted() override { Offer(); }
+  // A match that ends by itself takes the offer away with it.
+  void Ended() override;
 
   // Whether a match is under way whose colours still in play are all computer seats.
   static bool Decided();

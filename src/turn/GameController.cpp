@@ -284,4 +284,5 @@ void GameController::ShowVictory() {
   MatchSave::End();
   if (GameVariables::Instance() && GameVariables::Instance()->victoryScreen)
     GameVariables::Instance()->victoryScreen->SetActive(true);
+  MatchEvents::Raise<&MatchEvents::Ended>();
 }

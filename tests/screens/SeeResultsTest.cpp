@@ -82,6 +82,7 @@ TEST_F(SeeResultsTest, ReachesThePlacesOfPlayingOn) {
     OpenWithThePersonFinishing(seed);
     ASSERT_TRUE(platform::JumpUntil(engine, [this] { return VictoryShown(); }));
     EXPECT_EQ(Places(), atOnce);
+    EXPECT_FALSE(Offered());  // a match that ends by itself takes the offer away
 
     // Playing on at Turbo, frame by frame as a window does.
     engine.prefs().Set(GameSpeed::kKey, "Turbo");
