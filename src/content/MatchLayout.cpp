@@ -106,6 +106,13 @@ void PlaceHud(platform::SceneManager& scenes, Vec2 centre, Vec2 halfView) {
   MoveTo(scenes.Find("rewardBtn"), {0, y});
 }
 
+// "See results" stands in the head-up row upright; sideways, where the board's top takes the
+// row's middle, it stands under the left-hand column's lower seat.
+void PlaceSeeResults(platform::SceneManager& scenes, bool sideways, float hudY) {
+  MoveTo(scenes.Find("SeeResultsButton"),
+         sideways ? Vec2{-(kBoardHalf + kColumn / 2), -kBoardHalf + 1.3f} : Vec2{0, hudY});
+}
+
 void PlaceBannerRoom(platform::SceneManager& scenes, bool sideways) {
   GameObject* room = scenes.Find("BannerRoom");
   auto* area = room ? room->GetComponent<platform::BannerRoom>() : nullptr;
@@ -150,6 +157,7 @@ void ArrangeMatch(platform::SceneManager& scenes, GameObject& frame, int width, 
   const Vec2 centre{0, sideways ? 0 : std::min(0.0f, kUprightRowsTop + kHudRoom - half)};
   frame.SetPosition({centre.x, centre.y, 0});
   PlaceHud(scenes, centre, {half * aspect, half});
+  PlaceSeeResults(scenes, sideways, centre.y + half - kHudInset);
   PlaceBannerRoom(scenes, sideways);
   if (GameObject* victory = scenes.Find("VictoryPanel")) {
     const float scale = std::min(1.0f, (2 * half - 0.6f) / kVictoryHeight);
