@@ -88,29 +88,24 @@ float Ems(std::string_view words) {
   return ems;
 }
 
-// `words` in at most `lines` lines no wider than `width` at height `h`, broken at spaces;
-// empty when they do not fit.
+// `words` on one line, or broken at the space that makes the longer of two lines shortest, no
+// wider than `width` at height `h`; empty when they do not fit.
 std::string Wrapped(std::string_view words, float h, float width, int lines) {
-  std::string out, line;
-  int count = 1;
-  for (size_t from = 0; from <= words.size();) {
-    const size_t end = std::min(words.find(' ', from), words.size());
-    const std::string_view word = words.substr(from, end - from);
-    from = end + 1;
-    const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
-    if (Ems(joined) * h <= width) {
-      line = joined;
-      continue;
-    }
-    if (line.empty() || ++count > lines || Ems(word) * h > width) return {};
-    out += line + "\n";
-    line = std::string(word);
+  if (Ems(words) * h <= width) return std::string(words);
+  std::string best;
+  float shortest = width;
+  for (size_t at = words.find(' '); lines > 1 && at != std::string_view::npos;
+       at = words.find(' ', at + 1)) {
+    const float longer = std::max(Ems(words.substr(0, at)), Ems(words.substr(at + 1))) * h;
+    if (longer > shortest) continue;
+    shortest = longer;
+    best = std::string(words.substr(0, at)) + "\n" + std::string(words.substr(at + 1));
   }
-  return out + line;
+  return best;
 }
 
-// Writes `words` into `text` on one line if they fit, else on up to `lines` lines, else cut
-// short; the number of lines it took.
+// Writes `words` into `text` on one line if they fit, else on two when `lines` allows, else
+// cut short; the number of lines it took.
 int FitLines(platform::Text& text, std::string_view words, float width, int lines) {
   for (const int n : {1, lines})
     for (const float h : {kNoteHeight, kSmallestNote}) {
