@@ -114,7 +114,7 @@ platform::Vec2 YardCentre(std::string_view colour) {
 platform::Vec2 DiceSpot(std::string_view colour) {
   const platform::Vec2 yard = YardCentre(colour);
   // Below the board for the bottom yards, above it for the top ones.
-  const float y = yard.y < 0 ? -9.3f : 9.3f;
+  const float y = yard.y < 0 ? -9.0f : 9.0f;
   return {yard.x, y};
 }
 

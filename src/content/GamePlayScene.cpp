@@ -182,7 +182,7 @@ GameObject& AddDice(SceneManager& s) {
     spot.AddComponent<Image>("dice_spot", Vec2{2.2f, 2.2f}, TeamColour(colour, 0.6f), 15);
     Place(s, "Dice_" + std::string(colour) + "_Stand", {}, &spot);
   }
-  GameObject& idle = Place(s, "Dice_idle", {0, -9.3f});
+  GameObject& idle = Place(s, "Dice_idle", {0, -9.0f});
   idle.AddComponent<Image>("dice", Vec2{1.7f, 1.7f}, Color{1, 1, 1, 0}, 19);
   Place(s, "Dice_idle_Stand", {}, &idle);
   GameObject& dice = Place(s, "Dice", DiceSpot("Blue"));
@@ -232,7 +232,8 @@ GameObject& AddTurnBanner(SceneManager& s, const std::string& colour, Vec2 dice,
       .SetVariant(TeamShapeVariant(colour));
   banner.AddComponent<platform::Text>(colour, 0.62f, Color{1, 1, 1, 1}, 16);
   // Whose seat it is, "You" or "CPU", on the banner's outer side; the match start fills it.
-  GameObject& seat = Place(s, colour + "Seat", {0, dice.y < 0 ? -1.05f : 1.05f}, &banner);
+  GameObject& seat =
+      Place(s, colour + "Seat", {(dice.x - at.x) / 2, dice.y < 0 ? -1.3f : 1.3f}, &banner);
   seat.AddComponent<platform::Text>("", 0.62f, Color{0.92f, 0.94f, 1, 1}, 16);
   seat.AddComponent<SeatMark>(colour);
   banner.AddComponent<SeatNameTag>(colour, 2.2f);

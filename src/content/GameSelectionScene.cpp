@@ -31,7 +31,7 @@ constexpr const char* kMoreAppsUrl = "https://example.com/more-games";
 constexpr Vec2 kContainerAt{0, -3.6f};
 constexpr Vec2 kContainerSize{13, 12.4f};
 constexpr Vec2 kTypeButtonSize{10, 2.0f};
-constexpr float kFirstTypeButtonY = 3.8f;
+constexpr float kFirstTypeButtonY = 4.0f;
 constexpr float kTypeButtonStep = 2.1f;
 
 struct TypeButton {
@@ -46,7 +46,7 @@ struct TypeButton {
 GameObject& SubPanel(SceneManager& s, const char* name, const char* heading,
                      const std::vector<TypeButton>& buttons, GameObject& container) {
   GameObject& panel = Place(s, name, {}, &container);
-  Label(s, std::string(name) + "Heading", {0, 5.4f}, heading, 0.8f, &panel);
+  Label(s, std::string(name) + "Heading", {0, 5.6f}, heading, 0.8f, &panel);
   float y = kFirstTypeButtonY;
   for (const TypeButton& b : buttons) {
     ButtonObject(s, b.name, {0, y}, kTypeButtonSize, "button", b.handler, &panel, b.words);
@@ -58,17 +58,26 @@ GameObject& SubPanel(SceneManager& s, const char* name, const char* heading,
 }
 
 // The computer's level, one button per level, in the bottom row of the versus-computer
-// sub-panel, left of its close button, which moves aside for them.
+// sub-panel, left of its close button, which moves aside for them; each a finger's size on a
+// phone, wide enough for its word.
 std::array<GameObject*, 3> LevelRow(SceneManager& s, GameObject& vsComp) {
   constexpr float kRowY = -4.5f;
-  if (GameObject* close = s.Find("vsCompClose")) close->SetLocalPosition({4.4f, kRowY, 0});
+  constexpr float kRowHeight = 2.1f;
+  if (GameObject* close = s.Find("vsCompClose")) {
+    close->SetLocalPosition({4.65f, kRowY, 0});
+    close->GetComponent<platform::Image>()->SetSize({3.2f, kRowHeight});
+    close->GetComponent<platform::Button>()->SetSize({3.2f, kRowHeight});
+  }
   std::array<GameObject*, 3> buttons{};
   const char* levels[] = {"Easy", "Normal", "Hard"};
+  const float centres[] = {-4.95f, -1.7f, 1.55f};
+  const float widths[] = {2.6f, 3.5f, 2.6f};
   for (size_t i = 0; i < buttons.size(); ++i)
-    buttons[i] =
-        &ButtonObject(s, std::string("Level") + levels[i] + "Button",
-                      {-4.3f + 2.55f * static_cast<float>(i), kRowY}, {2.4f, 1.3f}, "button",
-                      "GameSelection.LevelClicked", &vsComp, levels[i], levels[i]);
+    buttons[i] = &ButtonObject(s, std::string("Level") + levels[i] + "Button", {centres[i], kRowY},
+                               {widths[i], kRowHeight}, "button", "GameSelection.LevelClicked",
+                               &vsComp, levels[i], levels[i]);
+  // Words a little smaller than a button's own, so that "Normal" stays inside its button.
+  for (GameObject* b : buttons) b->GetComponent<platform::Text>()->SetHeight(0.8f);
   return buttons;
 }
 

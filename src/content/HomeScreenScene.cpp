@@ -67,13 +67,13 @@ void BuildHomeScreenScene(SceneManager& s) {
                "HomeScreen.ModeSelected", "Quick vs Computer", "true");
   ScreenButton(s, "QuickLocalButton", {0, -3.3f}, {10, 2.0f}, "button", "HomeScreen.ModeSelected",
                "Quick Local", "false");
-  ScreenButton(s, "RateButton", {-3.8f, -6.3f}, {7, 2.0f}, "button", "HomeScreen.RateUsClicked",
+  ScreenButton(s, "RateButton", {-3.8f, -6.2f}, {7, 2.2f}, "button", "HomeScreen.RateUsClicked",
                "Rate us");
-  ScreenButton(s, "MoreGamesButton", {3.8f, -6.3f}, {7, 2.0f}, "button",
+  ScreenButton(s, "MoreGamesButton", {3.8f, -6.2f}, {7, 2.2f}, "button",
                "HomeScreen.OpenMoreAppLink", "More games", kMoreGamesUrl);
-  ScreenButton(s, "HowToPlayButton", {-3.8f, -8.5f}, {7, 1.9f}, "button",
+  ScreenButton(s, "HowToPlayButton", {-3.8f, -8.6f}, {7, 2.2f}, "button",
                "HomeScreen.HowToPlayClicked", "How to play");
-  ScreenButton(s, "StatisticsButton", {3.8f, -8.5f}, {7, 1.9f}, "button",
+  ScreenButton(s, "StatisticsButton", {3.8f, -8.6f}, {7, 2.2f}, "button",
                "HomeScreen.StatisticsClicked", "Statistics");
   GameObject& linkNote = Place(s, "LinkNote", {0, -4.85f});
   linkNote.AddComponent<platform::Text>("Could not open the link.", 0.62f, kBoardWhite,

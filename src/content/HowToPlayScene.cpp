@@ -76,7 +76,7 @@ GameObject& AddHowToPlay(platform::SceneManager& s, std::string closeHandler) {
   float y = 1.6f;
   for (size_t i = 0; i < std::size(lines); ++i, y -= 1.15f)
     Label(s, "HowToPlayLine" + std::to_string(i + 1), {0, y}, lines[i], 0.62f, &panel);
-  ButtonObject(s, "CloseHowToPlayButton", {0, -8.5f}, {6.0f, 1.9f}, "button",
+  ButtonObject(s, "CloseHowToPlayButton", {0, -8.5f}, {6.0f, 2.2f}, "button",
                std::move(closeHandler), &panel, "Close");
   panel.SetActive(false);
   return panel;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/BoardLayout.h"
+#include "dice/RollNotes.h"
 #include "match/Colours.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
@@ -29,7 +30,7 @@ constexpr float kUprightHeight = 25.4f;
 constexpr float kColumn = 5.9f;
 // A seat's row: its dice spot, and its banner beside it towards the middle (upright) or
 // outwards (sideways).
-constexpr float kUprightRow = 9.3f;
+constexpr float kUprightRow = 9.0f;
 constexpr float kSidewaysRow = 3.4f;
 constexpr float kSidewaysDice = kBoardHalf + 1.3f;
 constexpr float kBannerGap = 2.75f;
@@ -69,19 +70,13 @@ std::optional<Vec2> Remapped(Vec2 at, bool sideways) {
   return std::nullopt;
 }
 
-// The dice and the classic game's second dice follow their spots; the dice's notes beside it
-// go along.
+// The dice and the classic game's second dice follow their spots.
 void PlaceDice(platform::SceneManager& scenes, bool sideways) {
   GameObject* dice = scenes.Find("Dice");
   if (dice) {
     const Vec2 was = dice->position().xy();
     if (const std::optional<Vec2> now = Remapped(was, sideways)) {
       MoveTo(dice, *now);
-      for (const char* note : {"LastRoll", "NoMoveNote"})
-        if (GameObject* o = scenes.Find(note)) {
-          const Vec2 at = o->position().xy();
-          MoveTo(o, {at.x + now->x - was.x, at.y + now->y - was.y});
-        }
     }
   }
   if (GameObject* idle = scenes.Find("Dice_idle"))
@@ -97,8 +92,10 @@ void PlaceSeat(platform::SceneManager& scenes, const std::string& colour, bool s
   const Vec2 banner{dice.x + outwards * kBannerGap, dice.y};
   MoveTo(scenes.Find(colour + "TurnPanel"), banner);
   MoveTo(scenes.Find(colour + "Player"), banner);
+  // The mark stands clear of the dice, over the middle of the seat upright (wider than the
+  // banner, for "CPU · Hard"), over the banner sideways.
   if (GameObject* seat = scenes.Find(colour + "Seat"))
-    seat->SetLocalPosition({0, Sign(dice.y) * 1.05f, 0});
+    seat->SetLocalPosition({sideways ? 0 : (dice.x - banner.x) / 2, Sign(dice.y) * 1.3f, 0});
 }
 
 // The back and gear buttons in the screen's top corners, for a camera looking at `centre`.
@@ -107,6 +104,13 @@ void PlaceHud(platform::SceneManager& scenes, Vec2 centre, Vec2 halfView) {
   MoveTo(scenes.Find("BackButton"), {-halfView.x + kHudInset, y});
   MoveTo(scenes.Find("SettingsButton"), {halfView.x - kHudInset, y});
   MoveTo(scenes.Find("rewardBtn"), {0, y});
+}
+
+// "See results" stands in the head-up row upright; sideways, where the board's top takes the
+// row's middle, it stands under the left-hand column's lower seat.
+void PlaceSeeResults(platform::SceneManager& scenes, bool sideways, float hudY) {
+  MoveTo(scenes.Find("SeeResultsButton"),
+         sideways ? Vec2{-(kBoardHalf + kColumn / 2), -kBoardHalf + 1.3f} : Vec2{0, hudY});
 }
 
 void PlaceBannerRoom(platform::SceneManager& scenes, bool sideways) {
@@ -143,6 +147,8 @@ void ArrangeMatch(platform::SceneManager& scenes, GameObject& frame, int width, 
   PlaceDice(scenes, sideways);
   for (std::string_view colour : colours::kDefaultOrder)
     PlaceSeat(scenes, std::string(colour), sideways);
+  // The dice's notes follow their seats once the banners they stand by have moved.
+  RollNotes::FollowSpots([sideways](Vec2 spot) { return Remapped(spot, sideways).value_or(spot); });
 
   const float half = CameraSizeHandler::OrthographicSizeFor(width, height, view);
   const float aspect =
@@ -151,6 +157,7 @@ void ArrangeMatch(platform::SceneManager& scenes, GameObject& frame, int width, 
   const Vec2 centre{0, sideways ? 0 : std::min(0.0f, kUprightRowsTop + kHudRoom - half)};
   frame.SetPosition({centre.x, centre.y, 0});
   PlaceHud(scenes, centre, {half * aspect, half});
+  PlaceSeeResults(scenes, sideways, centre.y + half - kHudInset);
   PlaceBannerRoom(scenes, sideways);
   if (GameObject* victory = scenes.Find("VictoryPanel")) {
     const float scale = std::min(1.0f, (2 * half - 0.6f) / kVictoryHeight);

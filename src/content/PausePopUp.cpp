@@ -15,7 +15,7 @@ GameObject& AddPausePopUp(platform::SceneManager& s) {
   // the head-up buttons) can be tapped, so a paused match cannot be played on.
   GameObject& popUp = Panel(s, "ExitPopUp", {0, 0}, {14.4f, 14.6f});
   Label(s, "ExitQuestion", {0, 5.7f}, "Paused", 1.1f, &popUp);
-  const Vec2 wide{12.4f, 1.9f};
+  const Vec2 wide{12.4f, 2.1f};
   ButtonObject(s, "NoButton", {0, 3.5f}, wide, "button", "GameVariables.onNoClick", &popUp,
                "Resume");
   ButtonObject(s, "YesButton", {0, 1.2f}, wide, "button", "GameVariables.onYesClick", &popUp,
@@ -25,7 +25,7 @@ GameObject& AddPausePopUp(platform::SceneManager& s) {
                &popUp, "Choose another game")
       .AddComponent<BackController>();
   Label(s, "LeaveNote", {0, -2.9f}, "Leave keeps this match for later.", 0.62f, &popUp);
-  ButtonObject(s, "HowToPlayButton", {0, -5.2f}, {7.0f, 1.9f}, "button",
+  ButtonObject(s, "HowToPlayButton", {0, -5.2f}, {7.0f, 2.1f}, "button",
                "MatchMenu.HowToPlayClicked", &popUp, "How to play");
   return popUp;
 }

@@ -36,7 +36,7 @@ void AddReviewCard(platform::SceneManager& s) {
         .AddComponent<Image>("rating_star", Vec2{1.8f, 1.8f}, Color{}, kCardOrder + 1);
   Label(s, "ReviewCardNote", {0, -2.6f}, "Store test card: nothing is sent.", 0.62f, &card,
         kCardOrder + 1);
-  ButtonObject(s, "ReviewCardClose", {5.6f, 4.0f}, {2.0f, 2.0f}, "advert_close",
+  ButtonObject(s, "ReviewCardClose", {5.6f, 4.0f}, {2.2f, 2.2f}, "advert_close",
                "InAppReview.CloseReviewCard", &card, {}, {}, kCardOrder + 2)
       .GetComponent<Image>()
       ->SetColor({0.16f, 0.18f, 0.26f, 1});

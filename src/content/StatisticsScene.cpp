@@ -39,7 +39,7 @@ GameObject& AddStatistics(platform::SceneManager& s) {
   Row(s, panel, y - 0.35f, "All vs CPU", std::string(MatchStats::kComputer));
   Label(s, StatisticsScreen::FigureObject("BestPlace", {}), {0, y - 2.0f}, "", kText, &panel);
   Label(s, StatisticsScreen::FigureObject("Streak", {}), {0, y - 3.2f}, "", kText, &panel);
-  ButtonObject(s, "CloseStatisticsButton", {0, -8.4f}, {6.0f, 1.9f}, "button",
+  ButtonObject(s, "CloseStatisticsButton", {0, -8.4f}, {6.0f, 2.2f}, "button",
                "HomeScreen.closeStatisticsClicked", &panel, "Close");
   panel.SetActive(false);
   return panel;

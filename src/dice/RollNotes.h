@@ -6,6 +6,7 @@
 // and no rule reads them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ class RollNotes : public platform::Component {
   static std::string Prompt();
   // The words asking the colour's seat to roll.
   static std::string RollPromptFor(std::string_view colour);
+  // The screen turned and the dice's spots moved (`moved` gives a spot's new place): the
+  // notes on show follow their seats.
+  static void FollowSpots(const std::function<platform::Vec2(platform::Vec2)>& moved);
   // The dice is cleared after a roll of `value`: its face stays readable beside the spot.
   static void ShowLastRoll(int value);
   // A new roll starts.
@@ -62,15 +66,12 @@ class RollNotes : public platform::Component {
   // Whether the last roll's face is on show.
   bool LastRollShown() const;
 
-  // Where the notes stand: on the outer side of the dice at `diceY`, away from the board.
-  static float OuterSide(float diceY, float distance) {
-    return diceY < 0 ? diceY - distance : diceY + distance;
-  }
-
  private:
-  // Shows `note` at `distance` from the dice on the side away from the board.
-  void ShowBesideDice(platform::GameObject* note, float distance);
   void SetLastRollShown(bool shown, int value);
+  // Lays the seat line (and "No move") out beside the dice where it stands now.
+  void PlaceSeatLine();
+  // Puts the last roll's face beside the dice spot `spot`.
+  void PlaceLastRoll(platform::Vec3 spot);
   // Puts `words` on the current colour's seat line in place of its mark; empty words take
   // them away and give the mark back.
   void SetSeatLine(std::string_view words);
@@ -78,6 +79,7 @@ class RollNotes : public platform::Component {
   std::string seatLineColour_;  // whose seat line shows words now
   std::string seatLine_;        // those words
   bool noMove_ = false;
+  platform::Vec3 lastSpot_{};  // where the last roll was rolled
 
   // The class-wide state above, one record per match world.
   struct State {

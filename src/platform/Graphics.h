@@ -45,6 +45,9 @@ class Image : public Component {
   int variant_ = 0;
 };
 
+// A text's lines stand this many times its height apart ('\n' starts a line).
+inline constexpr float TextLinePitch = 1.1f;
+
 class Text : public Component {
  public:
   Text(std::string text, float height, Color color = {0, 0, 0, 1}, int order = 0)

@@ -42,7 +42,8 @@ TEST_F(RollNotes, NoMoveShowsUntilTheTurnPassesAndTheValueStaysBesideItsSpot) {
   EXPECT_FALSE(Shown("NoMoveNote"));
   EXPECT_TRUE(Shown("LastRoll"));
   EXPECT_EQ(LastRollFace(), 5);
-  EXPECT_FLOAT_EQ(Note("LastRoll").position().x, blueSpot.x);
+  EXPECT_NEAR(Note("LastRoll").position().x, blueSpot.x, 2.0f) << "beside Blue's spot";
+  EXPECT_NEAR(Note("LastRoll").position().y, blueSpot.y, 0.1f);
 
   // The next roll takes the old value away; a roll with moves says nothing of "No move".
   Force(6);

@@ -1,6 +1,8 @@
 // Scripted moments of a match for the browser tests and measurements, each shown still by the
 // page's test build (?script=TEXT): the dice waiting, pieces offered (a stack, the yard and a
-// lone piece), the pause pop-up, the settings panel, the victory panel and an interstitial.
+// lone piece), the pause pop-up, the settings panel, the victory panel, "See results", the
+// menus and their panels (the computer's level, the seats' names, How to play, Statistics,
+// the review card) and an interstitial.
 import { layout, openPhone } from './PageDriver.mjs';
 
 // A match against the computer with the person's dice waiting.
@@ -33,6 +35,35 @@ export const moments = {
     'roll',
     'settle',
     'wait 3',
+  ],
+  // The person's colour has finished against the computer: "See results" is offered.
+  seeResults: [
+    'seed 5',
+    'options QuickAI true',
+    'open GamePlay',
+    'place Blue 0 57',
+    'place Blue 1 57',
+    'place Blue 2 57',
+    'place Blue 3 56',
+    'force 1',
+    'roll',
+    'wait 1.5',
+  ],
+  // The menus: the home screen and its settings (with the game speed), How to play,
+  // Statistics and the review card; the game selection's two panels and the seats' names.
+  home: ['open HomeScreen', 'wait 2'],
+  homeSettings: ['open HomeScreen', 'call HomeScreen.settingClicked', 'wait 1'],
+  howToPlay: ['open HomeScreen', 'call HomeScreen.HowToPlayClicked', 'wait 1'],
+  statistics: ['open HomeScreen', 'call HomeScreen.StatisticsClicked', 'wait 1'],
+  reviewCard: ['open HomeScreen', 'wait 2', 'call HomeScreen.RateUsClicked', 'wait 3'],
+  selection: ['open GameSelection', 'wait 1'],
+  vsComputer: ['open GameSelection', 'call GameSelection.vsCompClicked', 'wait 1'],
+  local: ['open GameSelection', 'call GameSelection.localClicked', 'wait 1'],
+  names: [
+    'open GameSelection',
+    'call GameSelection.localClicked',
+    'call SeatNamesPanel.OpenClicked',
+    'wait 1',
   ],
   // The second match start finds an interstitial loaded and shows it.
   advert: [

@@ -1,9 +1,12 @@
 // Measures what a finger can touch on the page in headless Chromium as a phone and prints the
 // figures as JSON; it checks nothing (no ctest runs it). On each screen it opens the page's
-// test build on a few scripted moments of a match (the dice waiting, pieces offered with a
-// stack and the yard, the pause pop-up, the settings panel, the victory panel, an interstitial)
-// and gives, per kind of control, the smallest touch area the layout reports (width x height in
-// CSS pixels; for the pieces the largest too), and whether an interstitial's close lies over a control of the match under it.
+// test build on the scripted moments of Moments.mjs (the dice waiting, pieces offered with a
+// stack and the yard, the pause pop-up, the settings panels with the game speed, the victory
+// panel, "See results", the menus with the computer's level, the seats' names, How to play,
+// Statistics and the review card, an interstitial) and gives, per kind of control, the
+// smallest touch area the layout reports (width x height in CSS pixels; for the pieces the
+// largest too; a menu's or panel's buttons under its moment's name), and whether an
+// interstitial's close lies over a control of the match under it.
 // Usage: node touch-sizes.mjs [BUILD_WEB_DIR]
 import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -26,6 +29,7 @@ const screens = [
   { width: 390, height: 844 },
   { width: 360, height: 640 },
   { width: 844, height: 390 },
+  { width: 640, height: 360 },
   { width: 768, height: 1024 },
 ];
 
@@ -52,7 +56,9 @@ try {
     for (const [name, lines] of Object.entries(moments)) {
       layouts[name] = await momentLayout(chromium, executable, server.url, screen, lines);
       const popUp = ['pause', 'settings', 'victory'].includes(name);
-      for (const item of layouts[name].items) note(popUp ? 'popUp' : item.kind, item);
+      const ofMatch = ['dice', 'pieces', 'advert'].includes(name);
+      for (const item of layouts[name].items)
+        note(popUp ? 'popUp' : ofMatch || item.kind !== 'button' ? item.kind : name, item);
     }
     const close = layouts.advert.items.find((item) => item.kind === 'advert');
     const under = close

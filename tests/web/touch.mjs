@@ -1,8 +1,11 @@
 // The page made for a thumb, in headless Chromium as a phone at 390 x 844 and 360 x 640, upright
 // and sideways. On each screen the layout of every scripted moment of a match (the dice
-// waiting, pieces offered, the pause pop-up, the settings panel, the victory panel, an
-// interstitial) gives every item a touch area of 44 x 44 points or more, no two of them over
-// one another, and an interstitial's close over none of the match's controls. Then a quick
+// waiting, pieces offered, the pause pop-up, the settings panel with the game speed, the
+// victory panel, "See results", an interstitial) and, upright, of the menus (the home screen
+// and its settings, How to play, Statistics, the review card, the game selection with the
+// computer's level, the Local panel and the seats' names) gives every item a touch area of
+// 44 x 44 points or more, no two of them over one another, and an interstitial's close over
+// none of the match's controls. Then a quick
 // match against the computer by taps: two quick taps on the interstitial's close open nothing
 // under it, taps at an offered piece's edge and a square away from it reach it, upright and
 // after the phone is turned, and the phone is asked to buzz on the way (sixes, captures).
@@ -34,6 +37,32 @@ const screens = [
   { width: 360, height: 640 },
   { width: 640, height: 360 },
 ];
+// The moments of the menus, outside a match.
+const menus = [
+  'home',
+  'homeSettings',
+  'howToPlay',
+  'statistics',
+  'reviewCard',
+  'selection',
+  'vsComputer',
+  'local',
+  'names',
+];
+// A control each moment is there to show, so that a moment that went wrong is not passed
+// for having little to check.
+const shows = {
+  pause: 'HowToPlayButton',
+  settings: 'SpeedTurboButton',
+  seeResults: 'SeeResultsButton',
+  homeSettings: 'SpeedTurboButton',
+  howToPlay: 'CloseHowToPlayButton',
+  statistics: 'CloseStatisticsButton',
+  reviewCard: 'ReviewCardClose',
+  vsComputer: 'LevelNormalButton',
+  local: 'NamesButton',
+  names: 'SeatNamesDone',
+};
 const faults = [];
 const fault = (text) => {
   faults.push(text);
@@ -58,9 +87,13 @@ async function checkMoments(url) {
     const size = `${screen.width}x${screen.height}`;
     const layouts = {};
     for (const [name, lines] of Object.entries(moments)) {
+      // The menus keep one upright frame, scaled to a sideways screen's height.
+      if (menus.includes(name) && screen.width > screen.height) continue;
       layouts[name] = await momentLayout(chromium, executable, url, screen, lines);
       const items = layouts[name].items;
       if (!items.length) fault(`${size} ${name}: nothing to touch`);
+      if (shows[name] && !items.some((item) => item.name === shows[name]))
+        fault(`${size} ${name}: no ${shows[name]}`);
       checkLayout(`${size} ${name}`, items);
     }
     const close = layouts.advert.items.find((item) => item.kind === 'advert');
@@ -68,7 +101,7 @@ async function checkMoments(url) {
     for (const moment of ['dice', 'pieces'])
       for (const item of close ? layouts[moment].items : [])
         if (overlaps(item, close)) fault(`${size}: the advert's close lies over ${item.name}`);
-    console.log(`touch: ${size}: ${Object.keys(moments).join(', ')} checked`);
+    console.log(`touch: ${size}: ${Object.keys(layouts).join(', ')} checked`);
   }
 }
 

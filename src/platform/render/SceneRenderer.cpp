@@ -114,6 +114,20 @@ void DrawAround(Canvas& canvas, std::string_view name, PixelRect at, PixelRect h
 }
 
 // A frame of `thickness` pixels just outside `r`.
+// A text's lines, one under another at `TextLinePitch` of its height, centred as a block on
+// the object's position.
+void DrawLines(Canvas& canvas, const Text& text, Vec2 centre, float h, float pulse) {
+  const std::string& all = text.text();
+  const auto lines = static_cast<float>(std::count(all.begin(), all.end(), '\n') + 1);
+  float y = centre.y - (lines - 1) * TextLinePitch * h / 2;
+  for (size_t from = 0; from <= all.size(); y += TextLinePitch * h) {
+    const size_t end = std::min(all.find('\n', from), all.size());
+    canvas.DrawText(std::string_view(all).substr(from, end - from), {centre.x, y}, h, text.color(),
+                    pulse);
+    from = end + 1;
+  }
+}
+
 void DrawFrame(Canvas& canvas, PixelRect r, int thickness, Color color) {
   const int t = thickness;
   canvas.FillRect({r.x - t, r.y - t, r.w + 2 * t, t}, color);
@@ -342,9 +356,7 @@ bool SceneRenderer::Draw(Engine& engine, Canvas& canvas) const {
       continue;
     }
     const float h = item.text->height() * std::fabs(o.lossyScale().y) * camera.pixelsPerUnit();
-    if (h * pulse >= 2)
-      canvas.DrawText(item.text->text(), camera.ToPixels(o.position().xy()), h, item.text->color(),
-                      pulse);
+    if (h * pulse >= 2) DrawLines(canvas, *item.text, camera.ToPixels(o.position().xy()), h, pulse);
   }
   if (focus_ && focus_->shown())
     if (const Tappable* focused = focus_->Focused(engine.scenes()))
