@@ -19,20 +19,13 @@ require_tools Xvfb xdotool jq
 speed=50
 seed=11
 
-work=$(mktemp -d)
+make_work
 shots=${LUDO_WINDOW_SHOTS:-$work/shots}
 mkdir -p "$shots"
-xvfb_pid=
-game_pid=
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2> /dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2> /dev/null
-  wait 2> /dev/null
-  # The game's log goes with kept screenshots.
+# The game's log goes with kept screenshots.
+keep_files() {
   [[ -n ${LUDO_WINDOW_SHOTS:-} && -f $work/log ]] && cp "$work/log" "$shots/game.log"
-  rm -rf "$work"
 }
-trap cleanup EXIT
 
 start_display
 

@@ -11,16 +11,7 @@ test_name=names
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 require_tools Xvfb xdotool jq
 
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2> /dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2> /dev/null
-  wait 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_work
 
 # Waits until the stored preferences hold KEY with VALUE.
 wait_for_pref() {

@@ -8,6 +8,22 @@
 # and sanitizer builds.
 step_limit=90
 
+# Makes the test's private folder $work and, on exit, stops the game and the display and
+# removes it; a test may define keep_files to save what it wants first.
+make_work() {
+  work=$(mktemp -d)
+  xvfb_pid=
+  game_pid=
+  trap cleanup EXIT
+}
+cleanup() {
+  [[ -n $game_pid ]] && kill "$game_pid" 2> /dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2> /dev/null
+  wait 2> /dev/null
+  declare -F keep_files > /dev/null && keep_files
+  rm -rf "$work"
+}
+
 # Exits 77 (skipped) when any of the tools is missing.
 require_tools() {
   local tool
