@@ -24,6 +24,7 @@
 #include "app/PlayCommand.h"
 #include "match/GameType.h"
 #include "platform/Engine.h"
+#include "platform/NearestRank.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/sdl/SdlWindow.h"
@@ -173,14 +174,9 @@ Timing TimeFrames(const std::string& rendererName, Size size, uint64_t frames) {
     t.error = "no piece walked";
     return t;
   }
-  std::sort(spent.begin(), spent.end());
-  auto rank = [&spent](double q) {
-    const auto i = static_cast<size_t>(std::ceil(q * static_cast<double>(spent.size()))) - 1;
-    return spent[std::min(i, spent.size() - 1)];
-  };
   t.frames = spent.size();
-  t.medianMs = Milliseconds(rank(0.5));
-  t.p99Ms = Milliseconds(rank(0.99));
+  t.medianMs = Milliseconds(platform::NearestRank(spent, 0.5));
+  t.p99Ms = Milliseconds(platform::NearestRank(spent, 0.99));
   return t;
 }
 

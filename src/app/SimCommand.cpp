@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "match/GameSelection.h"
+#include "platform/NearestRank.h"
 #include "session/Simulator.h"
 
 namespace app {
@@ -35,11 +36,8 @@ double Seconds(Clock::time_point since) {
 // The median and the 90th percentile (nearest rank) of the timed computer rounds, in seconds
 // rounded to the millisecond.
 nlohmann::ordered_json RoundFigures(std::vector<double> rounds) {
-  std::sort(rounds.begin(), rounds.end());
   auto rank = [&rounds](double share) {
-    const size_t n = rounds.size();
-    const size_t k = static_cast<size_t>(std::ceil(share * static_cast<double>(n)));
-    return std::round(rounds[std::clamp<size_t>(k, 1, n) - 1] * 1e3) / 1e3;
+    return std::round(platform::NearestRank(rounds, share) * 1e3) / 1e3;
   };
   nlohmann::ordered_json j;
   j["rounds"] = rounds.size();
@@ -92,15 +90,6 @@ nlohmann::ordered_json LevelsJson(const SimTotals& t) {
         {"winRate", c.seats ? static_cast<double>(c.wins) / static_cast<double>(c.seats) : 0.0},
         {"ci95", Interval(c.wins, c.seats)}};
   return j;
-}
-
-// The value below which a share `q` of the sorted `values` lies.
-double Quantile(std::vector<double>& values, double q) {
-  if (values.empty()) return 0;
-  const size_t k =
-      std::min(values.size() - 1, static_cast<size_t>(q * static_cast<double>(values.size())));
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
-  return values[k];
 }
 
 }  // namespace
@@ -245,8 +234,8 @@ Subcommand MakeBenchCommand() {
     }
     nlohmann::ordered_json decisions = nlohmann::ordered_json::object();
     for (auto& [level, micros] : timed.decisionMicros)
-      decisions[level] = {{"median", Quantile(micros, 0.5)},
-                          {"p99", Quantile(micros, 0.99)},
+      decisions[level] = {{"median", platform::NearestRank(micros, 0.5)},
+                          {"p99", platform::NearestRank(micros, 0.99)},
                           {"decisions", micros.size()}};
     char signature[64];
     std::snprintf(signature, sizeof signature, "%llu-%016llx",

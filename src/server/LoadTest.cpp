@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/NearestRank.h"
+
 namespace server {
 
 namespace asio = boost::asio;
@@ -190,14 +192,6 @@ struct Bot : std::enable_shared_from_this<Bot> {
   }
 };
 
-double Quantile(std::vector<double> values, double q) {
-  if (values.empty()) return 0;
-  const auto at =
-      values.begin() + static_cast<std::ptrdiff_t>(q * static_cast<double>(values.size() - 1));
-  std::nth_element(values.begin(), at, values.end());
-  return *at;
-}
-
 }  // namespace
 
 std::string ParseServerUrl(const std::string& url, LoadOptions& options) {
@@ -245,8 +239,8 @@ LoadReport RunLoadTest(const LoadOptions& options) {
   for (const auto& room : run.rooms) room->bots.front()->Start();
   run.io.run();
   run.report.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  run.report.p50Ms = Quantile(run.latenciesMs, 0.5);
-  run.report.p99Ms = Quantile(run.latenciesMs, 0.99);
+  run.report.p50Ms = platform::NearestRank(run.latenciesMs, 0.5);
+  run.report.p99Ms = platform::NearestRank(run.latenciesMs, 0.99);
   // The bots hold their room, which holds them: let go of both.
   for (const auto& room : run.rooms) room->bots.clear();
   return run.report;
