@@ -236,7 +236,7 @@ GameObject& AddTurnBanner(SceneManager& s, const std::string& colour, Vec2 dice,
       Place(s, colour + "Seat", {(dice.x - at.x) / 2, dice.y < 0 ? -1.3f : 1.3f}, &banner);
   seat.AddComponent<platform::Text>("", 0.62f, Color{0.92f, 0.94f, 1, 1}, 16);
   seat.AddComponent<SeatMark>(colour);
-  banner.AddComponent<SeatNameTag>(colour, 2.2f);
+  banner.AddComponent<SeatNameTag>(colour, 2.6f);
   AddSeatLine(s, colour, banner, dice, at);
   banner.AddComponent<platform::Animator>(BannerAnimation());
   return banner;
