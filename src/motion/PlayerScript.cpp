@@ -46,6 +46,7 @@ void PlayerScript::InitMove(Player* currentPlayerOb) {
   if (currentPlayerOb) currentPlayerObj = currentPlayerOb;
   if (!currentPlayerObj) return;
   checkScale = 0;
+  stepSeconds = static_cast<float>(0.2f / GameSpeed::Current());
   previousBlock = currentPlayerObj->GetPlayerBlock();
   GameObject* piece = currentPlayerObj->GetPlayerGameObject();
   const platform::Vec2 base = GameVariables::GetOriginalPlayerScale();
@@ -104,7 +105,7 @@ void PlayerScript::MovePlayer(GameObject* gb, bool jump) {
   // A walking piece carries no count; the landing block's layout gives it one again.
   PlayerScaleController::ShowCount(gb, 0);
   const platform::Vec2 end = next ? next->position().xy() : platform::Vec2{0, 0};
-  TweenMove(gb, start, end, static_cast<float>(0.2f / GameSpeed::Current()), jump);
+  TweenMove(gb, start, end, stepSeconds, jump);
 }
 
 void PlayerScript::SetBlock() {

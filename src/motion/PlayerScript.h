@@ -38,4 +38,6 @@ class PlayerScript : public platform::Component, public std::enable_shared_from_
   int checkScale = 0;
   platform::GameObject* previousBlock = nullptr;
   platform::Vec2 tweenEnd{};  // where the step under way ends
+  // Seconds per step: a piece walks at the game speed chosen when it set off.
+  float stepSeconds = 0.2f;
 };
