@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/MenuLayout.h"
 #include "content/SceneParts.h"
 #include "content/SeatNamesScene.h"
 #include "content/TransitionOverlay.h"
@@ -127,7 +128,16 @@ void BuildGameSelectionScene(SceneManager& s) {
   // Over the container, so that it covers the sub-panel it is opened from.
   AddSeatNamesPanel(s);
 
-  AddTransitionOverlay(s, kSceneFrame);
+  // Sideways: the title and the two choices on the left, the panels on the right (MenuLayout).
+  ArrangeMenu(s, AddTransitionOverlay(s, kSceneFrame),
+              {{"BackButton", {-12.8f, 5.8f}},
+               {"Title", {-7.5f, 3.8f}},
+               {"LocalButton", {-7.5f, 1.2f}},
+               {"VsCompButton", {-7.5f, -1.4f}},
+               {"MoreAppsButton", {-7.5f, -4.0f}},
+               {"PlayerPanel", {7, 0}},
+               {"SeatNamesPanel", {7, 0}}},
+              {"PlayerPanel", "SeatNamesPanel"});
 }
 
 // Each entry point acts on the scene's screen object; a tap on a button (an object of its

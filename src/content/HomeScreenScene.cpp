@@ -8,6 +8,7 @@
 
 #include "content/GameSpeedRow.h"
 #include "content/HowToPlayScene.h"
+#include "content/MenuLayout.h"
 #include "content/Palette.h"
 #include "content/ReviewCardScene.h"
 #include "content/SceneParts.h"
@@ -127,7 +128,22 @@ void BuildHomeScreenScene(SceneManager& s) {
   home.MusicOn = "music_on";
   home.MusicOff = "music_off";
 
-  AddTransitionOverlay(s, kSceneFrame);
+  // Sideways: the title and the main buttons on the left, the rest on the right (MenuLayout).
+  ArrangeMenu(s, AddTransitionOverlay(s, kSceneFrame),
+              {{"SettingsButton", {12.8f, 5.8f}},
+               {"Title", {-7, 4.6f}},
+               {"PlayButton", {-7, 1.4f}},
+               {"ContinueButton", {-7, -1.4f}},
+               {"LinkNote", {-7, -3.4f}},
+               {"QuickStartTitle", {6, 5.6f}},
+               {"QuickVsComputerButton", {6, 3.6f}},
+               {"QuickLocalButton", {6, 1.2f}},
+               {"RateButton", {2.2f, -1.6f}},
+               {"MoreGamesButton", {9.8f, -1.6f}},
+               {"HowToPlayButton", {2.2f, -4.2f}},
+               {"StatisticsButton", {9.8f, -4.2f}}},
+              {"PlayerSelection", "SettingPanel", "ExitPopUp", "HowToPlayPanel", "StatisticsPanel",
+               "ReviewCard"});
 }
 
 // Runs `fn` on the home screen a call reaches, with the call's argument.

@@ -1,7 +1,7 @@
 // The page made for a thumb, in headless Chromium as a phone at 390 x 844 and 360 x 640, upright
 // and sideways. On each screen the layout of every scripted moment of a match (the dice
 // waiting, pieces offered, the pause pop-up, the settings panel with the game speed, the
-// victory panel, "See results", an interstitial) and, upright, of the menus (the home screen
+// victory panel, "See results", an interstitial) and of the menus (the home screen
 // and its settings, How to play, Statistics, the review card, the game selection with the
 // computer's level, the Local panel and the seats' names) gives every item a touch area of
 // 44 x 44 points or more, no two of them over one another, and an interstitial's close over
@@ -36,18 +36,6 @@ const screens = [
   { width: 844, height: 390 },
   { width: 360, height: 640 },
   { width: 640, height: 360 },
-];
-// The moments of the menus, outside a match.
-const menus = [
-  'home',
-  'homeSettings',
-  'howToPlay',
-  'statistics',
-  'reviewCard',
-  'selection',
-  'vsComputer',
-  'local',
-  'names',
 ];
 // A control each moment is there to show, so that a moment that went wrong is not passed
 // for having little to check.
@@ -87,8 +75,6 @@ async function checkMoments(url) {
     const size = `${screen.width}x${screen.height}`;
     const layouts = {};
     for (const [name, lines] of Object.entries(moments)) {
-      // The menus keep one upright frame, scaled to a sideways screen's height.
-      if (menus.includes(name) && screen.width > screen.height) continue;
       layouts[name] = await momentLayout(chromium, executable, url, screen, lines);
       const items = layouts[name].items;
       if (!items.length) fault(`${size} ${name}: nothing to touch`);
