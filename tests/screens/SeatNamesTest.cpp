@@ -16,30 +16,12 @@
 #include "screens/SeatNamesPanel.h"
 #include "session/GameSetup.h"
 #include "session/Session.h"
+#include "support/BlankScreen.h"
 #include "support/MatchFixture.h"
 
 namespace {
 
 using platform::InputEvent;
-using platform::render::PixelRect;
-using platform::render::WindowSize;
-
-// A screen that shows nothing: the session's turns need one.
-class NoScreen : public app::Screen, platform::render::Canvas {
- public:
-  platform::render::Canvas& BeginFrame() override { return *this; }
-  void EndFrame() override {}
-  bool visible() const override { return false; }
-  WindowSize window() const override { return {270, 480}; }
-  WindowSize output() const override { return {270, 480}; }
-  int width() const override { return 270; }
-  int height() const override { return 480; }
-  void DrawPicture(std::string_view, PixelRect, platform::Color,
-                   platform::render::PictureLook) override {}
-  void DrawText(std::string_view, platform::Vec2, float, platform::Color, float) override {}
-  void FillRect(PixelRect, platform::Color) override {}
-  void Clip(std::optional<PixelRect>) override {}
-};
 
 InputEvent Typed(InputEvent::Edit edit, std::string text = {}) {
   return {InputEvent::Kind::Text, {}, {}, edit, std::move(text)};
@@ -51,7 +33,8 @@ std::string RowText(platform::Engine& engine, const std::string& colour) {
 
 TEST(SeatNamesTest, NamesTypedOnThePanelAreKeptAndShownOnItsRows) {
   app::Session session;
-  NoScreen screen;
+  BlankScreen screen;
+  screen.shown = false;  // the session's turns need a screen, not frames
   platform::Engine& engine = session.engine();
   session.Attach({nullptr, nullptr, &screen, {}});
   session.Start([](platform::Engine& e) { app::OpenScene(e, "GameSelection", "", 1); }, 0);

@@ -11,39 +11,12 @@
 #include "platform/InputEvent.h"
 #include "session/GameSetup.h"
 #include "session/Session.h"
+#include "support/BlankScreen.h"
 
 namespace {
 
 using platform::InputEvent;
 using platform::render::PixelRect;
-using platform::render::WindowSize;
-
-// A canvas that draws nothing.
-class BlankCanvas : public platform::render::Canvas {
- public:
-  int width() const override { return 270; }
-  int height() const override { return 480; }
-  void DrawPicture(std::string_view, PixelRect, platform::Color,
-                   platform::render::PictureLook) override {}
-  void DrawText(std::string_view, platform::Vec2, float, platform::Color, float) override {}
-  void FillRect(PixelRect, platform::Color) override {}
-  void Clip(std::optional<PixelRect>) override {}
-};
-
-// A 270 x 480 screen, its window points its output pixels, counting the frames shown.
-class CountingScreen : public app::Screen {
- public:
-  platform::render::Canvas& BeginFrame() override { return canvas_; }
-  void EndFrame() override { ++frames; }
-  bool visible() const override { return shown; }
-  WindowSize window() const override { return {270, 480}; }
-  WindowSize output() const override { return {270, 480}; }
-  int frames = 0;
-  bool shown = true;
-
- private:
-  BlankCanvas canvas_;
-};
 
 class SessionTest : public testing::Test {
  protected:
@@ -53,7 +26,7 @@ class SessionTest : public testing::Test {
     session.Attach({nullptr, nullptr, &screen, {}});
     session.Start([](platform::Engine& e) { app::OpenScene(e, "HomeScreen", "", 1); }, 0);
   }
-  CountingScreen screen;
+  BlankScreen screen;
 };
 
 TEST_F(SessionTest, DrawsWhileShownAndEndsWhenClosed) {
