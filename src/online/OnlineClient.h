@@ -1,0 +1,98 @@
+// The client side of online rooms: one room at a time on the game server, reached through the
+// engine's network link. It keeps what the screens show (the room, its seats, the link's state,
+// the last error, the stand-in notices, the emoji), sends what the screens and the match ask
+// for, reconnects by itself, and feeds the server's events to the match copy it runs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "match/AiLevel.h"
+
+namespace online {
+
+// The link to the server as a person sees it.
+enum class Link { Offline, Connecting, Connected, Reconnecting, Gone };
+
+struct SeatView {
+  std::string kind;  // "person" or "computer"
+  std::string colour;
+  bool taken = false;      // a person holds the seat
+  bool connected = false;  // that person is online now
+  bool ready = false;      // ready in the lobby
+  bool away = false;       // the computer stands in for the person
+  bool computer = false;   // the computer plays the seat now
+  bool rematch = false;    // asked to play again
+};
+
+struct RoomView {
+  std::string code;   // empty while no room is open
+  std::string game;   // the game type
+  std::string phase;  // "lobby", "playing", "ended" or "closed"
+  int seat = -1;      // ours
+  int host = -1;
+  int match = 0;  // 0 in the lobby, then 1, 2, ...
+  int turnSeconds = 30;
+  std::vector<SeatView> seats;
+
+  bool IsHost() const { return seat >= 0 && seat == host; }
+};
+
+struct EmojiShown {
+  int seat = -1;
+  int emoji = 0;    // 0 to 5
+  double at = 0.0;  // game time it arrived
+};
+
+// What the screens show; `revision` rises with every change.
+struct OnlineState {
+  Link link = Link::Offline;
+  RoomView room;
+  std::string error;              // the server's last refusal or error, for a line under the panel
+  std::string notice;             // "Red is away: the computer plays for them", or empty
+  std::vector<EmojiShown> emoji;  // the recent ones, oldest first
+  int awaitedSeat = -1;           // the seat whose action the timer counts down
+  double deadline = 0.0;          // game time at which its time runs out; 0: no timer
+  uint64_t revision = 0;
+};
+
+inline constexpr int kEmojiCount = 6;
+
+class OnlineClient {
+ public:
+  // The client of the current engine's world.
+  static OnlineClient& Get();
+
+  const OnlineState& state() const { return state_; }
+  // The state as a test sets it up, to show a screen without a server.
+  OnlineState& StateForTest() { return state_; }
+
+  // "Connected", "Reconnecting…", "The server is gone" and the like.
+  std::string LinkLine() const;
+  // The address that opens this room's join screen (the page's own address with ?room=CODE).
+  std::string RoomLink() const;
+
+  // --- what the screens ask for ---
+  // Opens a room of `game` with a seat kind ("person" or "computer") per seat in turn order.
+  void Create(const std::string& game, const std::vector<std::string>& seats, AiLevel level);
+  void Join(const std::string& code);
+  void SetReady(bool ready);
+  void Start();  // the host only
+  void Rematch();
+  void SendEmoji(int emoji);
+  void Back();       // take the seat back from the stand-in computer
+  void LeaveRoom();  // leave the seat to the computer and close the room here
+
+  // --- what the match asks for (the person's own seat only) ---
+  void Roll();
+  void Move(int piece);
+
+  // Takes what the link brought, reconnects when due, feeds the match; once a frame.
+  void Update();
+
+ private:
+  OnlineState state_;
+};
+
+}  // namespace online
