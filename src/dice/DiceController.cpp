@@ -12,6 +12,7 @@
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
+#include "match/RemoteSeats.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -44,14 +45,36 @@ void DiceController::DiceClicked() {
       image->SetColor(c);
     }
   }
+  if (RemoteSeats::following()) {
+    // The server rolls; the roll comes back with its answer.
+    SetEnabled(false);
+    MatchEvents::Raise<&MatchEvents::RollAsked>();
+    return;
+  }
   RollDice();
 }
 
-void DiceController::RollDice() {
+void DiceController::BeginRoll() {
   RollNotes::HideLastRoll();
+  RemoteSeats::SetWaiting(RemoteSeats::Wait::Nothing);
+  MatchEvents::Raise<&MatchEvents::RollStarted>();
+}
+
+void DiceController::RollGiven(int value, int sixes, int run) {
+  BeginRoll();
+  diceNo() = value;
+  maximumSixCounter() = run;
+  const auto& teams = *GameVariables::teams();
+  const auto pos = std::find(teams.begin(), teams.end(), GameController::currentTeam());
+  if (pos != teams.end())
+    GameVariables::SetSixCounter(static_cast<int>(pos - teams.begin()), sixes);
+  ShowRoll();
+}
+
+void DiceController::RollDice() {
+  BeginRoll();
   Engine& engine = Engine::Current();
   auto& random = engine.random();
-  MatchEvents::Raise<&MatchEvents::RollStarted>();
 
   const std::string& team = GameController::currentTeam();
   const auto& teams = *GameVariables::teams();

@@ -30,6 +30,10 @@ class DiceController : public platform::Component {
   // The tap on the dice.
   void DiceClicked();
   static void RollDice();
+  // A roll that was made elsewhere (by the server a followed match follows): the dice shows
+  // `value`, and the roller's count of rolls without a six while a piece waited (`sixes`) and
+  // the run of sixes (`run`) become what the roll left them.
+  static void RollGiven(int value, int sixes, int run);
   // End of the roll animation: shows the face and offers the movable pieces.
   void SetDice();
   static void ResetDice();
@@ -46,6 +50,8 @@ class DiceController : public platform::Component {
  private:
   // The drawn value goes out: the match is told, the roll plays and the dice is disabled.
   static void ShowRoll();
+  // The start of every roll: the last roll's note goes and the match is told.
+  static void BeginRoll();
 
   // The class-wide state above, one record per match world.
   struct State {

@@ -20,6 +20,10 @@ class MatchEvents {
   virtual void Resetting() {}
   // The colours are seated and the first colour's turn is lit.
   virtual void Started() {}
+  // Our person tapped the dice of a match that follows a server: the server is to roll.
+  virtual void RollAsked() {}
+  // Our person chose `piece` in a match that follows a server: the server is to move it.
+  virtual void PieceAsked(const Player& /*piece*/) {}
   virtual void RollStarted() {}
   virtual void Rolled(int /*value*/) {}
   virtual void NothingToMove() {}
@@ -49,10 +53,11 @@ class MatchEvents {
   // `listener` hears no event any more.
   static void StopListening(MatchEvents& listener) {
     Unfollow<&MatchEvents::Opening, &MatchEvents::Resetting, &MatchEvents::Started,
-             &MatchEvents::RollStarted, &MatchEvents::Rolled, &MatchEvents::NothingToMove,
-             &MatchEvents::Choosing, &MatchEvents::MoveStarted, &MatchEvents::Stepped,
-             &MatchEvents::Captured, &MatchEvents::CapturedPieceFalls, &MatchEvents::PieceHome,
-             &MatchEvents::TurnPassing, &MatchEvents::Ended>(listener);
+             &MatchEvents::RollAsked, &MatchEvents::PieceAsked, &MatchEvents::RollStarted,
+             &MatchEvents::Rolled, &MatchEvents::NothingToMove, &MatchEvents::Choosing,
+             &MatchEvents::MoveStarted, &MatchEvents::Stepped, &MatchEvents::Captured,
+             &MatchEvents::CapturedPieceFalls, &MatchEvents::PieceHome, &MatchEvents::TurnPassing,
+             &MatchEvents::Ended>(listener);
   }
   // Tells the followers of the event, in the order they started: `Raise<&MatchEvents::Rolled>(6)`.
   template <auto Event, class... Args>

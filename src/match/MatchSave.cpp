@@ -8,6 +8,7 @@
 #include "match/BoardIndex.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
+#include "match/RemoteSeats.h"
 #include "motion/Placement.h"
 #include "platform/Engine.h"
 #include "turn/GameController.h"
@@ -52,7 +53,9 @@ std::string NewMatchId() {
 }  // namespace
 
 void MatchSave::Begin() {
-  saving() = true;
+  // A match that follows a server is kept by the server, never in the slot of the match
+  // this screen plays by itself.
+  saving() = !RemoteSeats::following();
   matchId().clear();  // drawn at the first save: a match kept nowhere needs none
 }
 

@@ -34,3 +34,38 @@ MatchSnapshot MatchSnapshot::Take() {
   s.winningTeam = GameController::winningTeam();
   return s;
 }
+
+namespace {
+
+void HashIn(uint64_t& h, uint64_t v) {
+  for (int i = 0; i < 8; ++i) {
+    h ^= (v >> (8 * i)) & 0xff;
+    h *= 1099511628211ULL;
+  }
+}
+
+void HashIn(uint64_t& h, const std::string& text) {
+  HashIn(h, text.size());
+  for (char c : text) HashIn(h, static_cast<unsigned char>(c));
+}
+
+}  // namespace
+
+std::string MatchSnapshot::PositionHash() const {
+  uint64_t h = 1469598103934665603ULL;
+  for (const std::string& team : teams) HashIn(h, team);
+  HashIn(h, currentTeam);
+  HashIn(h, static_cast<uint64_t>(diceNo));
+  HashIn(h, static_cast<uint64_t>(maximumSixCounter));
+  for (int c : sixCounter) HashIn(h, static_cast<uint64_t>(c));
+  for (const Piece& p : pieces) {
+    HashIn(h, p.team);
+    HashIn(h, static_cast<uint64_t>(p.step));
+  }
+  for (const std::string& w : quickWinners) HashIn(h, w);
+  HashIn(h, winningTeam);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (int shift = 60; shift >= 0; shift -= 4) hex.push_back(kDigits[(h >> shift) & 0xf]);
+  return hex;
+}

@@ -27,4 +27,8 @@ struct MatchSnapshot {
 
   // The match now (the registry as it stands, with no pieces before a match start).
   static MatchSnapshot Take();
+  // A hash of the position (the colours in turn, whose turn, the dice and its counters, every
+  // piece's step, the standings) as 16 hexadecimal digits: the server and the clients that
+  // follow it compare positions by it.
+  std::string PositionHash() const;
 };

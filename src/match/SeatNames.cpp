@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "match/GameSelection.h"
+#include "match/RemoteSeats.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
@@ -43,6 +44,7 @@ void SeatNames::Store(std::string_view colour, std::string_view name) {
 }
 
 bool SeatNames::IsYou(std::string_view colour) {
+  if (RemoteSeats::following()) return RemoteSeats::own() == colour;
   return GameSelection::isComputer() && !GameSelection::IsComputerSeat(colour);
 }
 
@@ -52,7 +54,9 @@ std::string SeatNames::LocalName(std::string_view colour) {
 }
 
 std::string SeatNames::Name(std::string_view colour) {
-  if (GameSelection::isComputer()) return std::string(IsYou(colour) ? kYou : colour);
+  // Online, the other seats are people elsewhere or the computer: they go by their colours.
+  if (GameSelection::isComputer() || RemoteSeats::following())
+    return std::string(IsYou(colour) ? kYou : colour);
   return LocalName(colour);
 }
 
@@ -77,6 +81,7 @@ void SeatNames::FitInto(platform::Text& text, std::string_view words, float heig
 void SeatNameTag::Start() {
   auto* text = gameObject().GetComponent<platform::Text>();
   if (!text) return;
-  const std::string words = GameSelection::isComputer() ? colour_ : SeatNames::Name(colour_);
+  const bool marked = GameSelection::isComputer() || RemoteSeats::following();
+  const std::string words = marked ? colour_ : SeatNames::Name(colour_);
   SeatNames::FitInto(*text, words, text->height(), width_, 0.36f);
 }

@@ -8,6 +8,7 @@
 #include "match/BoardIndex.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
+#include "match/RemoteSeats.h"
 #include "motion/PlayerKillController.h"
 #include "motion/PlayerScaleController.h"
 #include "platform/Engine.h"
@@ -38,13 +39,25 @@ void PlayerScript::onPlayerClicked(GameObject* playerClicked) {
   }
   GameController::RemoveListeners();
   PlayerScaleController::DestroyIndicators();
+  if (RemoteSeats::following()) {
+    // The server moves it; the move comes back with its answer.
+    MatchEvents::Raise<&MatchEvents::PieceAsked>(*chosen);
+    return;
+  }
   currentPlayerObj = chosen;
   InitMove(nullptr);
+}
+
+void PlayerScript::ChooseGiven(Player& piece) {
+  GameController::RemoveListeners();
+  PlayerScaleController::DestroyIndicators();
+  StartAutomaticMove(&piece);
 }
 
 void PlayerScript::InitMove(Player* currentPlayerOb) {
   if (currentPlayerOb) currentPlayerObj = currentPlayerOb;
   if (!currentPlayerObj) return;
+  RemoteSeats::SetWaiting(RemoteSeats::Wait::Nothing);
   checkScale = 0;
   stepSeconds = static_cast<float>(0.2f / GameSpeed::Current());
   previousBlock = currentPlayerObj->GetPlayerBlock();

@@ -30,6 +30,9 @@ class PlayerScript : public platform::Component, public std::enable_shared_from_
   // A move made without a tap (a single movable piece, or the computer's choice) runs on a
   // new script of its own, which its tweens keep alive.
   static void StartAutomaticMove(Player* piece);
+  // A choice made elsewhere (by the server a followed match follows): `piece` moves as if
+  // tapped.
+  static void ChooseGiven(Player& piece);
 
  private:
   Player* currentPlayerObj = nullptr;

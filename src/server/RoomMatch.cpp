@@ -37,18 +37,6 @@ int PieceIndex(const Player& piece) {
   return at == list->end() ? -1 : static_cast<int>(at - list->begin());
 }
 
-void HashIn(uint64_t& h, uint64_t v) {
-  for (int i = 0; i < 8; ++i) {
-    h ^= (v >> (8 * i)) & 0xff;
-    h *= 1099511628211ULL;
-  }
-}
-
-void HashIn(uint64_t& h, const std::string& text) {
-  HashIn(h, text.size());
-  for (char c : text) HashIn(h, static_cast<unsigned char>(c));
-}
-
 }  // namespace
 
 struct RoomMatch::Impl : MatchEvents {
@@ -226,23 +214,7 @@ MatchResult RoomMatch::result() const {
 
 std::string RoomMatch::PositionHash() const {
   platform::EngineScope scope(impl_->engine);
-  const MatchSnapshot s = MatchSnapshot::Take();
-  uint64_t h = 1469598103934665603ULL;
-  for (const std::string& team : s.teams) HashIn(h, team);
-  HashIn(h, s.currentTeam);
-  HashIn(h, static_cast<uint64_t>(s.diceNo));
-  HashIn(h, static_cast<uint64_t>(s.maximumSixCounter));
-  for (int c : s.sixCounter) HashIn(h, static_cast<uint64_t>(c));
-  for (const MatchSnapshot::Piece& p : s.pieces) {
-    HashIn(h, p.team);
-    HashIn(h, static_cast<uint64_t>(p.step));
-  }
-  for (const std::string& w : s.quickWinners) HashIn(h, w);
-  HashIn(h, s.winningTeam);
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (int shift = 60; shift >= 0; shift -= 4) hex.push_back(kDigits[(h >> shift) & 0xf]);
-  return hex;
+  return MatchSnapshot::Take().PositionHash();
 }
 
 }  // namespace server

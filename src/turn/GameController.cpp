@@ -15,6 +15,7 @@
 #include "match/MatchEvents.h"
 #include "match/MatchSave.h"
 #include "match/MatchStats.h"
+#include "match/RemoteSeats.h"
 #include "motion/PlayerScaleController.h"
 #include "motion/PlayerScript.h"
 #include "platform/Engine.h"
@@ -99,7 +100,12 @@ void GameController::SetListeners(const List<Player*>& players) {
   } else if (eligible.size() == 1) {
     RemoveListeners();
     PlayerScript::StartAutomaticMove(eligible[0]);
-  } else if (!GameSelection::IsComputerSeat(currentTeam())) {
+  } else if (RemoteSeats::following() && !RemoteSeats::PlaysHere(currentTeam())) {
+    // The choice comes from the server.
+    RemoveListeners();
+    RemoteSeats::SetWaiting(RemoteSeats::Wait::Choice);
+  } else if (RemoteSeats::following() || !GameSelection::IsComputerSeat(currentTeam())) {
+    RemoteSeats::SetWaiting(RemoteSeats::Wait::Choice);
     eligiblePlayersBlocksList() = NewList<GameObject*>();
     List<Player*> representatives = NewList<Player*>();
     for (Player* p : eligible) {
@@ -193,6 +199,12 @@ void GameController::HandTurn() {
 }
 
 void GameController::AwaitRoll() {
+  if (RemoteSeats::following()) {
+    // The roll comes from the server; our own seat's tap asks for it.
+    RemoteSeats::SetWaiting(RemoteSeats::Wait::Roll);
+    DiceController::SetEnabled(RemoteSeats::PlaysHere(currentTeam()));
+    return;
+  }
   if (GameSelection::IsComputerSeat(currentTeam()))
     AddDelay::Delay("aiTurn");
   else
