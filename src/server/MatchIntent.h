@@ -25,6 +25,9 @@ struct MatchStep {
   int value = 0;  // Roll: the value
   int piece = -1;
   int from = 0, to = 0;  // Move: steps on the piece's path, 0 its yard
+  // Roll: the roller's count of rolls without a six while a piece waited in its yard, and the
+  // run of sixes, as the roll left them.
+  int sixes = 0, run = 0;
 };
 
 // What the match waits for next: a seat played by a person, its colour and its choice.

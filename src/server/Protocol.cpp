@@ -101,7 +101,11 @@ json SeatsJson(const std::vector<SeatView>& seats) {
 json StepJson(const MatchStep& s) {
   json j = json::object();
   j[StepKindName(s.kind)] = s.colour;
-  if (s.kind == MatchStep::Kind::Roll) j["value"] = s.value;
+  if (s.kind == MatchStep::Kind::Roll) {
+    j["value"] = s.value;
+    j["sixes"] = s.sixes;
+    j["run"] = s.run;
+  }
   if (s.piece >= 0) j["piece"] = s.piece;
   if (s.kind == MatchStep::Kind::Move) {
     j["from"] = s.from;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/Content.h"
+#include "dice/DiceController.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
@@ -53,7 +54,15 @@ struct RoomMatch::Impl : MatchEvents {
   }
   void Rolled(int value) override {
     ++rolls;
-    Record({MatchStep::Kind::Roll, GameController::currentTeam(), value});
+    MatchStep step{MatchStep::Kind::Roll, GameController::currentTeam(), value};
+    // The dice counts per colour still in turn, as the roll itself does.
+    const auto& teams = *GameVariables::teams();
+    const auto& counters = *GameVariables::sixCounter();
+    const auto at = static_cast<size_t>(
+        std::find(teams.begin(), teams.end(), GameController::currentTeam()) - teams.begin());
+    if (at < counters.size()) step.sixes = counters[at];
+    step.run = DiceController::maximumSixCounter();
+    Record(std::move(step));
   }
   void NothingToMove() override {
     Record({MatchStep::Kind::NothingToMove, GameController::currentTeam()});
