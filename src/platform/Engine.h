@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/NetLink.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
@@ -67,6 +68,8 @@ class Engine {
   Random& random() { return random_; }
   System& system() { return system_; }
   MainThreadQueue& mainThread() { return mainThread_; }
+  // The link to the game server.
+  Net& net() { return net_; }
   Adverts& adverts() { return adverts_; }
   StoreReview& storeReview() { return storeReview_; }
   Analytics& analytics() { return analytics_; }
@@ -141,6 +144,8 @@ class Engine {
   Random random_;
   System system_;
   MainThreadQueue mainThread_;
+  // After the queue, so that it (and its back end's thread) goes first.
+  Net net_{mainThread_};
   // After the queue, so that a network thread still posting finds it; adverts default to
   // game-time completion, as headless runs need.
   Adverts adverts_{time_, mainThread_};
