@@ -3,6 +3,7 @@
 
 #include "content/Palette.h"
 #include "content/ServiceObjects.h"
+#include "online/OnlineDriver.h"
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -53,6 +54,7 @@ GameObject& Label(SceneManager& s, std::string name, Vec2 at, std::string text, 
 void AddProcessWideObjects(SceneManager& s) {
   Place(s, "AdManager", {}).AddComponent<AdmobAdManager>();
   AddServiceObjects(s);
+  s.Create("Online").AddComponent<online::OnlineDriver>();
   // The clicks play on the second of its two players. The controller comes first, so a copy
   // brought by a later load removes itself before its players wake.
   GameObject& ui = s.Create("UISoundController");

@@ -5,10 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "match/AiLevel.h"
+#include "match/MatchEvents.h"
+#include "online/MatchFeed.h"
 
 namespace online {
 
@@ -53,7 +57,7 @@ struct OnlineState {
   std::string notice;             // "Red is away: the computer plays for them", or empty
   std::vector<EmojiShown> emoji;  // the recent ones, oldest first
   int awaitedSeat = -1;           // the seat whose action the timer counts down
-  double deadline = 0.0;          // game time at which its time runs out; 0: no timer
+  double deadline = 0.0;          // real (unscaled) time at which it runs out; 0: no timer
   uint64_t revision = 0;
 };
 
@@ -67,6 +71,10 @@ class OnlineClient {
   const OnlineState& state() const { return state_; }
   // The state as a test sets it up, to show a screen without a server.
   OnlineState& StateForTest() { return state_; }
+
+  OnlineClient() { asks_.client = this; }
+  OnlineClient(const OnlineClient&) = delete;
+  OnlineClient& operator=(const OnlineClient&) = delete;
 
   // "Connected", "Reconnecting…", "The server is gone" and the like.
   std::string LinkLine() const;
@@ -90,9 +98,66 @@ class OnlineClient {
 
   // Takes what the link brought, reconnects when due, feeds the match; once a frame.
   void Update();
+  // Whether there is anything for Update to do: a link, or a match copy to feed.
+  bool Driving() const;
+
+  // The preference that keeps our seat ("CODE TOKEN"), so that a page reloaded or a window
+  // opened again comes back to it.
+  static constexpr const char* kSeatPreference = "OnlineSeat";
+
+  // Comes back to the seat the preferences keep, if any; false when they keep none.
+  bool ResumeStored();
+  // The match copy's feed, for tests and the log.
+  const MatchFeed& feed() const { return feed_; }
 
  private:
+  // What to say once the link opens.
+  struct Opening {
+    enum class Kind { None, Create, Join, Resume } kind = Kind::None;
+    std::string text;  // the message
+  };
+  // Hears our person's taps in the match copy.
+  struct Asks : MatchEvents {
+    OnlineClient* client = nullptr;
+    void RollAsked() override { client->Roll(); }
+    void PieceAsked(const Player& piece) override;
+  };
+
+  void Connect(Opening opening);
+  void Changed() { ++state_.revision; }
+  void Send(const nlohmann::json& message);
+  void SendIntent(const char* action, int piece);
+  void Arrived(const std::string& text);
+  void Opened();
+  void Dropped(const std::string& why);
+  void Retry(double now);
+  void Welcome(const nlohmann::json& m);
+  void Seats(const nlohmann::json& m);
+  void Event(const nlohmann::json& m);
+  void Snapshot(const nlohmann::json& m);
+  void Emoji(const nlohmann::json& m);
+  void Failed(const nlohmann::json& m);
+  void Next(const nlohmann::json& next);
+  void StartMatch(const std::vector<std::string>& colours, uint64_t version,
+                  std::optional<std::string> position);
+  void CheckFeed();
+  void Forget();
+  void StoreSeat();
+  void StartDriving();
+
   OnlineState state_;
+  Opening opening_;
+  std::string token_;
+  uint64_t seq_ = 0;                  // our seat's last intent
+  uint64_t version_ = 0;              // the last event received
+  std::vector<std::string> colours_;  // the seated colours of the match under way
+  MatchFeed feed_;
+  Asks asks_;
+  bool connected_ = false;         // the link has opened since the last command
+  int failures_ = 0;               // links that failed in a row
+  double retryAt_ = 0.0;           // real time of the next try; 0: none planned
+  double droppedAt_ = 0.0;         // real time the link was lost
+  uint32_t jitter_ = 0x9e3779b9u;  // the reconnecting delays' own source, never the match's
 };
 
 }  // namespace online
