@@ -67,8 +67,10 @@ class Animator : public Component {
   }
   // Called by the frame loop: ends the current state when its time is up.
   void Advance(double now, HandlerRegistry& handlers);
-  // The triggers fired since the last call, oldest first (for tests and tools).
+  // The triggers fired since the last call, oldest first, the latest kFiredKept of them (for
+  // tests and tools; kept small, as every animator of every match holds them).
   std::vector<std::string> TakeFiredTriggers();
+  static constexpr size_t kFiredKept = 8;
 
  private:
   void Enter(const AnimatorState* state);
@@ -91,7 +93,6 @@ class Animator : public Component {
   std::vector<std::pair<std::string, int>> ints_;
   // Triggers fired since they were last taken, oldest first, at most kFiredKept of them:
   // a ring of `firedCount_` entries starting at `firedHead_`.
-  static constexpr size_t kFiredKept = 64;
   std::array<std::string, kFiredKept> fired_;
   size_t firedHead_ = 0;
   size_t firedCount_ = 0;

@@ -101,7 +101,8 @@ TEST_F(ReuseTest, FiredTriggersKeepTheLatestInOrder) {
   def->triggers = {{"go", "Go"}};
   auto& animator = scenes().Create("a").AddComponent<Animator>(def);
   std::vector<std::string> expected;
-  for (int i = 0; i < 70; ++i) {
+  const int fired = static_cast<int>(Animator::kFiredKept) + 6;
+  for (int i = 0; i < fired; ++i) {
     const std::string name = i % 2 ? "go" : "unknown" + std::to_string(i);
     animator.SetTrigger(name);
     if (i >= 6) expected.push_back(name);
