@@ -45,6 +45,8 @@ class MatchFeed : public MatchEvents {
   uint64_t version() const { return version_; }
   // Events received and not yet played in whole.
   size_t pending() const { return events_.size(); }
+  // The match has ended and every event is played in and checked.
+  bool finished() const { return active_ && ended_ && events_.empty() && fault_.empty(); }
   // How the copy first parted from the server's match; empty while it follows.
   const std::string& fault() const { return fault_; }
 

@@ -8,6 +8,7 @@
 
 #include "match/GameType.h"
 #include "match/GameVariables.h"
+#include "match/MatchSnapshot.h"
 #include "match/Player.h"
 #include "match/RemoteSeats.h"
 #include "match/SavedMatch.h"
@@ -240,6 +241,12 @@ void OnlineClient::Update() {
   Retry(Now());
   feed_.Pump();
   CheckFeed();
+  if (feed_.finished() && !endTold_) {
+    endTold_ = true;
+    Log("match " + std::to_string(state_.room.match) + " ended at version " +
+        std::to_string(feed_.version()) + " on the server's position " +
+        MatchSnapshot::Take().PositionHash());
+  }
 }
 
 bool OnlineClient::Driving() const { return state_.link != Link::Offline || feed_.active(); }
@@ -394,6 +401,7 @@ void OnlineClient::StartMatch(const std::vector<std::string>& colours, uint64_t 
   if (seat >= 0 && static_cast<size_t>(seat) < state_.room.seats.size())
     RemoteSeats::SetAway(state_.room.seats[static_cast<size_t>(seat)].away);
   feed_.Begin(version);
+  endTold_ = false;
   asks_.client = this;
   MatchEvents::StopListening(asks_);
   MatchEvents::Listen<&MatchEvents::RollAsked, &MatchEvents::PieceAsked>(asks_);

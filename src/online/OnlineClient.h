@@ -154,6 +154,7 @@ class OnlineClient {
   MatchFeed feed_;
   Asks asks_;
   bool connected_ = false;         // the link has opened since the last command
+  bool endTold_ = false;           // the log has the end of the match under way
   int failures_ = 0;               // links that failed in a row
   double retryAt_ = 0.0;           // real time of the next try; 0: none planned
   double droppedAt_ = 0.0;         // real time the link was lost

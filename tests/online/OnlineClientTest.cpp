@@ -5,6 +5,7 @@
 // cannot read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -175,6 +176,10 @@ TEST_F(OnlineClientTest, MatchCopyFollowsTheServerToItsEndWithOurTapsSentAsInten
   EXPECT_EQ(client().feed().version(), version);
   EXPECT_EQ(MatchSnapshot::Take().PositionHash(), match.PositionHash());
   EXPECT_EQ(client().state().room.phase, "ended");
+  const std::string told = "online: match 1 ended at version " + std::to_string(version) +
+                           " on the server's position " + match.PositionHash();
+  const auto& lines = engine.log().lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), told), lines.end()) << told;
 }
 
 TEST_F(OnlineClientTest, DroppedLinkComesBackWithTheSeatsTokenAndVersion) {
