@@ -94,10 +94,16 @@ std::string OnlineClient::LinkLine() const {
 }
 
 std::string OnlineClient::RoomLink() const {
-  const std::string& page = Engine().net().pageAddress();
-  if (page.empty() || state_.room.code.empty()) return "?room=" + state_.room.code;
-  const size_t cut = page.find_first_of("?#");
-  return page.substr(0, cut) + "?room=" + state_.room.code;
+  const platform::Net& net = Engine().net();
+  const std::string query = "?room=" + state_.room.code;
+  if (!net.pageAddress().empty())
+    return net.pageAddress().substr(0, net.pageAddress().find_first_of("?#")) + query;
+  // The window: the page its server serves, at the same address.
+  const std::optional<platform::NetAddress> server = platform::ParseNetAddress(net.server());
+  if (!server) return query;
+  const bool v6 = server->host.find(':') != std::string::npos;
+  return (server->secure ? "https://" : "http://") +
+         (v6 ? "[" + server->host + "]" : server->host) + ":" + server->port + "/" + query;
 }
 
 // --- commands ---

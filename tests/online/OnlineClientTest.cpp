@@ -118,6 +118,9 @@ TEST_F(OnlineClientTest, CreateSaysItOnceTheLinkOpensAndKeepsTheSeat) {
   EXPECT_EQ(client().state().room.code, "ABC234");
   EXPECT_EQ(client().state().room.phase, "lobby");
   EXPECT_TRUE(client().state().room.IsHost());
+  EXPECT_EQ(client().RoomLink(), "http://127.0.0.1:8091/?room=ABC234");
+  engine.net().SetPageAddress("https://example.test/play/?room=ZZZ222#top");
+  EXPECT_EQ(client().RoomLink(), "https://example.test/play/?room=ABC234");
   EXPECT_EQ(engine.prefs().Get(OnlineClient::kSeatPreference), std::string("ABC234 ") + kToken);
   // The token is the seat's secret: never in the log.
   for (const std::string& line : engine.log().lines())
