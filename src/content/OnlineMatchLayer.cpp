@@ -44,10 +44,26 @@ struct Places {
   float lineHeight, lineWidth;
   float hudButton;  // the side of the back and gear buttons
 };
-constexpr Places kUpright{{0, 1.45f},  2.2f,        {0, 1.45f}, {6.4f, 2.2f}, "Play myself",
-                          {0, -0.25f}, {0, -0.95f}, 0.5f,       15.0f,        2.0f};
-constexpr Places kSideways{{0, 1.6f},  2.25f,      {0, 1.6f}, {4.6f, 4.4f}, "Play\nmyself",
-                           {0, -2.9f}, {0, -4.9f}, 0.42f,     4.6f,         2.25f};
+constexpr Places kUpright{.faces = {0, 1.45f},
+                          .face = 2.2f,
+                          .playMyself = {0, 1.45f},
+                          .playMyselfSize = {6.4f, 2.2f},
+                          .playMyselfWords = "Play myself",
+                          .notice = {0, -0.25f},
+                          .link = {0, -0.95f},
+                          .lineHeight = 0.5f,
+                          .lineWidth = 15.0f,
+                          .hudButton = 2.0f};
+constexpr Places kSideways{.faces = {0, 1.6f},
+                           .face = 2.25f,
+                           .playMyself = {0, 1.6f},
+                           .playMyselfSize = {4.6f, 4.4f},
+                           .playMyselfWords = "Play\nmyself",
+                           .notice = {0, -2.9f},
+                           .link = {0, -4.9f},
+                           .lineHeight = 0.42f,
+                           .lineWidth = 4.6f,
+                           .hudButton = 2.25f};
 
 // Where face `i` stands from the faces' middle: in a row upright, in two columns sideways.
 Vec2 FaceAt(size_t i, bool sideways) {
@@ -68,10 +84,9 @@ void PlaceAt(GameObject* o, Vec2 at) {
 void AddFaces(SceneManager& s, GameObject& layer, OnlineMatch& match) {
   match.emojiBar = &Place(s, "EmojiBar", {}, &layer);
   for (int i = 0; i < online::kEmojiCount; ++i) {
-    const std::string n = std::to_string(i);
     GameObject& face = Tagged(ButtonObject(s, "Emoji" + std::to_string(i + 1) + "Button", {},
                                            {2.2f, 2.2f}, "emoji", "OnlineMatch.EmojiClicked",
-                                           match.emojiBar, {}, n, kFaceOrder));
+                                           match.emojiBar, {}, std::to_string(i), kFaceOrder));
     face.GetComponent<Image>()->SetVariant(i);
   }
   match.playMyself =
@@ -147,6 +162,7 @@ void ArrangeOnlineLayer(SceneManager& s, bool sideways) {
   }
   PlaceAt(match->playMyself, from(p.playMyself));
   Resize(*match->playMyself, p.playMyselfSize);
+  // Its words as tall as on a button 2.2 high, on one line or two.
   if (auto* words = match->playMyself->GetComponent<platform::Text>()) {
     words->SetText(p.playMyselfWords);
     words->SetHeight(0.99f);

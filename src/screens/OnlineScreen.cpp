@@ -67,6 +67,8 @@ void OnlineScreen::Update() {
   shown_ = state.revision;
   const std::string& phase = state.room.phase;
   const bool inLobby = phase == "lobby";
+  // A code still being typed is kept as it is once the room's lobby takes the screen.
+  if (inLobby && editing_) Engine::Current().textEntry().Finish();
   SetShown(menu, !inLobby);
   SetShown(lobby, inLobby);
   // Filled before it is first drawn.
