@@ -5,6 +5,7 @@
 #include "content/GameSelectionScene.h"
 #include "content/GameSpeedRow.h"
 #include "content/HomeScreenScene.h"
+#include "content/OnlineScene.h"
 #include "content/PuffEffect.h"
 #include "content/ReviewCardScene.h"
 #include "content/SoundClips.h"
@@ -104,6 +105,7 @@ void RegisterContent(platform::Engine& engine) {
   engine.scenes().RegisterScene(kGamePlayScene, BuildGamePlayScene);
   RegisterHomeScreenScene(engine);
   RegisterGameSelectionScene(engine);
+  RegisterOnlineScene(engine);
   RegisterPuffTemplates(engine.scenes());
   ConnectReviewCard(engine);
   // Every match start clears the back flag of the menus.

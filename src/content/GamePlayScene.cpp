@@ -9,6 +9,7 @@
 #include "content/GameSpeedRow.h"
 #include "content/HowToPlayScene.h"
 #include "content/MatchLayout.h"
+#include "content/OnlineMatchLayer.h"
 #include "content/Palette.h"
 #include "content/PausePopUp.h"
 #include "content/PuffEffect.h"
@@ -403,12 +404,15 @@ void BuildGamePlayScene(SceneManager& s) {
 
   AddGameManager(s, exitPopUp, settings, victory, markers, indicators);
   s.Find("GameManager")->GetComponent<MatchMenu>()->howToPlay = &howToPlay;
+  // Over the match while it is played online, with room of its own beside it.
+  const bool online = AddOnlineLayer(s, victory);
   AddReviewCard(s);
   Place(s, "BannerRoom", {}).AddComponent<platform::BannerRoom>(Vec2{});
   // The frame and everything on it follow the screen's shape (MatchLayout).
-  GameObject& frame = AddTransitionOverlay(s, MatchFrame(false));
-  frame.GetComponent<CameraSizeHandler>()->Arrange = [&s, &frame](int width, int height) {
-    ArrangeMatch(s, frame, width, height);
+  GameObject& frame = AddTransitionOverlay(s, MatchFrame(false, online));
+  frame.GetComponent<CameraSizeHandler>()->Arrange = [&s, &frame, online](int width, int height) {
+    ArrangeMatch(s, frame, width, height, online);
+    if (online) ArrangeOnlineLayer(s, MatchSideways(width, height));
   };
 }
 

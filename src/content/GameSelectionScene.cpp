@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelRow.h"
 #include "content/MenuLayout.h"
 #include "content/SceneParts.h"
 #include "content/SeatNamesScene.h"
@@ -69,17 +70,7 @@ std::array<GameObject*, 3> LevelRow(SceneManager& s, GameObject& vsComp) {
     close->GetComponent<platform::Image>()->SetSize({3.2f, kRowHeight});
     close->GetComponent<platform::Button>()->SetSize({3.2f, kRowHeight});
   }
-  std::array<GameObject*, 3> buttons{};
-  const char* levels[] = {"Easy", "Normal", "Hard"};
-  const float centres[] = {-4.95f, -1.7f, 1.55f};
-  const float widths[] = {2.6f, 3.5f, 2.6f};
-  for (size_t i = 0; i < buttons.size(); ++i)
-    buttons[i] = &ButtonObject(s, std::string("Level") + levels[i] + "Button", {centres[i], kRowY},
-                               {widths[i], kRowHeight}, "button", "GameSelection.LevelClicked",
-                               &vsComp, levels[i], levels[i]);
-  // Words a little smaller than a button's own, so that "Normal" stays inside its button.
-  for (GameObject* b : buttons) b->GetComponent<platform::Text>()->SetHeight(0.8f);
-  return buttons;
+  return AddLevelButtons(s, vsComp, -6.25f, kRowY, "GameSelection.LevelClicked");
 }
 
 void BuildGameSelectionScene(SceneManager& s) {

@@ -56,27 +56,30 @@ void BuildHomeScreenScene(SceneManager& s) {
   // Before the screen, so that its start can stop the music that the player's start began.
   AddMusic(s);
 
-  ScreenWords(s, "Title", {0, 8.9f}, "Race Home", 1.9f);
+  ScreenWords(s, "Title", {0, 9.5f}, "Race Home", 1.9f);
   ScreenButton(s, "SettingsButton", {6.3f, 11.3f}, {2.0f, 2.0f}, "settings",
                "HomeScreen.settingClicked", {});
-  ScreenButton(s, "PlayButton", {0, 5.6f}, {10, 2.8f}, "button", "HomeScreen.PlayClicked", "Play");
+  ScreenButton(s, "PlayButton", {0, 6.8f}, {10, 2.6f}, "button", "HomeScreen.PlayClicked", "Play");
+  ScreenButton(s, "PlayOnlineButton", {0, 4.2f}, {10, 2.0f}, "button",
+               "HomeScreen.PlayOnlineClicked", "Play online");
   // Shown by the screen only while a saved match can be continued.
-  GameObject& continueButton = ScreenButton(s, "ContinueButton", {0, 3.0f}, {10, 2.0f}, "button",
+  GameObject& continueButton = ScreenButton(s, "ContinueButton", {0, 2.0f}, {10, 2.0f}, "button",
                                             "HomeScreen.ContinueClicked", "Continue");
-  ScreenWords(s, "QuickStartTitle", {0, 0.9f}, "Quick start", 0.9f);
-  ScreenButton(s, "QuickVsComputerButton", {0, -0.9f}, {10, 2.0f}, "button",
+  ScreenWords(s, "QuickStartTitle", {0, 0.1f}, "Quick start", 0.9f);
+  ScreenButton(s, "QuickVsComputerButton", {0, -1.5f}, {10, 2.0f}, "button",
                "HomeScreen.ModeSelected", "Quick vs Computer", "true");
-  ScreenButton(s, "QuickLocalButton", {0, -3.3f}, {10, 2.0f}, "button", "HomeScreen.ModeSelected",
+  ScreenButton(s, "QuickLocalButton", {0, -3.7f}, {10, 2.0f}, "button", "HomeScreen.ModeSelected",
                "Quick Local", "false");
-  ScreenButton(s, "RateButton", {-3.8f, -6.2f}, {7, 2.2f}, "button", "HomeScreen.RateUsClicked",
+  // Rows of two, 2 units tall: a finger's 44 CSS px on a 360-wide phone.
+  ScreenButton(s, "RateButton", {-3.8f, -6.55f}, {7, 2.0f}, "button", "HomeScreen.RateUsClicked",
                "Rate us");
-  ScreenButton(s, "MoreGamesButton", {3.8f, -6.2f}, {7, 2.2f}, "button",
+  ScreenButton(s, "MoreGamesButton", {3.8f, -6.55f}, {7, 2.0f}, "button",
                "HomeScreen.OpenMoreAppLink", "More games", kMoreGamesUrl);
-  ScreenButton(s, "HowToPlayButton", {-3.8f, -8.6f}, {7, 2.2f}, "button",
+  ScreenButton(s, "HowToPlayButton", {-3.8f, -8.75f}, {7, 2.0f}, "button",
                "HomeScreen.HowToPlayClicked", "How to play");
-  ScreenButton(s, "StatisticsButton", {3.8f, -8.6f}, {7, 2.2f}, "button",
+  ScreenButton(s, "StatisticsButton", {3.8f, -8.75f}, {7, 2.0f}, "button",
                "HomeScreen.StatisticsClicked", "Statistics");
-  GameObject& linkNote = Place(s, "LinkNote", {0, -4.85f});
+  GameObject& linkNote = Place(s, "LinkNote", {0, -5.1f});
   linkNote.AddComponent<platform::Text>("Could not open the link.", 0.62f, kBoardWhite,
                                         kScreenOrder);
 
@@ -133,8 +136,9 @@ void BuildHomeScreenScene(SceneManager& s) {
               {{"SettingsButton", {12.8f, 5.8f}},
                {"Title", {-7, 4.6f}},
                {"PlayButton", {-7, 1.4f}},
-               {"ContinueButton", {-7, -1.4f}},
-               {"LinkNote", {-7, -3.4f}},
+               {"PlayOnlineButton", {-7, -1.3f}},
+               {"ContinueButton", {-7, -3.7f}},
+               {"LinkNote", {-7, -5.6f}},
                {"QuickStartTitle", {6, 5.6f}},
                {"QuickVsComputerButton", {6, 3.6f}},
                {"QuickLocalButton", {6, 1.2f}},
@@ -190,6 +194,7 @@ void RegisterHomeScreenScene(platform::Engine& engine) {
   h.Register("HomeScreen.onNoClick", OnHome<&HomeScreen::onNoClick>());
   h.Register("HomeScreen.SetUpPlayers", OnHome<&HomeScreen::SetUpPlayers>());
   h.Register("HomeScreen.PlayClicked", OnHome<&HomeScreen::PlayClicked>());
+  h.Register("HomeScreen.PlayOnlineClicked", OnHome<&HomeScreen::PlayOnlineClicked>());
   h.Register("HomeScreen.ContinueClicked", OnHome<&HomeScreen::ContinueClicked>());
   h.Register("HomeScreen.RateUsClicked", OnHome<&HomeScreen::RateUsClicked>());
   h.Register("HomeScreen.HowToPlayClicked", OnHome<&HomeScreen::HowToPlayClicked>());

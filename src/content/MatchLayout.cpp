@@ -101,9 +101,9 @@ void PlaceSeat(platform::SceneManager& scenes, const std::string& colour, bool s
 // The back and gear buttons in the screen's top corners, for a camera looking at `centre`.
 void PlaceHud(platform::SceneManager& scenes, Vec2 centre, Vec2 halfView) {
   const float y = centre.y + halfView.y - kHudInset;
-  MoveTo(scenes.Find("BackButton"), {-halfView.x + kHudInset, y});
-  MoveTo(scenes.Find("SettingsButton"), {halfView.x - kHudInset, y});
-  MoveTo(scenes.Find("rewardBtn"), {0, y});
+  MoveTo(scenes.Find("BackButton"), {centre.x - halfView.x + kHudInset, y});
+  MoveTo(scenes.Find("SettingsButton"), {centre.x + halfView.x - kHudInset, y});
+  MoveTo(scenes.Find("rewardBtn"), {centre.x, y});
 }
 
 // "See results" stands in the head-up row upright; sideways, where the board's top takes the
@@ -113,13 +113,15 @@ void PlaceSeeResults(platform::SceneManager& scenes, bool sideways, float hudY) 
          sideways ? Vec2{-(kBoardHalf + kColumn / 2), -kBoardHalf + 1.3f} : Vec2{0, hudY});
 }
 
-void PlaceBannerRoom(platform::SceneManager& scenes, bool sideways) {
+void PlaceBannerRoom(platform::SceneManager& scenes, bool sideways, bool online) {
   GameObject* room = scenes.Find("BannerRoom");
   auto* area = room ? room->GetComponent<platform::BannerRoom>() : nullptr;
   if (!area) return;
   // Reaching far past any screen's edge and bottom.
   constexpr float kFar = 200;
-  const float top = sideways ? kSidewaysBannerTop : kUprightBannerTop;
+  const float top = sideways ? kSidewaysBannerTop
+                    : online ? -kUprightHeight / 2 - kOnlineStripBelow
+                             : kUprightBannerTop;
   const float left = sideways ? kBoardHalf + 0.2f : -kFar;
   area->SetSize({kFar - left, kFar + top});
   MoveTo(room, {(left + kFar) / 2, (top - kFar) / 2});
@@ -129,9 +131,15 @@ void PlaceBannerRoom(platform::SceneManager& scenes, bool sideways) {
 
 bool MatchSideways(int width, int height) { return width > height; }
 
-Vec2 MatchFrame(bool sideways) {
-  if (sideways) return {2 * (kBoardHalf + kColumn), 2 * kBoardHalf};
-  return {2 * kBoardHalf, kUprightHeight};
+Vec2 OnlineRoomCentre(bool sideways) {
+  if (sideways) return {kBoardHalf + kColumn + kOnlineStripRight / 2, 0};
+  return {0, -kUprightHeight / 2 - kOnlineStripBelow / 2};
+}
+
+Vec2 MatchFrame(bool sideways, bool online) {
+  if (sideways)
+    return {2 * (kBoardHalf + kColumn) + (online ? kOnlineStripRight : 0), 2 * kBoardHalf};
+  return {2 * kBoardHalf, kUprightHeight + (online ? kOnlineStripBelow : 0)};
 }
 
 Vec2 MatchDiceSpot(std::string_view colour, bool sideways) {
@@ -140,9 +148,10 @@ Vec2 MatchDiceSpot(std::string_view colour, bool sideways) {
   return {yard.x, Sign(yard.y) * kUprightRow};
 }
 
-void ArrangeMatch(platform::SceneManager& scenes, GameObject& frame, int width, int height) {
+void ArrangeMatch(platform::SceneManager& scenes, GameObject& frame, int width, int height,
+                  bool online) {
   const bool sideways = MatchSideways(width, height);
-  const Vec2 view = MatchFrame(sideways);
+  const Vec2 view = MatchFrame(sideways, online);
   if (auto* picture = frame.GetComponent<platform::Image>()) picture->SetSize(view);
   PlaceDice(scenes, sideways);
   for (std::string_view colour : colours::kDefaultOrder)
@@ -153,12 +162,15 @@ void ArrangeMatch(platform::SceneManager& scenes, GameObject& frame, int width, 
   const float half = CameraSizeHandler::OrthographicSizeFor(width, height, view);
   const float aspect =
       static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1));
-  // A tall screen looks lower, so that the head-up buttons stand just over the top row.
-  const Vec2 centre{0, sideways ? 0 : std::min(0.0f, kUprightRowsTop + kHudRoom - half)};
+  // A tall screen looks lower, so that the head-up buttons stand just over the top row. The
+  // online layer's room moves the frame's middle by half its size, down or to the right.
+  const float below = online ? kOnlineStripBelow / 2 : 0;
+  const Vec2 centre = sideways ? Vec2{online ? kOnlineStripRight / 2 : 0, 0}
+                               : Vec2{0, std::min(-below, kUprightRowsTop + kHudRoom - half)};
   frame.SetPosition({centre.x, centre.y, 0});
   PlaceHud(scenes, centre, {half * aspect, half});
   PlaceSeeResults(scenes, sideways, centre.y + half - kHudInset);
-  PlaceBannerRoom(scenes, sideways);
+  PlaceBannerRoom(scenes, sideways, online);
   if (GameObject* victory = scenes.Find("VictoryPanel")) {
     const float scale = std::min(1.0f, (2 * half - 0.6f) / kVictoryHeight);
     victory->SetLocalScale({scale, scale, 1});

@@ -41,6 +41,8 @@ void AddPictures(platform::art::ArtStyle& style) {
       {"turn_panel", art::DrawTurnPanel},
       {"banner", art::DrawBanner},
       {"panel", art::DrawPanel},
+      // A panel's face that dims nothing: for several sections side by side on one screen.
+      {"card", art::DrawPanel},
       {"button", art::DrawButton},
       {"reward", art::DrawRewardButton},
       {"settings", art::DrawSettingsButton},
@@ -55,6 +57,11 @@ void AddPictures(platform::art::ArtStyle& style) {
       {"puff", art::DrawPuff},
       {"rating_star", art::DrawRatingStar},
       {"review_card", art::DrawReviewCard},
+      {"emoji", art::DrawEmoji},
+      {"emoji_bubble", art::DrawEmojiBubble},
+      {"countdown", art::DrawCountdown},
+      {"tick", art::DrawTick},
+      {"dot", art::DrawDot},
   });
 }
 

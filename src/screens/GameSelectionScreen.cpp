@@ -5,8 +5,7 @@
 #include "match/GameSelection.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Graphics.h"
-#include "platform/Preferences.h"
+#include "screens/MenuChoices.h"
 #include "screens/SeatNamesPanel.h"
 #include "screens/TransitionManager.h"
 #include "services/FirebaseAnalyticsHandler.h"
@@ -28,22 +27,12 @@ void GameSelection::Start() {
 void GameSelection::LevelClicked(const std::string& level) {
   if (!ai_level::Parse(level)) return;
   UISoundController::ButtonSound();
-  platform::Preferences& prefs = Engine::Current().prefs();
-  prefs.Set(ai_level::kPreference, level);
-  prefs.Save();
+  menu_choices::StoreLevel(level);
   MarkLevel();
 }
 
-void GameSelection::MarkLevel() {
-  // The chosen level's button is lit gold, the others are drawn plain.
-  const AiLevel chosen = PreferredLevel();
-  const AiLevel levels[] = {AiLevel::Easy, AiLevel::Normal, AiLevel::Hard};
-  for (size_t i = 0; i < levelButtons.size(); ++i)
-    if (levelButtons[i])
-      if (auto* image = levelButtons[i]->GetComponent<platform::Image>())
-        image->SetColor(levels[i] == chosen ? platform::Color{1, 0.82f, 0.3f, 1}
-                                            : platform::Color{});
-}
+// The chosen level's button is lit gold, the others are drawn plain.
+void GameSelection::MarkLevel() { menu_choices::MarkLevel(levelButtons); }
 
 void GameSelection::OnBackKey() {
   // The names panel, opened over a sub-panel, closes first.

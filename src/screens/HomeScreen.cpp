@@ -6,6 +6,7 @@
 #include "match/MatchSave.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "screens/OnlineScreen.h"
 #include "screens/StatisticsScreen.h"
 #include "screens/TransitionManager.h"
 #include "services/FirebaseAnalyticsHandler.h"
@@ -75,6 +76,9 @@ void HomeScreen::Start() {
     music->SetMute(true);
     music->Stop();
   }
+  if (OnlineScreen::InvitationWaiting())
+    Engine::Current().scheduler().After(gameObject(), 0,
+                                        [] { Engine::Current().scenes().LoadScene("Online"); });
 }
 
 void HomeScreen::OnBackKey() {
@@ -170,6 +174,11 @@ void HomeScreen::ContinueClicked() {
 void HomeScreen::PlayClicked() {
   UISoundController::ButtonSound();
   Engine::Current().scenes().LoadScene("GameSelection");
+}
+
+void HomeScreen::PlayOnlineClicked() {
+  UISoundController::ButtonSound();
+  Engine::Current().scenes().LoadScene("Online");
 }
 
 void HomeScreen::RateUsClicked() {

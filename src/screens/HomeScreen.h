@@ -38,7 +38,8 @@ class HomeScreen : public platform::Component {
   // Keeps the device's screen awake.
   void Awake() override;
   // Hides the pop-ups, shows Continue when a saved match can be continued, and sets the toggles and
-  // the music player from the stored switches, writing absent ones as "On".
+  // the music player from the stored switches, writing absent ones as "On". When the game's
+  // address named a room to join, the online screen opens at the next frame.
   void Start() override;
   // The back key closes the review card, How to play or Statistics when one is open, and
   // otherwise shows the exit pop-up when hidden and hides it when shown.
@@ -67,6 +68,8 @@ class HomeScreen : public platform::Component {
   void ContinueClicked();
   // Opens "GameSelection" at once, without the overlay.
   void PlayClicked();
+  // Click, then the online screen at once.
+  void PlayOnlineClicked();
   // Runs the store review prompt as a routine of this screen's object.
   void RateUsClicked();
   // Opens another app's page; only plain https addresses are opened. When it cannot be

@@ -1,5 +1,5 @@
-// The script commands: set-up (seed, pref, options, open, place, force), input (call, back,
-// roll, tap, autoplay), time (wait, settle) and the state report.
+// The script commands: set-up (seed, pref, options, open, place, force, online), input (call,
+// back, roll, tap, autoplay, type), time (wait, settle) and the state report.
 #include "session/ScriptRunner.h"
 
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include "services/AdmobAdManager.h"
 #include "session/Arguments.h"
 #include "session/AutoPlayer.h"
+#include "session/OnlineScript.h"
 #include "session/ScriptReader.h"
 #include "turn/GameController.h"
 
@@ -308,6 +309,11 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
        entry.Set(text == "-" ? std::string() : text);
        entry.Finish();
      }},
+    {"online", 1, 12, "online link|room|seat|error|notice|emoji|timer|reset ...",
+     // What the online client holds, set up as a server would have left it.
+     [](ScriptRunner& r, const Words& w) {
+       if (const std::string wrong = RunOnlineCommand(*r.engine_, w); !wrong.empty()) Fail(wrong);
+     }},
     {"state", 0, 0, "state", [](ScriptRunner& r, const Words&) { r.PrintState(); }},
 };
 
@@ -416,6 +422,7 @@ void ScriptRunner::PrintState() {
   for (const char* colour : {"Blue", "Yellow", "Green", "Red"})
     seatNames[colour] = SeatNames::Name(colour);
   s["seatNames"] = seatNames;
+  if (OnlineShown(e)) s["online"] = OnlineState(e);
   s["reviews"] = e.storeReview().TakeRequestCount();
   Json prefs = Json::object();
   for (const auto& [k, v] : e.prefs().entries()) prefs[k] = v;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "content/Animations.h"
+#include "online/OnlineClient.h"
 #include "platform/HandlerRegistry.h"
 #include "platform/Input.h"
 #include "support/MatchFixture.h"
@@ -54,10 +55,21 @@ class Bindings : public MatchFixture {};
 
 TEST_F(Bindings, EveryButtonAndTapAreaOfEverySceneCallsARegisteredHandler) {
   GameSelection::InitAllVariables();
-  // In the order the game opens them, so that what one keeps across loads is in the next.
-  for (const char* scene : {"HomeScreen", "GameSelection", "GamePlay"}) {
-    SCOPED_TRACE(scene);
-    ASSERT_TRUE(engine.scenes().LoadScene(scene));
+  // In the order the game opens them, so that what one keeps across loads is in the next; a
+  // match played online last, with the layer that is built only while a room is open.
+  struct Visit {
+    const char* scene;
+    bool online;
+  };
+  for (const Visit& visit :
+       {Visit{"HomeScreen", false}, Visit{"GameSelection", false}, Visit{"Online", false},
+        Visit{"GamePlay", false}, Visit{"GamePlay", true}}) {
+    SCOPED_TRACE(std::string(visit.scene) + (visit.online ? " online" : ""));
+    if (visit.online) online::OnlineClient::Get().StateForTest().room.code = "K7M2QX";
+    ASSERT_TRUE(engine.scenes().LoadScene(visit.scene));
+    if (visit.online) {
+      ASSERT_NE(engine.scenes().Find("OnlineLayer"), nullptr);
+    }
     int bound = 0;
     for (platform::GameObject* object : engine.scenes().AllObjects()) {
       for (const platform::Tappable* tap : object->GetComponents<platform::Tappable>()) {

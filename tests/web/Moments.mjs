@@ -2,11 +2,31 @@
 // page's test build (?script=TEXT): the dice waiting, pieces offered (a stack, the yard and a
 // lone piece), the pause pop-up, the settings panel, the victory panel, "See results", the
 // menus and their panels (the computer's level, the seats' names, How to play, Statistics,
-// the review card) and an interstitial.
+// the review card), the screens of online play (the online screen, a room's lobby, a match
+// played online with its faces, and the same while the computer stands in for us) and an
+// interstitial.
 import { layout, openPhone } from './PageDriver.mjs';
 
 // A match against the computer with the person's dice waiting.
 const waiting = ['seed 5', 'options QuickAI true', 'open GamePlay', 'settle'];
+// A room of three as the online client holds it, we its host: a friend ready, a seat free.
+const room = (phase) => [
+  'online link Connected',
+  `online room K7M2QX Quick3 ${phase} 0 0`,
+  'online seat 0 person Blue taken connected',
+  'online seat 1 person Red taken connected ready',
+  'online seat 2 person Green',
+];
+// A match played online, our dice waiting, Red's time running.
+const online = [
+  'seed 5',
+  ...room('playing'),
+  'options Quick3 false',
+  'open GamePlay',
+  'settle',
+  'online timer 1 20',
+  'online emoji 1 2',
+];
 export const moments = {
   dice: waiting,
   // Blue's pieces: two stacked on step 10, one on 30 and one in the yard, all offered by a six.
@@ -65,6 +85,12 @@ export const moments = {
     'call SeatNamesPanel.OpenClicked',
     'wait 1',
   ],
+  // Online play: the online screen, the lobby, a match with the faces to send, and the same
+  // while the computer stands in for us.
+  onlineMenu: ['open Online', 'wait 1'],
+  lobby: [...room('lobby'), 'open Online', 'wait 1'],
+  onlineMatch: [...online, 'wait 0.5'],
+  onlineAway: [...online, 'online seat 0 person Blue taken away computer', 'wait 0.5'],
   // The second match start finds an interstitial loaded and shows it.
   advert: [
     'seed 5',

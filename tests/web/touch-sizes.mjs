@@ -3,10 +3,10 @@
 // test build on the scripted moments of Moments.mjs (the dice waiting, pieces offered with a
 // stack and the yard, the pause pop-up, the settings panels with the game speed, the victory
 // panel, "See results", the menus with the computer's level, the seats' names, How to play,
-// Statistics and the review card, an interstitial) and gives, per kind of control, the
-// smallest touch area the layout reports (width x height in CSS pixels; for the pieces the
-// largest too; a menu's or panel's buttons under its moment's name), and whether an
-// interstitial's close lies over a control of the match under it.
+// Statistics and the review card, the screens of online play, an interstitial) and gives, per
+// kind of control, the smallest touch area the layout reports (width x height in CSS pixels;
+// for the pieces the largest too; a menu's or panel's buttons under its moment's name), and
+// whether an interstitial's close lies over a control of the match under it.
 // Usage: node touch-sizes.mjs [BUILD_WEB_DIR]
 import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';

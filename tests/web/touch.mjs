@@ -1,9 +1,10 @@
 // The page made for a thumb, in headless Chromium as a phone at 390 x 844 and 360 x 640, upright
 // and sideways. On each screen the layout of every scripted moment of a match (the dice
 // waiting, pieces offered, the pause pop-up, the settings panel with the game speed, the
-// victory panel, "See results", an interstitial) and of the menus (the home screen
+// victory panel, "See results", an interstitial), of the menus (the home screen
 // and its settings, How to play, Statistics, the review card, the game selection with the
-// computer's level, the Local panel and the seats' names) gives every item a touch area of
+// computer's level, the Local panel and the seats' names) and of online play (the online
+// screen, the lobby, a match played online and the same with us away) gives every item a touch area of
 // 44 x 44 points or more, no two of them over one another, and an interstitial's close over
 // none of the match's controls. Then a quick
 // match against the computer by taps: two quick taps on the interstitial's close open nothing
@@ -50,6 +51,10 @@ const shows = {
   vsComputer: 'LevelNormalButton',
   local: 'NamesButton',
   names: 'SeatNamesDone',
+  onlineMenu: 'CodeButton',
+  lobby: 'StartButton',
+  onlineMatch: 'Emoji6Button',
+  onlineAway: 'PlayMyselfButton',
 };
 const faults = [];
 const fault = (text) => {

@@ -49,5 +49,17 @@ void DrawReviewCard(Painter& p, const Picture& picture);
 void DrawRatingStar(Painter& p, const Picture& picture);
 // The puff of a capture.
 void DrawPuff(Painter& p, const Picture& picture);
+// A face to send to the other players: the variant 0 to 5 is a smile, a laugh, surprise,
+// sadness, anger or a thumb up.
+void DrawEmoji(Painter& p, const Picture& picture);
+// The white bubble a face arrives in, its tail pointing down.
+void DrawEmojiBubble(Painter& p, const Picture& picture);
+// A ring that empties clockwise from the top as time runs out: the variant is the time left
+// in steps of this many to the whole.
+inline constexpr int kCountdownSteps = 120;
+void DrawCountdown(Painter& p, const Picture& picture);
+// A white tick on a green disc, and a plain round dot of the picture's colour.
+void DrawTick(Painter& p, const Picture& picture);
+void DrawDot(Painter& p, const Picture& picture);
 
 }  // namespace platform::art
