@@ -153,7 +153,6 @@ void OnlineClient::LeaveRoom() {
   Forget();
   Engine().prefs().Delete(kSeatPreference);
   Engine().prefs().Save();
-  if (Engine().scenes().activeScene() == "GamePlay") Engine().scenes().LoadScene("HomeScreen");
 }
 
 void OnlineClient::Asks::PieceAsked(const Player& piece) {
@@ -166,7 +165,7 @@ void OnlineClient::Asks::PieceAsked(const Player& piece) {
 
 void OnlineClient::Connect(Opening opening) {
   opening_ = std::move(opening);
-  connected_ = false;
+  everConnected_ = false;
   failures_ = 0;
   retryAt_ = 0.0;
   state_.link = Link::Connecting;
@@ -191,7 +190,7 @@ void OnlineClient::SendIntent(const char* action, int piece) {
 }
 
 void OnlineClient::Opened() {
-  connected_ = true;
+  everConnected_ = true;
   failures_ = 0;
   retryAt_ = 0.0;
   state_.link = Link::Connected;
@@ -206,7 +205,6 @@ void OnlineClient::Opened() {
 
 void OnlineClient::Dropped(const std::string& why) {
   Log("the link closed (" + why + ")");
-  connected_ = false;
   if (state_.room.code.empty() && opening_.kind == Opening::Kind::None) {
     state_.link = Link::Offline;
     Changed();
@@ -214,7 +212,12 @@ void OnlineClient::Dropped(const std::string& why) {
   }
   ++failures_;
   if (droppedAt_ == 0.0) droppedAt_ = Now();
-  state_.link = failures_ >= kTriesBeforeGone ? Link::Gone : Link::Reconnecting;
+  // A build with no link at all finds the server gone at once; before the first link
+  // opens, the client is still connecting.
+  if (!Engine().net().backend() || failures_ >= kTriesBeforeGone)
+    state_.link = Link::Gone;
+  else
+    state_.link = everConnected_ ? Link::Reconnecting : Link::Connecting;
   jitter_ = jitter_ * 1664525u + 1013904223u;
   const double wait = std::min(kLongestWait, kFirstWait * double(1 << std::min(failures_, 5)));
   retryAt_ = Now() + wait * (0.5 + 0.5 * double(jitter_ >> 8) / double(1u << 24));

@@ -153,7 +153,7 @@ class OnlineClient {
   std::vector<std::string> colours_;  // the seated colours of the match under way
   MatchFeed feed_;
   Asks asks_;
-  bool connected_ = false;         // the link has opened since the last command
+  bool everConnected_ = false;     // a link has opened since the last command
   bool endTold_ = false;           // the log has the end of the match under way
   int failures_ = 0;               // links that failed in a row
   double retryAt_ = 0.0;           // real time of the next try; 0: none planned

@@ -4,6 +4,8 @@
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchSave.h"
+#include "match/RemoteSeats.h"
+#include "online/OnlineClient.h"
 #include "platform/Engine.h"
 #include "sound/UISoundController.h"
 
@@ -18,6 +20,8 @@ MatchEvents& BackController::FlagReset() {
 void BackController::BackFromGamePlay() {
   platform::Engine& engine = platform::Engine::Current();
   MatchSave::End();
+  // An online match goes on without us: the computer takes our seat.
+  if (RemoteSeats::following()) online::OnlineClient::Get().LeaveRoom();
   GameSelection::InitAllVariables();
   backPressed() = true;
   UISoundController::ButtonSound();

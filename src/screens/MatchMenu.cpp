@@ -3,6 +3,8 @@
 #include "screens/MatchMenu.h"
 
 #include "match/MatchSave.h"
+#include "match/RemoteSeats.h"
+#include "online/OnlineClient.h"
 #include "platform/Engine.h"
 #include "screens/TransitionManager.h"
 #include "services/AdmobAdManager.h"
@@ -57,6 +59,8 @@ void MatchMenu::onBackClick() {
 void MatchMenu::onYesClick() {
   UISoundController::ButtonSound();
   MatchSave::Keep();
+  // An online match goes on without us: the computer takes our seat.
+  if (RemoteSeats::following()) online::OnlineClient::Get().LeaveRoom();
   Engine::Current().time().SetTimeScale(1);
   AdmobAdManager::instance()->ShowInterstitialAd();
   TransitionManager::instance()->LoadNextScene("HomeScreen");

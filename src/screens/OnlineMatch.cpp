@@ -90,7 +90,7 @@ void OnlineMatch::Update() {
     linkLine->SetText(client.LinkLine());
     SetShown(&linkLine->gameObject(), state.link != online::Link::Connected);
   }
-  const double now = Engine::Current().time().time();
+  const double now = Engine::Current().time().unscaledTime();
   ShowBubbles(state, now);
   ShowRing(state, now);
 }

@@ -37,12 +37,7 @@ std::string OnlineScreen::CleanCode(std::string_view typed) {
   return code;
 }
 
-std::string OnlineScreen::InvitedRoom() {
-  // The engine's network link reads the address the game was opened with. This is the one
-  // place that asks it; until the engine has its link, no address names a room. With it:
-  //   return Engine::Current().net().invitedRoom();
-  return {};
-}
+std::string OnlineScreen::InvitedRoom() { return Engine::Current().net().invitedRoom(); }
 
 bool OnlineScreen::InvitationWaiting() {
   return !platform::ClassWide<State>().invitationTaken && !CleanCode(InvitedRoom()).empty();
@@ -75,16 +70,6 @@ void OnlineScreen::Update() {
   if (auto* panel = inLobby && lobby ? lobby->GetComponent<LobbyPanel>() : nullptr) panel->Update();
   if (linkLine) linkLine->SetText(client.LinkLine());
   if (errorLine) errorLine->SetText(state.error);
-  // The client has set the match up: it opens once, through the overlay.
-  if ((phase == "playing" || phase == "ended") && !matchOpening_) {
-    matchOpening_ = true;
-    if (TransitionManager* transition = TransitionManager::instance()) {
-      transition->showTransition = true;
-      transition->LoadNextScene("GamePlay");
-    } else {
-      Engine::Current().scenes().LoadScene("GamePlay");
-    }
-  }
 }
 
 void OnlineScreen::OnBackKey() {

@@ -94,7 +94,6 @@ class OnlineScreen : public platform::Component {
   int colours_ = 2;
   std::string code_;
   bool editing_ = false;
-  bool matchOpening_ = false;
   uint64_t shown_ = UINT64_MAX;  // the client's revision last shown
 
   struct State {

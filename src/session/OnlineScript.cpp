@@ -125,7 +125,7 @@ std::string SetTimer(online::OnlineState& state, const Words& w, double now) {
 std::string RunOnlineCommand(platform::Engine& engine, const Words& w) {
   if (w.size() < 2) return "usage: online link|room|seat|error|notice|emoji|timer|reset ...";
   online::OnlineState& state = online::OnlineClient::Get().StateForTest();
-  const double now = engine.time().time();
+  const double now = engine.time().unscaledTime();
   const std::string& what = w[1];
   std::string wrong;
   if (what == "link")
