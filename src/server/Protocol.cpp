@@ -243,7 +243,7 @@ std::string SeatsMessage(const RoomView& room) {
 std::string EventMessage(const EventView& e) {
   json j = {{"type", "event"}, {"room", e.room}, {"version", e.version}, {"match", e.match}};
   if (e.colours) j["start"] = {{"colours", *e.colours}, {"commitment", e.commitment}};
-  j["cause"] = e.cause ? CauseJson(*e.cause) : json{{"action", "open"}};
+  j["cause"] = CauseJson(*e.cause);
   json steps = json::array();
   if (e.steps)
     for (const MatchStep& s : *e.steps) steps.push_back(StepJson(s));

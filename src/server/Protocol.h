@@ -83,7 +83,7 @@ struct EventView {
   std::string room;
   uint64_t version = 0;
   int match = 0;
-  const LogEntry* cause = nullptr;
+  const LogEntry* cause = nullptr;  // the log entry that made it; never null
   const std::vector<MatchStep>* steps = nullptr;
   NextView next;
   std::string hash;

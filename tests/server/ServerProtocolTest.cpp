@@ -68,9 +68,8 @@ TEST_F(ServerProtocolTest, RoomsAreOpenedAndJoinedUntilFullThenStartedByTheHost)
   test_support::TestRoomClient later(port());
   later.Send({{"type", "join"}, {"room", host.room}});
   EXPECT_EQ(later.Expect("error")["reason"], "the match has begun");
-  Resume(guest, port());
-  const json again = guest.client->Expect("seats");
-  EXPECT_EQ(again["phase"], "playing");
+  // The seats are told of the phase right after the start.
+  EXPECT_EQ(guest.client->Expect("seats")["phase"], "playing");
 }
 
 TEST_F(ServerProtocolTest, IntentsCountOnlyFromTheSeatToPlayWhenLegalAndOnce) {
