@@ -113,9 +113,13 @@ void Room::Note(const std::string& line) const {
   if (options_.observer) options_.observer->Note("room " + code_ + " " + line);
 }
 
+const std::string& Room::Colour(size_t seat) const {
+  // Before the first match, the colour the type gives the seat when it seats nobody else.
+  return match_ ? match_->colours()[seat] : settings_.type->seatings.front()[seat];
+}
+
 std::string Room::SeatName(int seat) const {
-  return "seat " + std::to_string(seat) + " (" + View().seats[static_cast<size_t>(seat)].colour +
-         ")";
+  return "seat " + std::to_string(seat) + " (" + Colour(static_cast<size_t>(seat)) + ")";
 }
 
 RoomView Room::View() const {
@@ -124,8 +128,7 @@ RoomView Room::View() const {
     const Seat& s = seats_[i];
     SeatView v;
     v.kind = SeatKindName(settings_.seats[i]);
-    // Before the first match, the colour the type gives the seat when it seats nobody else.
-    v.colour = match_ ? match_->colours()[i] : settings_.type->seatings.front()[i];
+    v.colour = Colour(i);
     v.taken = !s.tokenHash.empty();
     v.connected = Connected(i);
     v.ready = s.ready;

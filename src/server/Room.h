@@ -168,6 +168,8 @@ class Room {
   // Whether the room is closed or has failed, after telling `client` so.
   bool Fails(RoomClient& client) const;
   void Note(const std::string& line) const;
+  // The seat's colour: the one its match seated, or in the lobby the type's.
+  const std::string& Colour(size_t seat) const;
   // "seat 2 (Red)" for the log.
   std::string SeatName(int seat) const;
 

@@ -1,7 +1,5 @@
 // A room's log: which entries may be applied, and applying them (live, after storing them,
 // or replayed from the store) to the seats and the match, each with its event.
-#include <algorithm>
-
 #include "server/Room.h"
 #include "server/Secrets.h"
 
@@ -20,6 +18,8 @@ std::string Room::Refusal(const LogEntry& entry) const {
       return seat == host_ ? std::string() : "only the host starts the match";
     case LogEntry::Kind::Rematch:
       if (phase_ != RoomPhase::Ended) return "the match is not over";
+      if (settings_.seats[static_cast<size_t>(seat)] != SeatKind::Person || s.tokenHash.empty())
+        return "nobody holds the seat";
       if (s.left) return "you left the match";
       return s.rematch ? "asked already" : "";
     case LogEntry::Kind::Timeout: {
