@@ -1,5 +1,6 @@
-// The serve subcommand: reads where to listen, where the rooms are kept and which folder
-// holds the page, then runs the server until it is stopped.
+// The serve subcommand: reads where to listen, where the rooms are kept, which folder holds
+// the page, how long an idle room lives and the limits per client, then runs the server
+// until it is stopped.
 #include "app/ServeCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -48,6 +49,17 @@ Subcommand MakeServeCommand() {
     sub.add_option("--web", options->webDir, "Folder of the page's files to serve (build-web)")
         ->type_name("DIR")
         ->check(CLI::Validator(CheckWebFolder, ""));
+    AddWholeNumberOption(sub, "--room-idle", options->roomIdleSeconds, 1, 30 * 86400,
+                         "Close a room after this many seconds without activity (default 3600)")
+        ->type_name("SECONDS");
+    AddWholeNumberOption(sub, "--per-address", options->perAddress, 0, 1000000,
+                         "Connections open per address, and a quarter as many rooms opened an "
+                         "hour (default 64; 0: no limit)")
+        ->type_name("N");
+    AddWholeNumberOption(sub, "--message-rate", options->messageRate, 0, 1000000,
+                         "Messages a second per connection, twice as many at once (default 20; "
+                         "0: no limit)")
+        ->type_name("N");
   };
   c.run = [options]() { return server::Serve(*options); };
   return c;

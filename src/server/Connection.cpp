@@ -18,14 +18,28 @@ std::shared_ptr<const std::string> Shared(std::string text) {
   return std::make_shared<const std::string>(std::move(text));
 }
 
+std::string AddressOf(const boost::asio::ip::tcp::socket& socket) {
+  boost::system::error_code error;
+  const auto endpoint = socket.remote_endpoint(error);
+  return error ? std::string() : endpoint.address().to_string();
+}
+
 }  // namespace
 
 Connection::Connection(boost::asio::ip::tcp::socket&& socket, ServerContext& context)
-    : ws_(std::move(socket)), context_(context), metrics_(context.metrics) {
+    : ws_(std::move(socket)),
+      context_(context),
+      metrics_(context.metrics),
+      limits_(context.limits),
+      address_(AddressOf(beast::get_lowest_layer(ws_).socket())),
+      rate_(context.messageRate, LimitClock::now()) {
   ++metrics_.connections;
 }
 
-Connection::~Connection() { --metrics_.connections; }
+Connection::~Connection() {
+  --metrics_.connections;
+  if (counted_) limits_.Disconnect(address_, LimitClock::now());
+}
 
 void Connection::Start(beast::http::request<beast::http::empty_body> request) {
   beast::get_lowest_layer(ws_).expires_never();
@@ -38,8 +52,13 @@ void Connection::Start(beast::http::request<beast::http::empty_body> request) {
   timeout.keep_alive_pings = true;
   ws_.set_option(timeout);
   ws_.read_message_max(kFrameLimit);
+  counted_ = limits_.Connect(address_);
   ws_.async_accept(request, [self = shared_from_this()](beast::error_code error) {
-    if (!error) self->Read();
+    if (error) return;
+    if (self->counted_) return self->Read();
+    // Told why, then closed.
+    self->closing_ = true;
+    self->Queue(Shared(ErrorMessage("too many connections from this address")));
   });
 }
 
@@ -54,16 +73,19 @@ void Connection::OnRead(beast::error_code error) {
     Close();
     return;
   }
+  const Room::Time arrived = Room::Clock::now();
   const std::string text = beast::buffers_to_string(buffer_.data());
   buffer_.consume(buffer_.size());
   if (!closing_) {
     ClientMessage message;
-    if (!ws_.got_text()) {
+    if (!rate_.Take(arrived)) {
+      Strike("too many messages: at most " + std::to_string(context_.messageRate) + " a second");
+    } else if (!ws_.got_text()) {
       Strike("messages are text");
     } else if (const std::string fault = ParseClientMessage(text, message); !fault.empty()) {
       Strike(fault);
     } else {
-      Handle(message);
+      Handle(message, arrived);
     }
   }
   Read();
@@ -74,7 +96,7 @@ void Connection::OnRoom(const std::shared_ptr<HostedRoom>& hosted, Work work) {
   boost::asio::post(hosted->strand, [self = shared_from_this(), hosted, work] {
     Room& room = *hosted->room;
     try {
-      work(room);
+      work(room, Room::Clock::now());
     } catch (const StoreFailure& failure) {
       self->context_.log.Line(failure.what());
       self->Send(Shared(ErrorMessage("the room could not keep that; send it again")));
@@ -82,31 +104,50 @@ void Connection::OnRoom(const std::shared_ptr<HostedRoom>& hosted, Work work) {
       self->context_.log.Line("room " + room.code() + ": " + fault.message);
       self->Send(Shared(ErrorMessage("the room has failed")));
     }
+    self->context_.rooms.Schedule(hosted);
   });
 }
 
-void Connection::Handle(const ClientMessage& m) {
-  if (m.kind == ClientMessage::Kind::Create)
-    OpenRoom(m);
-  else if (m.kind == ClientMessage::Kind::Intent)
-    SubmitIntent(m.intent);
-  else
-    TakeSeat(m);
-}
-
-void Connection::SubmitIntent(const Intent& intent) {
+template <class Work>
+void Connection::OnOwnRoom(Work work) {
   if (!room_) {
     Queue(Shared(ErrorMessage("join or resume a seat first")));
     return;
   }
-  OnRoom(room_, [self = shared_from_this(), intent](Room& room) {
-    const bool ended = room.match().ended();
+  OnRoom(room_, work);
+}
+
+void Connection::Handle(const ClientMessage& m, Room::Time arrived) {
+  using Kind = ClientMessage::Kind;
+  auto self = shared_from_this();
+  switch (m.kind) {
+    case Kind::Create:
+      return OpenRoom(m);
+    case Kind::Join:
+    case Kind::Resume:
+      return TakeSeat(m);
+    case Kind::Intent:
+      return SubmitIntent(m.intent, arrived);
+    case Kind::Ready:
+      return OnOwnRoom(
+          [self, ready = m.ready](Room& r, Room::Time now) { r.Ready(self, ready, now); });
+    case Kind::Start:
+      return OnOwnRoom([self](Room& r, Room::Time now) { r.Start(self, now); });
+    case Kind::Rematch:
+      return OnOwnRoom([self](Room& r, Room::Time now) { r.Rematch(self, now); });
+    case Kind::Emoji:
+      return OnOwnRoom(
+          [self, emoji = m.emoji](Room& r, Room::Time now) { r.Emoji(self, emoji, now); });
+  }
+}
+
+void Connection::SubmitIntent(const Intent& intent, Room::Time arrived) {
+  OnOwnRoom([self = shared_from_this(), intent, arrived](Room& room, Room::Time now) {
     const uint64_t version = room.version();
-    room.Submit(self, intent);
-    if (room.version() > version) ++self->metrics_.intents;
-    if (!ended && room.match().ended())
-      self->context_.log.Line("room " + room.code() + " ended at version " +
-                              std::to_string(room.version()));
+    room.Submit(self, intent, now);
+    if (room.version() == version) return;
+    ++self->metrics_.intents;
+    self->metrics_.latency.Add(std::chrono::duration<double>(Room::Clock::now() - arrived).count());
   });
 }
 
@@ -124,11 +165,11 @@ void Connection::TakeSeat(const ClientMessage& m) {
   AttachTo(hosted);
   auto self = shared_from_this();
   if (!resume) {
-    OnRoom(hosted, [self, version = m.version](Room& room) { room.Join(self, version); });
+    OnRoom(hosted, [self](Room& room, Room::Time now) { room.Join(self, now); });
     return;
   }
-  OnRoom(hosted, [self, token = m.token, version = m.version](Room& room) {
-    if (!room.Resume(self, token, version))
+  OnRoom(hosted, [self, token = m.token, version = m.version](Room& room, Room::Time now) {
+    if (!room.Resume(self, token, version, now))
       boost::asio::post(self->ws_.get_executor(), [self] { self->Strike("unknown seat token"); });
   });
 }
@@ -139,26 +180,29 @@ void Connection::OpenRoom(const ClientMessage& m) {
     Queue(Shared(ErrorMessage(fault)));
     return;
   }
+  settings.level = m.level;
+  settings.turnSeconds = m.turnSeconds;
+  if (!limits_.OpenRoom(address_, LimitClock::now())) {
+    Queue(Shared(ErrorMessage("too many rooms opened from this address; try again later")));
+    return;
+  }
   std::shared_ptr<HostedRoom> hosted;
   try {
     hosted = context_.rooms.Open(settings);
   } catch (const StoreFailure& failure) {
     context_.log.Line(failure.what());
-  } catch (const RoomMatch::Fault& fault) {
-    context_.log.Line("a new room failed: " + fault.message);
-  }
-  if (!hosted) {
     Queue(Shared(ErrorMessage("the room could not be opened")));
     return;
   }
-  context_.log.Line("room " + hosted->room->code() + " opened: " + settings.ToText());
   AttachTo(hosted);
-  OnRoom(hosted, [self = shared_from_this()](Room& room) { room.Join(self, 0); });
+  OnRoom(hosted, [self = shared_from_this()](Room& room, Room::Time now) { room.Join(self, now); });
 }
 
 void Connection::AttachTo(std::shared_ptr<HostedRoom> hosted) {
   if (room_ && room_ != hosted)
-    OnRoom(room_, [self = shared_from_this()](Room& room) { room.Detach(self.get()); });
+    OnRoom(room_, [self = shared_from_this()](Room& room, Room::Time now) {
+      room.Detach(self.get(), now);
+    });
   room_ = std::move(hosted);
 }
 
@@ -202,7 +246,10 @@ void Connection::Write() {
 }
 
 void Connection::Close() {
-  if (room_) OnRoom(room_, [self = shared_from_this()](Room& room) { room.Detach(self.get()); });
+  if (room_)
+    OnRoom(room_, [self = shared_from_this()](Room& room, Room::Time now) {
+      room.Detach(self.get(), now);
+    });
   room_.reset();
 }
 

@@ -1,6 +1,7 @@
-// One client's WebSocket: reads its messages one at a time (each checked for size and
+// One client's WebSocket: reads its messages one at a time (each checked for rate, size and
 // shape), hands room work to the room's strand, and writes what the rooms send in order.
-// A connection that keeps sending bad messages is told so and closed.
+// A connection that keeps sending bad messages, or too many, is told so and closed; an
+// address with too many connections open is told so at once.
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "server/Limits.h"
 #include "server/Protocol.h"
 #include "server/Room.h"
 #include "server/ServerContext.h"
@@ -33,14 +35,18 @@ class Connection : public RoomClient, public std::enable_shared_from_this<Connec
  private:
   void Read();
   void OnRead(boost::beast::error_code error);
-  void Handle(const ClientMessage& message);
+  void Handle(const ClientMessage& message, Room::Time arrived);
   void OpenRoom(const ClientMessage& message);
-  void SubmitIntent(const Intent& intent);
+  void SubmitIntent(const Intent& intent, Room::Time arrived);
   // Join or resume: a seat of the room the message names.
   void TakeSeat(const ClientMessage& message);
-  // Runs `work` with the room on its strand, turning a store failure into an error message.
+  // Runs `work(room, now)` with the room on its strand, turning a store failure into an
+  // error message, then sets the room's timer.
   template <class Work>
   void OnRoom(const std::shared_ptr<HostedRoom>& hosted, Work work);
+  // The same with the room whose seat the connection holds, or an error when it has none.
+  template <class Work>
+  void OnOwnRoom(Work work);
   void AttachTo(std::shared_ptr<HostedRoom> hosted);
   // A bad message: an error, and the connection closed at the limit.
   void Strike(const std::string& reason);
@@ -51,7 +57,12 @@ class Connection : public RoomClient, public std::enable_shared_from_this<Connec
   boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
   boost::beast::flat_buffer buffer_;
   ServerContext& context_;
-  ServerMetrics& metrics_;  // outlives the connections that the server drops at its stop
+  // Both outlive the connections that the server drops at its stop.
+  ServerMetrics& metrics_;
+  AddressLimits& limits_;
+  std::string address_;   // the client's IP address
+  bool counted_ = false;  // among its address's connections
+  MessageRate rate_;
   std::deque<std::shared_ptr<const std::string>> queue_;
   bool writing_ = false;
   bool closing_ = false;

@@ -1,6 +1,7 @@
-// The load client's bots on one io_context: each room's first bot opens it and the others
-// join once they know its code; every bot checks the order of the events it hears, and the
-// bot whose seat is to play sends the intent at once.
+// The load client's bots on one io_context: each room's first bot opens it, the others join
+// its lobby once they know its code and say they are ready, and the first starts the match;
+// every bot checks the order of the events it hears, the bot whose seat is to play sends the
+// intent at once, and with time left every bot asks for another match at the end.
 #include "server/LoadTest.h"
 
 #include <algorithm>
@@ -35,10 +36,11 @@ constexpr int kSeats = 4;
 
 struct Bot;
 
-// What the bots of one room share: the code of its match under way, and each event's hash
-// (by code and version) until every bot has heard it.
+// What the bots of one room share: its code, whether its first match was started, and each
+// event's hash (by code and version) until every bot has heard it.
 struct LoadRoom {
   std::string code;
+  bool started = false;
   std::vector<std::shared_ptr<Bot>> bots;
   std::map<std::pair<std::string, uint64_t>, std::pair<std::string, int>> hashes;
 };
@@ -69,17 +71,14 @@ struct Bot : std::enable_shared_from_this<Bot> {
 
   LoadRun& run;
   LoadRoom& room;
-  const int index;  // 0 opens the room
+  const int index;  // 0 opens the room and starts its first match
   websocket::stream<beast::tcp_stream> ws;
   beast::flat_buffer buffer;
   std::deque<std::string> out;
   int seat = -1;
   uint64_t version = 0;    // the last event heard
-  uint64_t actFrom = 0;    // events before this one were history when the bot sat down
   uint64_t seq = 0;        // the last intent sent
   Clock::time_point sent;  // when it was sent
-  bool playing = false;    // seated in a match that has not ended
-  bool joinAtEnd = false;  // the next match is open: join it once this one has ended
 
   void Start() {
     ws.next_layer().async_connect(run.server, [self = shared_from_this()](beast::error_code e) {
@@ -94,18 +93,7 @@ struct Bot : std::enable_shared_from_this<Bot> {
                                });
     });
   }
-  // The room's first bot has opened its next match.
-  void Invited() {
-    if (seat < 0)
-      Start();
-    else if (playing)
-      joinAtEnd = true;
-    else
-      SitDown();
-  }
   void SitDown() {
-    version = 0;
-    joinAtEnd = false;
     if (index == 0)
       Send(json{{"type", "create"},
                 {"game", "Quick4"},
@@ -141,13 +129,9 @@ struct Bot : std::enable_shared_from_this<Bot> {
   void Hear(const json& m) {
     const std::string type = m.value("type", "");
     if (type == "welcome") {
-      seat = m["seat"];
-      actFrom = m["version"];
-      playing = true;
-      if (index == 0) {
-        room.code = m["room"];
-        for (size_t k = 1; k < room.bots.size(); ++k) room.bots[k]->Invited();
-      }
+      HearWelcome(m);
+    } else if (type == "seats") {
+      if (index == 0) StartWhenReady(m);
     } else if (type == "event") {
       HearEvent(m);
     } else if (type == "refused") {
@@ -155,6 +139,25 @@ struct Bot : std::enable_shared_from_this<Bot> {
     } else if (type == "error" || type == "repeat") {
       ++run.report.errors;
     }
+  }
+  // The room's first bot tells the others where to sit; each of them says it is ready.
+  void HearWelcome(const json& m) {
+    seat = m["seat"];
+    if (index != 0) {
+      Send(json{{"type", "ready"}, {"ready", true}});
+      return;
+    }
+    room.code = m["room"];
+    for (size_t k = 1; k < room.bots.size(); ++k) room.bots[k]->Start();
+  }
+  // The host starts the match once every seat is taken and ready.
+  void StartWhenReady(const json& m) {
+    if (room.started || m["phase"] != "lobby") return;
+    const json& seats = m["seats"];
+    for (int k = 0; k < kSeats; ++k)
+      if (seats[k]["taken"] != true || (k != seat && seats[k]["ready"] != true)) return;
+    room.started = true;
+    Send(json{{"type", "start"}});
   }
   void HearEvent(const json& e) {
     const uint64_t v = e["version"];
@@ -174,21 +177,18 @@ struct Bot : std::enable_shared_from_this<Bot> {
       run.latenciesMs.push_back(
           std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
     const json& next = e["next"];
-    if (next.is_null()) {
-      playing = false;
-      if (index == 0) MatchOver();
-      if (joinAtEnd) SitDown();
-      return;
-    }
-    if (v < actFrom || next["seat"] != seat || run.stopping) return;
+    if (next.is_null()) return MatchOver();
+    if (next["seat"] != seat || run.stopping) return;
     json intent = {{"type", "intent"}, {"seq", ++seq}, {"action", next["action"]}};
     if (next["action"] == "move") intent["piece"] = next["pieces"][0];
     sent = Clock::now();
     Send(intent);
   }
+  // Every bot asks for another match while the time lasts.
   void MatchOver() {
-    run.MatchFinished();
-    if (run.options.seconds > 0 && Clock::now() < run.deadline) SitDown();
+    if (index == 0) run.MatchFinished();
+    if (!run.stopping && run.options.seconds > 0 && Clock::now() < run.deadline)
+      Send(json{{"type", "rematch"}});
   }
 };
 

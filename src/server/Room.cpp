@@ -1,7 +1,9 @@
-// A room's seats, intents and events.
+// A room's seats and clients: opening and rebuilding, taking and resuming seats, the lobby's
+// readiness, intents, votes and emoji as they arrive, and what each client is sent.
 #include "server/Room.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "server/Secrets.h"
 
@@ -13,78 +15,78 @@ std::shared_ptr<const std::string> Shared(std::string text) {
   return std::make_shared<const std::string>(std::move(text));
 }
 
+void Tell(RoomClient& client, const std::string& text) { client.Send(Shared(text)); }
+
 }  // namespace
 
-Room::Room(RoomStore& store, std::string code, const RoomSettings& settings, uint64_t seed)
+const char* PhaseName(RoomPhase phase) {
+  switch (phase) {
+    case RoomPhase::Lobby:
+      return "lobby";
+    case RoomPhase::Playing:
+      return "playing";
+    case RoomPhase::Ended:
+      return "ended";
+  }
+  return "";
+}
+
+Room::Room(RoomStore& store, std::string code, const RoomSettings& settings, uint64_t seed,
+           Time now, RoomOptions options)
     : store_(store),
       code_(std::move(code)),
       settings_(settings),
-      seed_(seed),
-      commitment_(SeedCommitment(seed)),
-      seats_(settings.seats.size()) {}
+      masterSeed_(seed),
+      options_(options),
+      seats_(settings.seats.size()),
+      lastActivity_(now) {
+  const auto person = std::find(settings.seats.begin(), settings.seats.end(), SeatKind::Person);
+  host_ = static_cast<int>(person - settings.seats.begin());
+}
 
 std::unique_ptr<Room> Room::Open(RoomStore& store, const std::string& code,
-                                 const RoomSettings& settings, uint64_t seed) {
-  std::unique_ptr<Room> room(new Room(store, code, settings, seed));
-  if (!store.CreateRoom(code, settings.ToText(), seed, room->commitment_)) return nullptr;
-  room->match_ = std::make_unique<RoomMatch>(settings, seed);
-  room->AddEvent(nullptr, room->match_->TakeOpeningSteps());
+                                 const RoomSettings& settings, uint64_t seed, Time now,
+                                 RoomOptions options) {
+  std::unique_ptr<Room> room(new Room(store, code, settings, seed, now, options));
+  if (!store.CreateRoom(code, settings.ToText(), seed, SeedCommitment(MatchSeed(seed, 1))))
+    return nullptr;
+  room->lastSeats_ = SeatsMessage(room->View());
+  room->Note("opened: " + settings.ToText());
   return room;
 }
 
-std::unique_ptr<Room> Room::Rebuild(RoomStore& store, const StoredRoom& stored) {
+std::unique_ptr<Room> Room::Rebuild(RoomStore& store, const StoredRoom& stored, Time now,
+                                    RoomOptions options) {
   if (!stored.fault.empty()) throw RoomMatch::Fault{stored.fault};
   RoomSettings settings;
   if (const std::string fault = RoomSettings::FromText(stored.settings, settings); !fault.empty())
     throw RoomMatch::Fault{fault};
-  std::unique_ptr<Room> room(new Room(store, stored.code, settings, stored.seed));
-  if (room->commitment_ != stored.commitment)
+  // Nothing of the replay is news to the server's log or its figures.
+  RoomObserver* observer = std::exchange(options.observer, nullptr);
+  std::unique_ptr<Room> room(new Room(store, stored.code, settings, stored.seed, now, options));
+  if (SeedCommitment(MatchSeed(stored.seed, 1)) != stored.commitment)
     throw RoomMatch::Fault{"the seed does not match its commitment"};
   for (const StoredSeat& s : stored.seats) {
     if (s.seat < 0 || static_cast<size_t>(s.seat) >= room->seats_.size())
       throw RoomMatch::Fault{"a stored seat is out of range"};
     room->seats_[static_cast<size_t>(s.seat)].tokenHash = s.tokenHash;
   }
-  room->match_ = std::make_unique<RoomMatch>(settings, stored.seed);
-  room->AddEvent(nullptr, room->match_->TakeOpeningSteps());
-  for (size_t n = 0; n < stored.intents.size(); ++n) {
-    const Intent& intent = stored.intents[n];
-    if (const std::string refusal = room->match_->Refusal(intent); !refusal.empty())
-      throw RoomMatch::Fault{"stored intent " + std::to_string(n + 1) + " is refused: " + refusal};
-    room->Accept(intent);
+  for (const LogEntry& entry : stored.entries) {
+    if (const std::string refusal = room->Refusal(entry); !refusal.empty())
+      throw RoomMatch::Fault{"stored entry " + std::to_string(room->entries_ + 1) +
+                             " is refused: " + refusal};
+    ++room->entries_;
+    room->Apply(entry, now);
   }
+  room->lastSeats_ = SeatsMessage(room->View());
+  room->options_.observer = observer;
   return room;
 }
 
-void Room::AddEvent(const Intent* cause, const std::vector<MatchStep>& steps) {
-  EventView e;
-  e.room = code_;
-  e.version = version() + 1;
-  e.cause = cause;
-  e.steps = &steps;
-  e.next = match_->awaited();
-  e.hash = match_->PositionHash();
-  const MatchResult result = match_->result();
-  if (match_->ended()) {
-    e.result = &result;
-    e.seed = seed_;
-  }
-  events_.push_back(Shared(EventMessage(e)));
-}
-
-void Room::Accept(const Intent& intent) {
-  seats_[static_cast<size_t>(intent.seat)].lastSeq = intent.seq;
-  std::vector<MatchStep> steps;
-  match_->Apply(intent, steps);
-  AddEvent(&intent, steps);
-}
-
-std::vector<SeatView> Room::SeatViews() const {
-  std::vector<SeatView> views;
-  for (size_t i = 0; i < seats_.size(); ++i)
-    views.push_back({SeatKindName(settings_.seats[i]), match_->colours()[i],
-                     !seats_[i].tokenHash.empty(), match_->ComputerPlays(static_cast<int>(i))});
-  return views;
+bool Room::Fails(RoomClient& client) const {
+  if (closed_ || failed_)
+    Tell(client, ErrorMessage(closed_ ? "no such room" : "the room has failed"));
+  return closed_ || failed_;
 }
 
 int Room::SeatOf(const RoomClient* client) const {
@@ -94,93 +96,200 @@ int Room::SeatOf(const RoomClient* client) const {
   return -1;
 }
 
+int Room::Seated(RoomClient& client) const {
+  if (Fails(client)) return -1;
+  const int seat = SeatOf(&client);
+  if (seat < 0) Tell(client, ErrorMessage("join or resume a seat first"));
+  return seat;
+}
+
+bool Room::Connected(size_t seat) const {
+  return std::any_of(clients_.begin(), clients_.end(), [seat](const Attached& a) {
+    return a.seat == static_cast<int>(seat) && !a.client.expired();
+  });
+}
+
+void Room::Note(const std::string& line) const {
+  if (options_.observer) options_.observer->Note("room " + code_ + " " + line);
+}
+
+const std::string& Room::Colour(size_t seat) const {
+  // Before the first match, the colour the type gives the seat when it seats nobody else.
+  return match_ ? match_->colours()[seat] : settings_.type->seatings.front()[seat];
+}
+
+std::string Room::SeatName(int seat) const {
+  return "seat " + std::to_string(seat) + " (" + Colour(static_cast<size_t>(seat)) + ")";
+}
+
+RoomView Room::View() const {
+  RoomView view{code_, PhaseName(phase_), host_, {}};
+  for (size_t i = 0; i < seats_.size(); ++i) {
+    const Seat& s = seats_[i];
+    SeatView v;
+    v.kind = SeatKindName(settings_.seats[i]);
+    v.colour = Colour(i);
+    v.taken = !s.tokenHash.empty();
+    v.connected = Connected(i);
+    v.ready = s.ready;
+    v.away = s.away;
+    v.computer = match_ ? match_->ComputerPlays(static_cast<int>(i))
+                        : settings_.seats[i] == SeatKind::Computer;
+    v.rematch = s.rematch;
+    view.seats.push_back(std::move(v));
+  }
+  return view;
+}
+
+NextView Room::Next(Time now) const {
+  NextView next{match_ ? match_->awaited() : std::nullopt, 0};
+  if (next.awaited && deadline_) {
+    const auto left = std::chrono::ceil<std::chrono::seconds>(*deadline_ - now).count();
+    next.deadline = static_cast<int>(std::max<int64_t>(left, 1));
+  }
+  return next;
+}
+
 void Room::Broadcast(const std::shared_ptr<const std::string>& message) {
   std::erase_if(clients_, [](const Attached& a) { return a.client.expired(); });
   for (const Attached& a : clients_)
     if (auto client = a.client.lock()) client->Send(message);
 }
 
+void Room::TellSeats() {
+  std::string seats = SeatsMessage(View());
+  if (seats == lastSeats_) return;
+  lastSeats_ = std::move(seats);
+  Broadcast(Shared(lastSeats_));
+}
+
 void Room::Attach(const std::shared_ptr<RoomClient>& client, int seat, const std::string& token,
-                  uint64_t version) {
-  Detach(client.get());
+                  uint64_t version, Time now) {
+  std::erase_if(clients_, [&client](const Attached& a) { return a.id == client.get(); });
   clients_.push_back({client, client.get(), seat});
-  WelcomeView w{code_,
+  seats_[static_cast<size_t>(seat)].absentSince.reset();
+  WelcomeView w{View(),
                 seat,
                 token,
                 settings_.type->game,
-                SeatViews(),
-                this->version(),
+                std::string(ai_level::Name(settings_.level)),
+                matchNumber_,
+                settings_.turnSeconds,
+                version_,
                 seats_[static_cast<size_t>(seat)].lastSeq,
                 commitment_};
-  client->Send(Shared(WelcomeMessage(w)));
-  // A client that claims more than the room has is given everything again.
-  for (uint64_t v = version <= this->version() ? version + 1 : 1; v <= this->version(); ++v)
-    client->Send(events_[v - 1]);
+  Tell(*client, WelcomeMessage(w));
+  CatchUp(*client, version, now);
 }
 
-void Room::Join(const std::shared_ptr<RoomClient>& client, uint64_t version) {
-  if (match_->ended()) {
-    client->Send(Shared(ErrorMessage("the match is over")));
+void Room::CatchUp(RoomClient& client, uint64_t version, Time now) const {
+  if (!match_) return;
+  const bool earlier = matchNumber_ > 1 && version < firstVersion();
+  if (version > version_ || earlier || version_ - version > kCatchUpLimit) {
+    SnapshotView s{
+        code_, version_, matchNumber_, match_->SavedForm(), Next(now), match_->PositionHash()};
+    Tell(client, SnapshotMessage(s));
     return;
   }
+  for (uint64_t v = version + 1; v <= version_; ++v) client.Send(events_[v - firstVersion()]);
+}
+
+void Room::Join(const std::shared_ptr<RoomClient>& client, Time now) {
+  if (Fails(*client)) return;
+  if (phase_ != RoomPhase::Lobby) return Tell(*client, ErrorMessage("the match has begun"));
   size_t seat = 0;
   while (seat < seats_.size() &&
          (settings_.seats[seat] != SeatKind::Person || !seats_[seat].tokenHash.empty()))
     ++seat;
-  if (seat == seats_.size()) {
-    client->Send(Shared(ErrorMessage("the room is full")));
-    return;
-  }
+  if (seat == seats_.size()) return Tell(*client, ErrorMessage("the room is full"));
   const std::string token = NewSeatToken();
   const std::string hash = TokenHash(token);
   store_.ClaimSeat(code_, static_cast<int>(seat), hash);
   seats_[seat].tokenHash = hash;
-  // The others hear of the seat taken; the newcomer sees it in its welcome.
-  Broadcast(Shared(SeatsMessage(code_, SeatViews())));
-  Attach(client, static_cast<int>(seat), token, version);
+  lastActivity_ = now;
+  Attach(client, static_cast<int>(seat), token, 0, now);
+  TellSeats();
 }
 
 bool Room::Resume(const std::shared_ptr<RoomClient>& client, const std::string& token,
-                  uint64_t version) {
+                  uint64_t version, Time now) {
+  if (closed_) {
+    Tell(*client, ErrorMessage("no such room"));
+    return true;
+  }
   const std::string hash = TokenHash(token);
-  for (size_t seat = 0; seat < seats_.size(); ++seat)
-    if (seats_[seat].tokenHash == hash) {
-      Attach(client, static_cast<int>(seat), {}, version);
-      return true;
-    }
-  return false;
+  const auto at = std::find_if(seats_.begin(), seats_.end(),
+                               [&hash](const Seat& s) { return s.tokenHash == hash; });
+  if (at == seats_.end()) return false;
+  const int seat = static_cast<int>(at - seats_.begin());
+  lastActivity_ = now;
+  Attach(client, seat, {}, version, now);
+  // Coming back takes the seat back from the computer that stood in for it.
+  const LogEntry back{LogEntry::Kind::Intent, {seat, 0, Action::Back}};
+  if (!failed_ && at->away && Refusal(back).empty()) Commit(back, now);
+  TellSeats();
+  return true;
 }
 
-void Room::Submit(const std::shared_ptr<RoomClient>& client, Intent intent) {
-  if (failed_) {
-    client->Send(Shared(ErrorMessage("the room has failed")));
-    return;
-  }
-  intent.seat = SeatOf(client.get());
-  if (intent.seat < 0) {
-    client->Send(Shared(ErrorMessage("join or resume a seat first")));
-    return;
-  }
-  if (intent.seq <= seats_[static_cast<size_t>(intent.seat)].lastSeq) {
-    client->Send(Shared(RepeatMessage(intent.seq)));
-    return;
-  }
-  if (const std::string refusal = match_->Refusal(intent); !refusal.empty()) {
-    client->Send(Shared(RefusedMessage(intent.seq, refusal)));
-    return;
-  }
-  store_.AppendIntent(code_, version(), intent);
-  try {
-    Accept(intent);
-  } catch (const RoomMatch::Fault&) {
-    failed_ = true;
-    throw;
-  }
-  Broadcast(events_.back());
+void Room::Ready(const std::shared_ptr<RoomClient>& client, bool ready, Time now) {
+  const int seat = Seated(*client);
+  if (seat < 0) return;
+  if (phase_ != RoomPhase::Lobby) return Tell(*client, ErrorMessage("the match has begun"));
+  seats_[static_cast<size_t>(seat)].ready = ready;
+  lastActivity_ = now;
+  TellSeats();
 }
 
-void Room::Detach(const RoomClient* client) {
+void Room::Start(const std::shared_ptr<RoomClient>& client, Time now) {
+  const int seat = Seated(*client);
+  if (seat < 0) return;
+  const LogEntry start{LogEntry::Kind::Start, {seat}};
+  std::string refusal = Refusal(start);
+  for (size_t i = 0; refusal.empty() && i < seats_.size(); ++i)
+    if (static_cast<int>(i) != host_ && !seats_[i].tokenHash.empty() && !seats_[i].ready)
+      refusal = "everyone seated must be ready";
+  if (!refusal.empty()) return Tell(*client, ErrorMessage(refusal));
+  Commit(start, now);
+}
+
+void Room::Submit(const std::shared_ptr<RoomClient>& client, Intent intent, Time now) {
+  intent.seat = Seated(*client);
+  if (intent.seat < 0) return;
+  if (intent.seq <= seats_[static_cast<size_t>(intent.seat)].lastSeq)
+    return Tell(*client, RepeatMessage(intent.seq));
+  if (const std::string refusal = IntentRefusal(intent); !refusal.empty())
+    return Tell(*client, RefusedMessage(intent.seq, refusal));
+  Commit({LogEntry::Kind::Intent, intent}, now);
+}
+
+void Room::Rematch(const std::shared_ptr<RoomClient>& client, Time now) {
+  const int seat = Seated(*client);
+  if (seat < 0) return;
+  // Asking twice is asking once.
+  if (phase_ == RoomPhase::Ended && seats_[static_cast<size_t>(seat)].rematch) return;
+  const LogEntry vote{LogEntry::Kind::Rematch, {seat}};
+  if (const std::string refusal = Refusal(vote); !refusal.empty())
+    return Tell(*client, ErrorMessage(refusal));
+  Commit(vote, now);
+}
+
+void Room::Emoji(const std::shared_ptr<RoomClient>& client, int emoji, Time now) {
+  const int seat = Seated(*client);
+  if (seat < 0) return;
+  std::optional<Time>& last = seats_[static_cast<size_t>(seat)].lastEmoji;
+  // More than one a second from a seat are dropped without a word.
+  if (last && now - *last < kEmojiInterval) return;
+  last = now;
+  lastActivity_ = now;
+  Broadcast(Shared(EmojiMessage(code_, seat, emoji)));
+}
+
+void Room::Detach(const RoomClient* client, Time now) {
+  const int seat = SeatOf(client);
   std::erase_if(clients_, [client](const Attached& a) { return a.id == client; });
+  if (seat < 0 || closed_) return;
+  MarkAbsence(static_cast<size_t>(seat), now);
+  TellSeats();
 }
 
 }  // namespace server

@@ -1,11 +1,16 @@
-// One room: its code, settings and seed, its match, its seats and the clients attached to
-// them, and the numbered events its match has produced (version v is caused by log entry
-// v - 1: the settings first, then each accepted intent). Every change is stored before any
-// client hears of it. Not thread-safe: the server calls a room only on its own strand.
+// One room: its code, settings and master seed, its seats and the clients attached to them,
+// its phase (the lobby, a match being played, a match ended), the current match and the
+// numbered events that match has produced. Every entry of its log (the start, intents,
+// timeouts, stand-ins, rematch votes) is stored before any client hears of it, and the
+// same entries replayed rebuild the room exactly. Time comes from the caller, so that the
+// turn timer, the stand-ins and the room's expiry can be driven by tests. Not thread-safe:
+// the server calls a room only on its own strand.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,37 +29,93 @@ class RoomClient {
   virtual void Send(std::shared_ptr<const std::string> message) = 0;
 };
 
+// Who hears of a room's life besides its clients: the server's log and its figures.
+class RoomObserver {
+ public:
+  virtual ~RoomObserver() = default;
+  // One line of note (opened, started, away, back, ended, closed); never a token.
+  virtual void Note(const std::string& line) = 0;
+  // An event was made.
+  virtual void Evented() = 0;
+};
+
+enum class RoomPhase { Lobby, Playing, Ended };
+const char* PhaseName(RoomPhase phase);
+
+struct RoomOptions {
+  std::chrono::seconds idle{3600};  // closed after this long without activity
+  RoomObserver* observer = nullptr;
+};
+
 class Room {
  public:
-  // A new room: its settings and seed are kept in `store` (false: the code is taken), then
-  // the match opens.
-  static std::unique_ptr<Room> Open(RoomStore& store, const std::string& code,
-                                    const RoomSettings& settings, uint64_t seed);
-  // A room rebuilt from its log by replaying it; throws RoomMatch::Fault or a reason.
-  static std::unique_ptr<Room> Rebuild(RoomStore& store, const StoredRoom& stored);
+  using Clock = std::chrono::steady_clock;
+  using Time = Clock::time_point;
 
-  // Gives `client` the first free person's seat and its token, then every event after
-  // `version`; a full room, or one whose match is over, sends an error.
-  void Join(const std::shared_ptr<RoomClient>& client, uint64_t version);
-  // Attaches `client` to the seat whose token it shows, then sends every event after
-  // `version`; false when no seat has that token.
-  bool Resume(const std::shared_ptr<RoomClient>& client, const std::string& token,
-              uint64_t version);
-  // An intent of the seat that `client` holds: applied once if it is that seat's turn and
-  // legal, stored, then sent to every client as the next event.
-  void Submit(const std::shared_ptr<RoomClient>& client, Intent intent);
-  void Detach(const RoomClient* client);
+  // A resume further behind than this many events gets a snapshot instead.
+  static constexpr uint64_t kCatchUpLimit = 64;
+  // Timeouts in a row after which the computer stands in for a seat.
+  static constexpr int kTimeoutsForAway = 2;
+  // A playing seat with no connection this long is stood in for.
+  static constexpr std::chrono::seconds kAbsentForAway{60};
+  static constexpr std::chrono::seconds kEmojiInterval{1};
+
+  // A new room in its lobby: its settings, master seed and first commitment are kept in
+  // `store` (nothing when the code is taken).
+  static std::unique_ptr<Room> Open(RoomStore& store, const std::string& code,
+                                    const RoomSettings& settings, uint64_t seed, Time now,
+                                    RoomOptions options = {});
+  // A room rebuilt from its log by replaying it, its timers started at `now`; throws
+  // RoomMatch::Fault or a reason.
+  static std::unique_ptr<Room> Rebuild(RoomStore& store, const StoredRoom& stored, Time now,
+                                       RoomOptions options = {});
+
+  // Gives `client` the first free person's seat and its token; only in the lobby.
+  void Join(const std::shared_ptr<RoomClient>& client, Time now);
+  // Attaches `client` to the seat whose token it shows, then sends what it missed after
+  // `version` (the events, or a snapshot when it is far behind), and takes the seat back
+  // from a stand-in computer; false when no seat has that token.
+  bool Resume(const std::shared_ptr<RoomClient>& client, const std::string& token, uint64_t version,
+              Time now);
+  void Ready(const std::shared_ptr<RoomClient>& client, bool ready, Time now);
+  // The host starts the first match once every seated person is ready.
+  void Start(const std::shared_ptr<RoomClient>& client, Time now);
+  // An intent of the seat that `client` holds: applied once if it is allowed now, stored,
+  // then sent to every client as the next event.
+  void Submit(const std::shared_ptr<RoomClient>& client, Intent intent, Time now);
+  // A vote for another match, once the match has ended.
+  void Rematch(const std::shared_ptr<RoomClient>& client, Time now);
+  void Emoji(const std::shared_ptr<RoomClient>& client, int emoji, Time now);
+  void Detach(const RoomClient* client, Time now);
+
+  // Does what is due at `now`: a timeout, a stand-in for an absent seat, or the room's close.
+  void Tick(Time now);
+  // When Tick next has something to do.
+  Time wake() const;
 
   const std::string& code() const { return code_; }
-  uint64_t version() const { return events_.size(); }
-  const std::string& event(uint64_t version) const { return *events_[version - 1]; }
-  const RoomMatch& match() const { return *match_; }
+  RoomPhase phase() const { return phase_; }
+  bool closed() const { return closed_; }
+  int matchNumber() const { return matchNumber_; }
+  uint64_t version() const { return version_; }
+  // The first version of the current match (the only one whose events are kept).
+  uint64_t firstVersion() const { return version_ + 1 - events_.size(); }
+  // Event `version` of the current match.
+  const std::string& event(uint64_t version) const { return *events_[version - firstVersion()]; }
+  const RoomMatch* match() const { return match_.get(); }
   size_t clients() const { return clients_.size(); }
 
  private:
   struct Seat {
     std::string tokenHash;  // empty while free
     uint64_t lastSeq = 0;
+    bool ready = false;
+    bool left = false;                // left a match: the computer plays it in every match after
+    bool away = false;                // the computer stands in until the person is back
+    bool rematch = false;             // asked for another match
+    int timeouts = 0;                 // in a row
+    std::optional<Time> absentSince;  // no client holds it while a match is played
+    std::optional<Time> lastEmoji;
   };
   struct Attached {
     std::weak_ptr<RoomClient> client;
@@ -62,27 +123,78 @@ class Room {
     int seat = -1;
   };
 
-  Room(RoomStore& store, std::string code, const RoomSettings& settings, uint64_t seed);
-  // Applies an accepted intent and adds its event (the intent is stored already).
-  void Accept(const Intent& intent);
-  void AddEvent(const Intent* cause, const std::vector<MatchStep>& steps);
+  Room(RoomStore& store, std::string code, const RoomSettings& settings, uint64_t seed, Time now,
+       RoomOptions options);
+
+  // --- the log (RoomLog.cpp) ---
+  // Why `entry` cannot be applied now; empty when it can.
+  std::string Refusal(const LogEntry& entry) const;
+  std::string IntentRefusal(const Intent& intent) const;
+  // Stores an entry that Refusal accepted, applies it and tells the clients.
+  void Commit(const LogEntry& entry, Time now);
+  // Applies an entry: to the seats and the match, with its event if it makes one.
+  void Apply(const LogEntry& entry, Time now);
+  void ApplyIntent(const LogEntry& entry, Time now);
+  void BeginMatch(const LogEntry& cause, Time now);
+  void AddEvent(const LogEntry& cause, const std::vector<MatchStep>& steps, Time now,
+                bool first = false);
+  bool EveryoneVoted() const;
+
+  // --- the clock (RoomClock.cpp) ---
+  // Stands in for seats due to: two timeouts in a row, or absent too long.
+  void StandInWhereDue(Time now);
+  // Whether the computer would stand in for `seat` if its person were gone: a person's seat
+  // taken, not left and not stood in for already, in a match being played.
+  bool StandsInWhenAbsent(size_t seat) const;
+  // Starts or stops counting the time `seat` has been without a connection.
+  void MarkAbsence(size_t seat, Time now);
+  void Close();
+
+  // --- seats and clients (Room.cpp) ---
+  // Attaches `client` to `seat`, welcomes it and sends what it missed after `version`.
   void Attach(const std::shared_ptr<RoomClient>& client, int seat, const std::string& token,
-              uint64_t version);
+              uint64_t version, Time now);
+  void CatchUp(RoomClient& client, uint64_t version, Time now) const;
   void Broadcast(const std::shared_ptr<const std::string>& message);
-  std::vector<SeatView> SeatViews() const;
+  // Sends "seats" to every client when a seat view or the phase has changed.
+  void TellSeats();
+  RoomView View() const;
+  NextView Next(Time now) const;
   int SeatOf(const RoomClient* client) const;
+  // The seat of `client`, or -1 after telling it why it has none here (the room closed or
+  // failed, or no seat taken).
+  int Seated(RoomClient& client) const;
+  bool Connected(size_t seat) const;
+  // Whether the room is closed or has failed, after telling `client` so.
+  bool Fails(RoomClient& client) const;
+  void Note(const std::string& line) const;
+  // The seat's colour: the one its match seated, or in the lobby the type's.
+  const std::string& Colour(size_t seat) const;
+  // "seat 2 (Red)" for the log.
+  std::string SeatName(int seat) const;
 
   RoomStore& store_;
   std::string code_;
   RoomSettings settings_;
-  uint64_t seed_ = 0;
-  std::string commitment_;
+  uint64_t masterSeed_ = 0;
+  RoomOptions options_;
+  RoomPhase phase_ = RoomPhase::Lobby;
+  int host_ = 0;
+  int matchNumber_ = 0;
+  uint64_t matchSeed_ = 0;
+  std::string commitment_;  // of the current match's seed; empty in the lobby
   std::unique_ptr<RoomMatch> match_;
   std::vector<Seat> seats_;
   std::vector<Attached> clients_;
-  std::vector<std::shared_ptr<const std::string>> events_;
-  // The match stopped with a fault after an intent was kept: the room takes no more.
+  uint64_t entries_ = 0;                                    // in the log
+  uint64_t version_ = 0;                                    // of the last event
+  std::vector<std::shared_ptr<const std::string>> events_;  // the current match's
+  std::optional<Time> deadline_;                            // of the awaited person's action
+  Time lastActivity_;
+  std::string lastSeats_;  // the "seats" message last sent
+  // The match stopped with a fault after an entry was kept: the room takes no more.
   bool failed_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace server

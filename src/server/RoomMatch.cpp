@@ -3,14 +3,17 @@
 #include "server/RoomMatch.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "content/Content.h"
 #include "dice/DiceController.h"
+#include "match/Colours.h"
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchEvents.h"
 #include "match/MatchSnapshot.h"
 #include "match/Player.h"
+#include "match/SavedMatch.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
@@ -38,6 +41,16 @@ int PieceIndex(const Player& piece) {
   return at == list->end() ? -1 : static_cast<int>(at - list->begin());
 }
 
+// The rolls without a six that `team` has had while a piece waited in its yard (the quick
+// game's counter, kept by its place among the colours in turn).
+int SixCounterOf(const std::string& team) {
+  const auto& teams = *GameVariables::teams();
+  const auto at = std::find(teams.begin(), teams.end(), team);
+  const auto& counters = *GameVariables::sixCounter();
+  const auto k = static_cast<size_t>(at - teams.begin());
+  return at == teams.end() || k >= counters.size() ? 0 : counters[k];
+}
+
 }  // namespace
 
 struct RoomMatch::Impl : MatchEvents {
@@ -54,15 +67,11 @@ struct RoomMatch::Impl : MatchEvents {
   }
   void Rolled(int value) override {
     ++rolls;
-    MatchStep step{MatchStep::Kind::Roll, GameController::currentTeam(), value};
-    // The dice counts per colour still in turn, as the roll itself does.
-    const auto& teams = *GameVariables::teams();
-    const auto& counters = *GameVariables::sixCounter();
-    const auto at = static_cast<size_t>(
-        std::find(teams.begin(), teams.end(), GameController::currentTeam()) - teams.begin());
-    if (at < counters.size()) step.sixes = counters[at];
-    step.run = DiceController::maximumSixCounter();
-    Record(std::move(step));
+    // Raised as the roll goes out, with the dice's counters already updated by it.
+    MatchStep roll{MatchStep::Kind::Roll, GameController::currentTeam(), value};
+    roll.sixes = SixCounterOf(roll.colour);
+    roll.run = DiceController::maximumSixCounter();
+    Record(std::move(roll));
   }
   void NothingToMove() override {
     Record({MatchStep::Kind::NothingToMove, GameController::currentTeam()});
@@ -111,7 +120,7 @@ struct RoomMatch::Impl : MatchEvents {
     if (!stopped) throw Fault{"the match stopped with nothing to wait for"};
   }
 
-  void Open(uint64_t seed) {
+  void Open(uint64_t seed, std::vector<bool> computerSeats) {
     MatchEvents::Listen<&MatchEvents::Rolled, &MatchEvents::NothingToMove,
                         &MatchEvents::MoveStarted, &MatchEvents::Captured, &MatchEvents::PieceHome>(
         *this);
@@ -120,6 +129,9 @@ struct RoomMatch::Impl : MatchEvents {
     engine.adverts().SetEnabled(false);
     content::RegisterContent(engine);
     GameSelection::SelectGameType(*settings.type);
+    // The level matters only where the computer plays: its own seats and the stand-ins.
+    for (std::string_view colour : colours::kDefaultOrder)
+      GameSelection::SetLevelOf(colour, settings.level);
     if (settings.ChoosesComputerColours()) {
       std::vector<std::string> computer;
       for (size_t i = 0; i < settings.seats.size(); ++i)
@@ -132,15 +144,19 @@ struct RoomMatch::Impl : MatchEvents {
     colours = *GameVariables::teams();
     if (colours.size() != settings.seats.size())
       throw Fault{"the match seated " + std::to_string(colours.size()) + " colours"};
-    for (SeatKind kind : settings.seats) computerPlays.push_back(kind == SeatKind::Computer);
+    computerPlays = std::move(computerSeats);
+    if (computerPlays.empty())
+      for (SeatKind kind : settings.seats) computerPlays.push_back(kind == SeatKind::Computer);
+    if (computerPlays.size() != colours.size()) throw Fault{"the computer's seats do not fit"};
     PlayOn(opening);
   }
 };
 
-RoomMatch::RoomMatch(const RoomSettings& settings, uint64_t seed) : impl_(new Impl) {
+RoomMatch::RoomMatch(const RoomSettings& settings, uint64_t seed, std::vector<bool> computerPlays)
+    : impl_(new Impl) {
   impl_->settings = settings;
   platform::EngineScope scope(impl_->engine);
-  impl_->Open(seed);
+  impl_->Open(seed, std::move(computerPlays));
 }
 
 RoomMatch::~RoomMatch() {
@@ -181,8 +197,8 @@ std::string RoomMatch::Refusal(const Intent& intent) const {
   if (intent.seat < 0 || static_cast<size_t>(intent.seat) >= impl_->colours.size())
     return "no such seat";
   if (ended()) return "the match is over";
+  if (intent.action == Action::Leave || intent.action == Action::Back) return {};
   if (ComputerPlays(intent.seat)) return "the computer plays this seat";
-  if (intent.action == Action::Leave) return {};
   const std::optional<Awaited> a = awaited();
   if (!a || a->seat != intent.seat) return "not your turn";
   if (intent.action == Action::Roll)
@@ -194,25 +210,43 @@ std::string RoomMatch::Refusal(const Intent& intent) const {
 }
 
 void RoomMatch::Apply(const Intent& intent, std::vector<MatchStep>& steps) {
+  if (intent.action == Action::Leave || intent.action == Action::Back) {
+    SetComputerPlays(intent.seat, intent.action == Action::Leave, steps);
+    return;
+  }
   Impl& m = *impl_;
   platform::EngineScope scope(m.engine);
   // The roll or move that the tap starts is the first of the steps.
   m.steps = &steps;
-  if (intent.action == Action::Leave) {
-    m.computerPlays[static_cast<size_t>(intent.seat)] = true;
-  } else {
-    const platform::GameObject* target =
-        intent.action == Action::Roll
-            ? m.engine.scenes().Find("Dice")
-            : (*GameVariables::PlayersOfColour(
-                  m.colours[static_cast<size_t>(intent.seat)]))[static_cast<size_t>(intent.piece)]
-                  ->GetPlayerGameObject();
-    platform::TapArea* tap = TapOf(target);
-    if (!tap || !tap->Activate(m.engine.handlers())) {
-      m.steps = nullptr;
-      throw Fault{std::string("the ") + ActionName(intent.action) + " reached nothing"};
-    }
+  const platform::GameObject* target =
+      intent.action == Action::Roll
+          ? m.engine.scenes().Find("Dice")
+          : (*GameVariables::PlayersOfColour(
+                m.colours[static_cast<size_t>(intent.seat)]))[static_cast<size_t>(intent.piece)]
+                ->GetPlayerGameObject();
+  platform::TapArea* tap = TapOf(target);
+  if (!tap || !tap->Activate(m.engine.handlers())) {
+    m.steps = nullptr;
+    throw Fault{std::string("the ") + ActionName(intent.action) + " reached nothing"};
   }
+  m.PlayOn(steps);
+}
+
+void RoomMatch::PlayForAwaited(std::vector<MatchStep>& steps) {
+  Impl& m = *impl_;
+  platform::EngineScope scope(m.engine);
+  m.steps = &steps;
+  if (m.Ended() || !m.PersonAwaited() || !app::AutoPlayer::Act(m.engine)) {
+    m.steps = nullptr;
+    throw Fault{"the computer found nothing to play for the seat"};
+  }
+  m.PlayOn(steps);
+}
+
+void RoomMatch::SetComputerPlays(int seat, bool plays, std::vector<MatchStep>& steps) {
+  Impl& m = *impl_;
+  platform::EngineScope scope(m.engine);
+  m.computerPlays.at(static_cast<size_t>(seat)) = plays;
   m.PlayOn(steps);
 }
 
@@ -224,6 +258,14 @@ MatchResult RoomMatch::result() const {
 std::string RoomMatch::PositionHash() const {
   platform::EngineScope scope(impl_->engine);
   return MatchSnapshot::Take().PositionHash();
+}
+
+std::string RoomMatch::SavedForm() const {
+  platform::EngineScope scope(impl_->engine);
+  nlohmann::json doc = nlohmann::json::parse(SavedMatch::Take().ToJson());
+  doc.erase("random");
+  doc.erase("id");
+  return doc.dump();
 }
 
 }  // namespace server

@@ -45,7 +45,11 @@ std::string RoomSettings::Check(std::string_view game, const std::vector<std::st
 std::string RoomSettings::ToText() const {
   nlohmann::json seatNames = nlohmann::json::array();
   for (SeatKind k : seats) seatNames.push_back(SeatKindName(k));
-  return nlohmann::json{{"game", type->game}, {"seats", seatNames}}.dump();
+  return nlohmann::json{{"game", type->game},
+                        {"seats", seatNames},
+                        {"level", ai_level::Name(level)},
+                        {"turnSeconds", turnSeconds}}
+      .dump();
 }
 
 std::string RoomSettings::FromText(std::string_view text, RoomSettings& settings) {
@@ -58,7 +62,19 @@ std::string RoomSettings::FromText(std::string_view text, RoomSettings& settings
     if (!seat.is_string()) return "stored settings are not a game and seats";
     seats.push_back(seat.get<std::string>());
   }
-  return Check(j["game"].get<std::string>(), seats, settings);
+  RoomSettings s;
+  if (std::string fault = Check(j["game"].get<std::string>(), seats, s); !fault.empty())
+    return fault;
+  const nlohmann::json level = j.value("level", nlohmann::json("Normal"));
+  const nlohmann::json seconds = j.value("turnSeconds", nlohmann::json(kDefaultTurnSeconds));
+  const auto known = level.is_string() ? ai_level::Parse(level.get<std::string>()) : std::nullopt;
+  if (!known || !seconds.is_number_integer() || seconds.get<int64_t>() < kMinTurnSeconds ||
+      seconds.get<int64_t>() > kMaxTurnSeconds)
+    return "stored settings have a level or turn time out of range";
+  s.level = *known;
+  s.turnSeconds = seconds.get<int>();
+  settings = std::move(s);
+  return {};
 }
 
 }  // namespace server

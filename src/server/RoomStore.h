@@ -1,8 +1,9 @@
 // Where rooms are kept so that a restarted server can rebuild them: each room's settings and
-// seed (with the commitment its clients were given) first, its seat claims (token hashes,
-// never tokens) and then every accepted intent in order. Every call returns once its change
-// is durable, so that nothing a client was told can be lost. One interface for every store
-// (SQLite on one node; a shared store for several nodes later).
+// master seed (with the commitment to its first match's seed) first, its seat claims (token
+// hashes, never tokens) and then every entry of its log in order (starts, accepted intents,
+// timeouts, stand-ins, rematch votes). Every call returns once its change is durable, so
+// that nothing a client was told can be lost. One interface for every store (SQLite on one
+// node; a shared store for several nodes later).
 #pragma once
 
 #include <cstdint>
@@ -27,12 +28,12 @@ struct StoredSeat {
 // A room as its log holds it.
 struct StoredRoom {
   std::string code;
-  std::string settings;  // RoomSettings::ToText
-  uint64_t seed = 0;
-  std::string commitment;
+  std::string settings;    // RoomSettings::ToText
+  uint64_t seed = 0;       // the master seed
+  std::string commitment;  // to the first match's seed
   std::vector<StoredSeat> seats;
-  std::vector<Intent> intents;  // in the order they were accepted
-  std::string fault;            // why the log cannot be replayed; empty when it is whole
+  std::vector<LogEntry> entries;  // in the order they were accepted
+  std::string fault;              // why the log cannot be replayed; empty when it is whole
 };
 
 class RoomStore {
@@ -42,9 +43,11 @@ class RoomStore {
   virtual bool CreateRoom(const std::string& code, const std::string& settings, uint64_t seed,
                           const std::string& commitment) = 0;
   virtual void ClaimSeat(const std::string& code, int seat, const std::string& tokenHash) = 0;
-  // Keeps intent number `number` (from 1) of the room.
-  virtual void AppendIntent(const std::string& code, uint64_t number, const Intent& intent) = 0;
-  // Every room kept, each with its seats and intents in order.
+  // Keeps entry number `number` (from 1) of the room's log.
+  virtual void AppendEntry(const std::string& code, uint64_t number, const LogEntry& entry) = 0;
+  // Forgets the room, its seats and its log.
+  virtual void RemoveRoom(const std::string& code) = 0;
+  // Every room kept, each with its seats and entries in order.
   virtual std::vector<StoredRoom> Rooms() = 0;
 };
 

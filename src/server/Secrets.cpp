@@ -74,6 +74,11 @@ bool IsSeatToken(std::string_view text) {
 
 std::string TokenHash(std::string_view token) { return Sha256Hex(token); }
 
+uint64_t MatchSeed(uint64_t masterSeed, int match) {
+  const std::string digest = Sha256Hex(std::to_string(masterSeed) + ":" + std::to_string(match));
+  return std::stoull(digest.substr(0, 16), nullptr, 16);
+}
+
 std::string SeedCommitment(uint64_t seed) {
   return Sha256Hex("ludo-dice-seed:" + std::to_string(seed));
 }

@@ -113,19 +113,21 @@ int Serve(const ServeOptions& options) {
   if (const std::string low = RaiseFileLimit(0); !low.empty()) log.Line(low);
   // Before the io_context: the connections it still holds when it goes count themselves out.
   ServerMetrics metrics;
+  AddressLimits limits(options.perAddress);
   const auto start = std::chrono::steady_clock::now();
   try {
     std::optional<std::filesystem::path> web;
     if (!options.webDir.empty()) web = options.webDir;
     SqliteStore store(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
     asio::io_context io;
-    RoomDirectory rooms(store, io.get_executor(), log);
+    RoomDirectory rooms(store, io.get_executor(), log, metrics,
+                        std::chrono::seconds(options.roomIdleSeconds));
     const size_t rebuilt = rooms.RebuildAll();
     metrics.replaySeconds = MillisecondsSince(start) / 1000;
     log.Line("rebuilt " + std::to_string(rebuilt) + " rooms from " + store.path() + " in " +
              std::to_string(static_cast<int>(MillisecondsSince(start))) + " ms");
 
-    ServerContext context{rooms, web, log, metrics};
+    ServerContext context{rooms, web, log, metrics, limits, options.messageRate};
     const tcp::endpoint endpoint(asio::ip::make_address(options.address), options.port);
     auto listener = std::make_shared<Listener>(io, endpoint, context);
     listener->Accept();

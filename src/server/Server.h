@@ -10,10 +10,13 @@ namespace server {
 
 struct ServeOptions {
   std::string address = "127.0.0.1";
-  uint16_t port = 8091;  // 0: any free port (the log line tells which)
-  std::string dataDir;   // where the room store lives
-  std::string webDir;    // the page's files; empty: none served
-  unsigned threads = 0;  // 0: one per core
+  uint16_t port = 8091;             // 0: any free port (the log line tells which)
+  std::string dataDir;              // where the room store lives
+  std::string webDir;               // the page's files; empty: none served
+  unsigned threads = 0;             // 0: one per core
+  uint64_t roomIdleSeconds = 3600;  // a room without activity this long is closed
+  uint64_t perAddress = 64;   // connections open (and a quarter as many rooms an hour); 0: any
+  uint64_t messageRate = 20;  // a connection's messages a second (twice as many at once); 0: any
 };
 
 // Reads "ADDR:PORT" (an IPv6 address in brackets); returns why it cannot, or empty.

@@ -1,30 +1,25 @@
-// What every connection of the server reaches: the rooms, the page's folder, the log and the
-// counters that /metrics reports.
+// What every connection of the server reaches: the rooms, the page's folder, the log, the
+// counters that /metrics reports, the limits per address and the messages a second.
 #pragma once
 
-#include <atomic>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "server/Limits.h"
 #include "server/RoomDirectory.h"
 #include "server/ServerLog.h"
+#include "server/ServerMetrics.h"
 
 namespace server {
-
-struct ServerMetrics {
-  std::atomic<int64_t> connections{0};  // open WebSocket connections
-  std::atomic<uint64_t> intents{0};     // intents accepted since the start
-  std::atomic<uint64_t> bad{0};         // bad messages since the start
-  double replaySeconds = 0;             // rebuilding the rooms at the start
-};
 
 struct ServerContext {
   RoomDirectory& rooms;
   std::optional<std::filesystem::path> web;
   ServerLog& log;
   ServerMetrics& metrics;
+  AddressLimits& limits;
+  uint64_t messageRate = MessageRate::kDefaultPerSecond;  // per connection; 0: any
 };
 
 // The counters in the Prometheus text format, with the rooms held and the resident memory.

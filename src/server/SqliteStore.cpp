@@ -1,4 +1,5 @@
-// The SQLite room store: three tables (rooms, seats, intents), one statement per change.
+// The SQLite room store: three tables (rooms, seats, and the log's entries in "intents"),
+// one statement per change.
 #include "server/SqliteStore.h"
 
 #include <sqlite3.h>
@@ -41,15 +42,6 @@ int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
-}
-
-bool ActionFromName(const std::string& name, Action& action) {
-  for (Action a : {Action::Roll, Action::Move, Action::Leave})
-    if (name == ActionName(a)) {
-      action = a;
-      return true;
-    }
-  return false;
 }
 
 }  // namespace
@@ -126,8 +118,8 @@ void SqliteStore::Fail(const std::string& what) const {
                      (db_ ? sqlite3_errmsg(db_) : "no database"));
 }
 
-void SqliteStore::Execute(const char* sql) {
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot set up");
+void SqliteStore::Execute(const char* sql, const char* what) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(what);
 }
 
 bool SqliteStore::CreateRoom(const std::string& code, const std::string& settings, uint64_t seed,
@@ -151,15 +143,34 @@ void SqliteStore::ClaimSeat(const std::string& code, int seat, const std::string
   if (s.Run() != SQLITE_DONE) Fail("cannot keep a seat of room " + code);
 }
 
-void SqliteStore::AppendIntent(const std::string& code, uint64_t number, const Intent& intent) {
+void SqliteStore::AppendEntry(const std::string& code, uint64_t number, const LogEntry& entry) {
   std::lock_guard lock(mutex_);
   Statement s(*this,
               "INSERT INTO intents (code, number, seat, seq, action, piece, at_ms) "
               "VALUES (?, ?, ?, ?, ?, ?, ?)");
-  s.Bind(1, code).Bind(2, static_cast<int64_t>(number)).Bind(3, int64_t{intent.seat});
-  s.Bind(4, static_cast<int64_t>(intent.seq)).Bind(5, std::string(ActionName(intent.action)));
-  s.Bind(6, int64_t{intent.piece}).Bind(7, NowMs());
-  if (s.Run() != SQLITE_DONE) Fail("cannot keep intent " + std::to_string(number) + " of " + code);
+  const Intent& i = entry.intent;
+  s.Bind(1, code).Bind(2, static_cast<int64_t>(number)).Bind(3, int64_t{i.seat});
+  s.Bind(4, static_cast<int64_t>(i.seq)).Bind(5, std::string(EntryName(entry)));
+  s.Bind(6, int64_t{i.piece}).Bind(7, NowMs());
+  if (s.Run() != SQLITE_DONE) Fail("cannot keep entry " + std::to_string(number) + " of " + code);
+}
+
+void SqliteStore::RemoveRoom(const std::string& code) {
+  std::lock_guard lock(mutex_);
+  Execute("BEGIN", "cannot remove a room");
+  try {
+    for (const char* sql :
+         {"DELETE FROM intents WHERE code = ?", "DELETE FROM seats WHERE code = ?",
+          "DELETE FROM rooms WHERE code = ?"}) {
+      Statement s(*this, sql);
+      s.Bind(1, code);
+      if (s.Run() != SQLITE_DONE) Fail("cannot remove room " + code);
+    }
+  } catch (const StoreFailure&) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  Execute("COMMIT", "cannot remove a room");
 }
 
 std::vector<StoredRoom> SqliteStore::Rooms() {
@@ -179,13 +190,14 @@ std::vector<StoredRoom> SqliteStore::Rooms() {
   while (i.Next()) {
     StoredRoom& room = rooms[at.at(i.Text(0))];
     if (!room.fault.empty()) continue;
-    Intent intent{static_cast<int>(i.Int(2)), static_cast<uint64_t>(i.Int(3)), Action::Roll,
-                  static_cast<int>(i.Int(5))};
-    if (static_cast<uint64_t>(i.Int(1)) != room.intents.size() + 1 ||
-        !ActionFromName(i.Text(4), intent.action))
-      room.fault = "the log is broken at intent " + i.Text(1);
+    LogEntry entry{LogEntry::Kind::Intent,
+                   {static_cast<int>(i.Int(2)), static_cast<uint64_t>(i.Int(3)), Action::Roll,
+                    static_cast<int>(i.Int(5))}};
+    if (static_cast<uint64_t>(i.Int(1)) != room.entries.size() + 1 ||
+        !EntryFromName(i.Text(4), entry))
+      room.fault = "the log is broken at entry " + i.Text(1);
     else
-      room.intents.push_back(intent);
+      room.entries.push_back(entry);
   }
   return rooms;
 }

@@ -26,14 +26,15 @@ class SqliteStore : public RoomStore {
   bool CreateRoom(const std::string& code, const std::string& settings, uint64_t seed,
                   const std::string& commitment) override;
   void ClaimSeat(const std::string& code, int seat, const std::string& tokenHash) override;
-  void AppendIntent(const std::string& code, uint64_t number, const Intent& intent) override;
+  void AppendEntry(const std::string& code, uint64_t number, const LogEntry& entry) override;
+  void RemoveRoom(const std::string& code) override;
   std::vector<StoredRoom> Rooms() override;
 
   const std::string& path() const { return path_; }
 
  private:
   class Statement;
-  void Execute(const char* sql);
+  void Execute(const char* sql, const char* what = "cannot set up");
   [[noreturn]] void Fail(const std::string& what) const;
 
   std::string path_;

@@ -81,15 +81,21 @@ class OnlineClientTest : public ::testing::Test {
   // The server's event for `steps`, as the server writes it, with the start of the match on
   // the first.
   json Event(server::RoomMatch& match, uint64_t version,
-             const std::vector<server::MatchStep>& steps, const server::Intent* cause) {
-    server::EventView view{"ABC234", version, cause, &steps, match.awaited(), match.PositionHash(),
-                           nullptr,  0};
+             const std::vector<server::MatchStep>& steps, const server::Intent* intent) {
+    server::LogEntry cause{intent ? server::LogEntry::Kind::Intent : server::LogEntry::Kind::Start,
+                           intent ? *intent : server::Intent{}};
+    server::EventView view;
+    view.room = "ABC234";
+    view.version = version;
+    view.match = 1;
+    view.cause = &cause;
+    view.steps = &steps;
+    view.next.awaited = match.awaited();
+    view.hash = match.PositionHash();
+    if (version == 1) view.colours = &match.colours();
     const server::MatchResult result = match.result();
     if (match.ended()) view.result = &result;
-    json e = json::parse(server::EventMessage(view));
-    if (version == 1) e["start"] = {{"colours", match.colours()}, {"commitment", ""}};
-    e["match"] = 1;
-    return e;
+    return json::parse(server::EventMessage(view));
   }
   bool Tap(platform::GameObject* target) {
     auto* tap = target ? target->GetComponent<platform::TapArea>() : nullptr;

@@ -1,18 +1,20 @@
 // `ludo loadtest` against a server the test starts: every room's match played to its end by
-// its four bots with nothing lost, repeated, reordered or mismatched; and the addresses it
-// refuses.
+// its four bots with nothing lost, repeated, reordered or mismatched, also match after match
+// for a while; and the addresses it refuses.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "support/LudoProcess.h"
+#include "support/RoomClient.h"
 #include "support/ServerProcess.h"
 
 namespace {
 
 TEST(LoadTestCommandTest, PlaysEveryRoomToTheEndWithNothingLost) {
   test_support::TempFolder data;
-  test_support::ServerProcess server(data.path());
+  // The server as the README sets it up for a load run: no limits per client.
+  test_support::ServerProcess server(data.path(), {"--per-address", "0", "--message-rate", "0"});
   const test_support::LudoResult r = test_support::RunLudo(
       {"loadtest", "--server", "ws://127.0.0.1:" + std::to_string(server.port()), "--rooms", "3"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -25,6 +27,22 @@ TEST(LoadTestCommandTest, PlaysEveryRoomToTheEndWithNothingLost) {
     EXPECT_EQ(j[zero], 0) << zero;
   EXPECT_GT(j["latencyMs"]["p99"].get<double>(), 0);
   EXPECT_GE(j["latencyMs"]["p99"].get<double>(), j["latencyMs"]["p50"].get<double>());
+}
+
+TEST(LoadTestCommandTest, ForAWhileTheSameBotsPlayMatchAfterMatchInTheirRooms) {
+  test_support::TempFolder data;
+  test_support::ServerProcess server(data.path(), {"--per-address", "0", "--message-rate", "0"});
+  const test_support::LudoResult r = test_support::RunLudo(
+      {"loadtest", "--server", "ws://127.0.0.1:" + std::to_string(server.port()), "--rooms", "2",
+       "--seconds", "2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["connections"], 8) << "a rematch keeps its bots' connections";
+  EXPECT_GE(j["matchesFinished"].get<int>(), 1);
+  for (const char* zero : {"lost", "repeated", "reordered", "mismatches", "refused", "errors"})
+    EXPECT_EQ(j[zero], 0) << zero;
+  const auto [status, metrics] = test_support::HttpGet(server.port(), "/metrics");
+  EXPECT_NE(metrics.find("\nludo_rooms 2\n"), std::string::npos) << metrics;
 }
 
 TEST(LoadTestCommandTest, RefusesAddressesItCannotUse) {

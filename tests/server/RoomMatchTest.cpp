@@ -3,6 +3,7 @@
 // intents out of turn or against the rules, and a person who leaves handing the seat over.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -191,6 +192,41 @@ TEST(RoomSettingsTest, ChecksTheTypeAndEverySeat) {
   RoomSettings s;
   EXPECT_NE(RoomSettings::FromText("{\"game\":3}", s), "");
   EXPECT_NE(RoomSettings::FromText("not json", s), "");
+}
+
+TEST(RoomSettingsTest, KeepsTheLevelAndTurnTimeAndReadsOlderSettingsWithout) {
+  RoomSettings s = Settings("QuickAI2p", {"person", "computer"});
+  s.level = AiLevel::Hard;
+  s.turnSeconds = 12;
+  RoomSettings back;
+  ASSERT_EQ(RoomSettings::FromText(s.ToText(), back), "");
+  EXPECT_EQ(back.level, AiLevel::Hard);
+  EXPECT_EQ(back.turnSeconds, 12);
+  ASSERT_EQ(RoomSettings::FromText("{\"game\":\"Quick2\",\"seats\":[\"person\",\"person\"]}", back),
+            "");
+  EXPECT_EQ(back.level, AiLevel::Normal);
+  EXPECT_EQ(back.turnSeconds, 30);
+  for (const char* bad : {R"({"game":"Quick2","seats":["person","person"],"level":"Wild"})",
+                          R"({"game":"Quick2","seats":["person","person"],"level":3})",
+                          R"({"game":"Quick2","seats":["person","person"],"turnSeconds":"30"})",
+                          R"({"game":"Quick2","seats":["person","person"],"turnSeconds":4})"})
+    EXPECT_NE(RoomSettings::FromText(bad, back), "") << bad;
+}
+
+TEST(RoomMatchTest, TheComputerPlaysAtTheRoomsLevelAndTheSavedFormKeepsNoDice) {
+  for (AiLevel level : {AiLevel::Easy, AiLevel::Normal, AiLevel::Hard}) {
+    RoomSettings s = Settings("QuickAI2p", {"person", "computer"});
+    s.level = level;
+    const RoomMatch match(s, 3);
+    const nlohmann::json saved = nlohmann::json::parse(match.SavedForm());
+    const std::string name(ai_level::Name(level));
+    const nlohmann::json levels = saved["options"].value("aiLevels", nlohmann::json::object());
+    // The saved form names levels other than "Normal" only.
+    for (const char* colour : {"Blue", "Yellow", "Green", "Red"})
+      EXPECT_EQ(levels.value(colour, "Normal"), name) << colour;
+    EXPECT_FALSE(saved.contains("random"));
+    EXPECT_EQ(saved["seated"], nlohmann::json(match.colours()));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The server's hashing and random codes: SHA-256 against the standard's own examples, and the
-// shapes of room codes and seat tokens.
+// The server's hashing and random codes: SHA-256 against the standard's own examples, the
+// shapes of room codes and seat tokens, and the seeds of a room's matches.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -43,6 +43,21 @@ TEST(SecretsTest, CodesAndTokensHaveTheirShapeAndDiffer) {
   EXPECT_NE(server::TokenHash("a"), server::TokenHash("b"));
   EXPECT_EQ(server::SeedCommitment(5), server::SeedCommitment(5));
   EXPECT_NE(server::SeedCommitment(5), server::SeedCommitment(6));
+}
+
+TEST(SecretsTest, EachMatchOfARoomRollsWithASeedDerivedFromTheMasterSeed) {
+  // Worked out apart from the server: SHA-256 of "<master>:<match>", its first 8 bytes.
+  const struct {
+    uint64_t master;
+    int match;
+    uint64_t seed;
+  } cases[] = {
+      {0, 1, 17227200041832915037ULL},
+      {12345678901234567890ULL, 2, 6639378725323789701ULL},
+      {~uint64_t{0}, 1, 12939514725974779477ULL},
+  };
+  for (const auto& c : cases) EXPECT_EQ(server::MatchSeed(c.master, c.match), c.seed) << c.master;
+  EXPECT_NE(server::MatchSeed(7, 1), server::MatchSeed(7, 2));
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ TEST(ServeCommandTest, RefusesOptionsItCannotUse) {
       {{"serve", "--web", temp.path() + "/missing"}, "is not a folder"},
       {{"serve", "--data", file}, "is not a folder"},
       {{"serve", "extra"}, "unexpected argument 'extra'"},
+      {{"serve", "--room-idle", "0"}, "--room-idle"},
+      {{"serve", "--per-address", "many"}, "--per-address"},
+      {{"serve", "--message-rate", "-1"}, "--message-rate"},
   };
   for (const auto& c : cases) {
     const test_support::LudoResult r = test_support::RunLudo(c.args);
@@ -91,14 +94,19 @@ TEST(ServeCommandTest, MetricsCountRoomsConnectionsAndIntents) {
   test_support::TempFolder data;
   test_support::ServerProcess server(data.path());
   server_test::Player p = server_test::Open(server.port(), "Quick2", {"person", "computer"});
+  server_test::Begin({&p});
   server_test::Play({&p}, 2);
   p.client->SendText("bad");
   p.client->Expect("error");
   const auto [status, text] = HttpGet(server.port(), "/metrics");
   EXPECT_EQ(status, 200);
-  for (const char* line : {"\nludo_rooms 1\n", "\nludo_connections 1\n", "\nludo_intents_total 2\n",
-                           "\nludo_bad_messages_total 1\n", "# TYPE ludo_replay_seconds gauge\n",
-                           "\nprocess_resident_memory_bytes "})
+  for (const char* line :
+       {"\nludo_rooms 1\n", "\nludo_connections 1\n", "\nludo_intents_total 2\n",
+        "\nludo_events_total 3\n", "\nludo_bad_messages_total 1\n",
+        "# TYPE ludo_event_latency_seconds summary\n",
+        "\nludo_event_latency_seconds{quantile=\"0.5\"} ",
+        "\nludo_event_latency_seconds{quantile=\"0.99\"} ", "# TYPE ludo_replay_seconds gauge\n",
+        "\nprocess_resident_memory_bytes "})
     EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 }
 

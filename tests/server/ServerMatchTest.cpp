@@ -1,7 +1,8 @@
 // Whole matches on a real server: four people play a match to its end, every client hearing
 // the same events in order and the seed shown at the end matching its commitment; and a
-// server killed in the middle of several matches is started again, rebuilds every room from
-// its log, and each room carries on to exactly what an uninterrupted replay of that log gives.
+// server killed in the middle of several matches (one of them a rematch with a timeout) is
+// started again, rebuilds every room from its log, and each room carries on to exactly what
+// an uninterrupted replay of that log gives.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -31,24 +32,34 @@ namespace {
   return ::testing::AssertionSuccess();
 }
 
-// The events an uninterrupted run of each stored room's log produces, by room code.
+// The current match's events that an uninterrupted run of each stored room's log produces,
+// by room code.
 std::map<std::string, std::vector<std::string>> Replayed(const std::string& data) {
   server::SqliteStore store(data);
   std::map<std::string, std::vector<std::string>> events;
   for (const server::StoredRoom& stored : store.Rooms()) {
-    const auto room = server::Room::Rebuild(store, stored);
-    for (uint64_t v = 1; v <= room->version(); ++v) events[stored.code].push_back(room->event(v));
+    const auto room = server::Room::Rebuild(store, stored, server::Room::Clock::now());
+    for (uint64_t v = room->firstVersion(); v <= room->version(); ++v)
+      events[stored.code].push_back(room->event(v));
   }
   return events;
 }
 
+// The events of `p`'s current match among those it heard.
+std::vector<std::string> ThisMatch(const Player& p) {
+  size_t first = p.heard.size();
+  while (first > 0 && json::parse(p.heard[first - 1])["match"] == p.last["match"]) --first;
+  return {p.heard.begin() + static_cast<std::ptrdiff_t>(first), p.heard.end()};
+}
+
 TEST(ServerMatchTest, FourPeoplePlayAWholeMatchAndAllHearTheSame) {
   test_support::TempFolder data;
-  test_support::ServerProcess server(data.path());
+  test_support::ServerProcess server(data.path(), kAnyRate);
   Player p0 = Open(server.port(), "Quick4", {"person", "person", "person", "person"});
   Player p1 = Join(server.port(), p0.room);
   Player p2 = Join(server.port(), p0.room);
   Player p3 = Join(server.port(), p0.room);
+  Begin({&p0, &p1, &p2, &p3});
   ASSERT_TRUE(Play({&p0, &p1, &p2, &p3}));
 
   const json end = p0.last["end"];
@@ -63,36 +74,49 @@ TEST(ServerMatchTest, FourPeoplePlayAWholeMatchAndAllHearTheSame) {
   EXPECT_EQ(p0.client->Expect("refused")["reason"], "the match is over");
   test_support::TestRoomClient late(server.port());
   late.Send({{"type", "join"}, {"room", p0.room}});
-  EXPECT_EQ(late.Expect("error")["reason"], "the match is over");
+  EXPECT_EQ(late.Expect("error")["reason"], "the match has begun");
 
   EXPECT_EQ(server.Stop(SIGINT), 0);
   EXPECT_TRUE(SameEvents(Replayed(data.path())[p0.room], p0.heard));
+  EXPECT_EQ(json::parse(p0.heard.front())["cause"], json({{"action", "start"}}));
 }
 
 TEST(ServerMatchTest, AKilledServerRebuildsEveryRoomAndItCarriesOnAsIfUninterrupted) {
   test_support::TempFolder data;
-  // Rooms of several kinds: people only, people with the computer, and the classic game.
+  // Rooms of several kinds: people only, people with the computer, the classic game, and a
+  // room whose first match is over and whose second has had a turn run out of time.
   const struct {
     const char* game;
     std::vector<std::string> seats;
+    bool rematch;
   } kinds[] = {
-      {"Quick2", {"person", "person"}},
-      {"QuickAI3p", {"person", "computer", "computer"}},
-      {"2Player", {"person", "computer", "person", "computer"}},
+      {"Quick2", {"person", "person"}, false},
+      {"QuickAI3p", {"person", "computer", "computer"}, false},
+      {"2Player", {"person", "computer", "person", "computer"}, false},
+      {"Quick2", {"person", "person"}, true},
   };
   std::vector<std::vector<Player>> rooms;
   std::vector<std::string> codes;
   size_t sender = 0;
   json inFlight;
   {
-    test_support::ServerProcess first(data.path());
+    test_support::ServerProcess first(data.path(), kAnyRate);
     for (const auto& kind : kinds) {
       std::vector<Player> room;
-      room.push_back(Open(first.port(), kind.game, kind.seats));
+      const json extra = kind.rematch ? json{{"turnSeconds", 5}} : json::object();
+      room.push_back(Open(first.port(), kind.game, kind.seats, extra));
       const auto people = std::count(kind.seats.begin(), kind.seats.end(), "person");
       for (auto k = 1; k < people; ++k) room.push_back(Join(first.port(), room.front().room));
       std::vector<Player*> players;
       for (Player& p : room) players.push_back(&p);
+      Begin(players);
+      if (kind.rematch) {
+        ASSERT_TRUE(Play(players));
+        Rematch(players);
+        // Nobody acts: the server plays the awaited action once its time has run out.
+        for (Player* p : players) p->Hear();
+        EXPECT_EQ(players.front()->last["cause"]["action"], "timeout");
+      }
       ASSERT_FALSE(Play(players, 15));
       codes.push_back(room.front().room);
       rooms.push_back(std::move(room));
@@ -106,10 +130,10 @@ TEST(ServerMatchTest, AKilledServerRebuildsEveryRoomAndItCarriesOnAsIfUninterrup
     EXPECT_EQ(first.Stop(SIGKILL), 128 + SIGKILL);
   }
 
-  test_support::ServerProcess second(data.path());
+  test_support::ServerProcess second(data.path(), kAnyRate);
   bool rebuilt = false;
   for (const std::string& line : second.lines())
-    rebuilt = rebuilt || line.starts_with("ludo serve: rebuilt 3 rooms from ");
+    rebuilt = rebuilt || line.starts_with("ludo serve: rebuilt 4 rooms from ");
   EXPECT_TRUE(rebuilt);
   for (std::vector<Player>& room : rooms) {
     std::vector<Player*> players;
@@ -140,7 +164,7 @@ TEST(ServerMatchTest, AKilledServerRebuildsEveryRoomAndItCarriesOnAsIfUninterrup
   const auto replayed = Replayed(data.path());
   for (size_t r = 0; r < rooms.size(); ++r) {
     SCOPED_TRACE(kinds[r].game);
-    EXPECT_TRUE(SameEvents(replayed.at(codes[r]), rooms[r].front().heard));
+    EXPECT_TRUE(SameEvents(replayed.at(codes[r]), ThisMatch(rooms[r].front())));
   }
 }
 

@@ -1,6 +1,8 @@
-// The game server's protocol on a real server: rooms opened and joined, intents out of turn,
-// against the rules or repeated, seats without their token, a full room, bad and oversized
-// messages (the third bad one closing the connection) and nothing secret in the log.
+// The game server's protocol on a real server: rooms opened, joined in their lobby and
+// started, intents out of turn, against the rules or repeated, seats without their token,
+// full, started and unknown rooms, bad and oversized messages (the third bad one closing the
+// connection), too many messages, connections or rooms, an idle room closed, and nothing
+// secret in the log.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,47 +17,65 @@ namespace {
 class ServerProtocolTest : public ::testing::Test {
  protected:
   test_support::TempFolder data;
-  test_support::ServerProcess server{data.path()};
+  test_support::ServerProcess server{data.path(), kAnyRate};
   uint16_t port() const { return server.port(); }
 };
 
-TEST_F(ServerProtocolTest, RoomsAreOpenedAndJoinedUntilFull) {
-  Player host = Open(port(), "Quick3", {"person", "computer", "person"});
+TEST_F(ServerProtocolTest, RoomsAreOpenedAndJoinedUntilFullThenStartedByTheHost) {
+  Player host = Open(port(), "Quick3", {"person", "computer", "person"},
+                     {{"level", "Hard"}, {"turnSeconds", 45}});
   EXPECT_EQ(host.room.size(), 6u);
   EXPECT_EQ(host.seat, 0);
   EXPECT_EQ(host.token.size(), 32u);
-  EXPECT_EQ(host.last["cause"]["action"], "open");
-  EXPECT_EQ(host.last["next"]["seat"], 0);
 
   Player guest = Join(port(), host.room);
   EXPECT_EQ(guest.seat, 2) << "the computer's seat is passed over";
   EXPECT_NE(guest.token, host.token);
-  EXPECT_EQ(guest.last, host.last);
-  const json seats = host.client->Expect("seats")["seats"];
-  EXPECT_EQ(seats[2]["taken"], true);
-  EXPECT_EQ(seats[1]["kind"], "computer");
+  const json seats = host.AwaitSeats([](const json& s) { return s[2]["taken"] == true; });
+  EXPECT_EQ(seats["phase"], "lobby");
+  EXPECT_EQ(seats["host"], 0);
+  EXPECT_EQ(seats["seats"][1]["kind"], "computer");
+  EXPECT_EQ(seats["seats"][2]["connected"], true);
 
   test_support::TestRoomClient late(port());
   const struct {
+    test_support::TestRoomClient* from;
     json message;
     std::string reason;
   } refusals[] = {
-      {{{"type", "join"}, {"room", host.room}}, "the room is full"},
-      {{{"type", "join"}, {"room", "ZZZZZZ"}}, "no such room"},
-      {{{"type", "create"}, {"game", "Quick9"}, {"seats", {"person"}}}, "unknown game type"},
-      {{{"type", "create"}, {"game", "QuickAI2p"}, {"seats", {"person", "person"}}},
+      {&late, {{"type", "join"}, {"room", host.room}}, "the room is full"},
+      {&late, {{"type", "join"}, {"room", "ZZZZZZ"}}, "no such room"},
+      {&late, {{"type", "create"}, {"game", "Quick9"}, {"seats", {"person"}}}, "unknown game type"},
+      {&late,
+       {{"type", "create"}, {"game", "QuickAI2p"}, {"seats", {"person", "person"}}},
        "seat 1 of this game type is the computer's"},
-      {{{"type", "intent"}, {"seq", 1}, {"action", "roll"}}, "join or resume a seat first"},
+      {&late, {{"type", "intent"}, {"seq", 1}, {"action", "roll"}}, "join or resume a seat first"},
+      {&late, {{"type", "ready"}, {"ready", true}}, "join or resume a seat first"},
+      {guest.client.get(), {{"type", "start"}}, "only the host starts the match"},
+      {host.client.get(), {{"type", "start"}}, "everyone seated must be ready"},
   };
   for (const auto& r : refusals) {
-    late.Send(r.message);
-    EXPECT_EQ(late.Expect("error")["reason"], r.reason) << r.message;
+    r.from->Send(r.message);
+    EXPECT_EQ(r.from->Expect("error")["reason"], r.reason) << r.message;
   }
+
+  Begin({&host, &guest});
+  EXPECT_EQ(host.last["cause"], json({{"action", "start"}}));
+  EXPECT_EQ(host.last["match"], 1);
+  EXPECT_EQ(host.last["next"]["deadline"], 45);
+  EXPECT_EQ(host.last["start"]["colours"].size(), 3u);
+  EXPECT_EQ(guest.last, host.last);
+  test_support::TestRoomClient later(port());
+  later.Send({{"type", "join"}, {"room", host.room}});
+  EXPECT_EQ(later.Expect("error")["reason"], "the match has begun");
+  // The seats are told of the phase right after the start.
+  EXPECT_EQ(guest.client->Expect("seats")["phase"], "playing");
 }
 
 TEST_F(ServerProtocolTest, IntentsCountOnlyFromTheSeatToPlayWhenLegalAndOnce) {
   Player a = Open(port(), "Quick2", {"person", "person"});
   Player b = Join(port(), a.room);
+  Begin({&a, &b});
   ASSERT_EQ(a.last["next"]["seat"], 0);
   ASSERT_EQ(a.last["next"]["action"], "roll");
 
@@ -74,6 +94,8 @@ TEST_F(ServerProtocolTest, IntentsCountOnlyFromTheSeatToPlayWhenLegalAndOnce) {
   EXPECT_EQ(a.last["cause"]["seat"], 0);
   EXPECT_EQ(a.last["cause"]["seq"], a.seq);
   EXPECT_EQ(a.last["steps"][0]["roll"], colour) << a.last;
+  EXPECT_TRUE(a.last["steps"][0]["sixes"].is_number()) << a.last;
+  EXPECT_TRUE(a.last["steps"][0]["run"].is_number()) << a.last;
   a.client->Send({{"type", "intent"}, {"seq", a.seq}, {"action", "roll"}});
   EXPECT_EQ(a.client->Expect("repeat")["seq"], a.seq);
   a.client->Send({{"type", "intent"}, {"seq", a.seq - 1}, {"action", "roll"}});
@@ -98,6 +120,7 @@ TEST_F(ServerProtocolTest, IntentsCountOnlyFromTheSeatToPlayWhenLegalAndOnce) {
 TEST_F(ServerProtocolTest, ASeatBelongsToWhoeverHoldsItsToken) {
   Player a = Open(port(), "Quick2", {"person", "computer"});
   Player other = Open(port(), "Quick2", {"person", "person"});
+  Begin({&a});
   Play({&a}, 3);
 
   // A made-up token, another room's token, and a missing one take no seat.
@@ -145,7 +168,8 @@ TEST_F(ServerProtocolTest, BadMessagesGetAnErrorAndTheThirdClosesTheConnection) 
        "an intent needs a sequence number from 1"},
       {"{\"type\":\"intent\",\"seq\":1.5,\"action\":\"roll\"}",
        "an intent needs a sequence number from 1"},
-      {"{\"type\":\"intent\",\"seq\":1,\"action\":\"jump\"}", "an action is roll, move or leave"},
+      {"{\"type\":\"intent\",\"seq\":1,\"action\":\"jump\"}",
+       "an action is roll, move, leave or back"},
       {"{\"type\":\"intent\",\"seq\":1,\"action\":\"move\"}", "a move names its piece"},
       {"{\"type\":\"intent\",\"seq\":1,\"action\":\"move\",\"piece\":4}", "a piece is 0 to 3"},
       {"{\"type\":\"intent\",\"seq\":1,\"action\":\"roll\",\"piece\":0}",
@@ -154,6 +178,18 @@ TEST_F(ServerProtocolTest, BadMessagesGetAnErrorAndTheThirdClosesTheConnection) 
        "each seat is \"person\" or \"computer\""},
       {"{\"type\":\"resume\",\"room\":\"ABCDEF\",\"token\":\"abc\"}",
        "resume needs its seat's token"},
+      {"{\"type\":\"create\",\"game\":\"Quick2\",\"seats\":[],\"level\":\"Insane\"}",
+       "a level is Easy, Normal or Hard"},
+      {"{\"type\":\"create\",\"game\":\"Quick2\",\"seats\":[],\"turnSeconds\":4}",
+       "turnSeconds is a whole number from 5 to 300"},
+      {"{\"type\":\"create\",\"game\":\"Quick2\",\"seats\":[],\"turnSeconds\":301}",
+       "turnSeconds is a whole number from 5 to 300"},
+      {"{\"type\":\"ready\"}", "ready is true or false"},
+      {"{\"type\":\"ready\",\"ready\":1}", "ready is true or false"},
+      {"{\"type\":\"start\",\"now\":true}", "start takes no fields"},
+      {"{\"type\":\"rematch\",\"seat\":0}", "rematch takes no fields"},
+      {"{\"type\":\"emoji\",\"emoji\":6}", "an emoji is 0 to 5"},
+      {"{\"type\":\"emoji\"}", "an emoji is 0 to 5"},
       {"{\"type\":\"join\",\"room\":\"ABCDEF\",\"pad\":\"" + std::string(5000, 'x') + "\"}",
        "a message is at most 4096 bytes"},
   };
@@ -188,16 +224,80 @@ TEST_F(ServerProtocolTest, BadMessagesGetAnErrorAndTheThirdClosesTheConnection) 
 TEST_F(ServerProtocolTest, TheLogNamesRoomsButNoToken) {
   Player a = Open(port(), "Quick2", {"person", "person"});
   Player b = Join(port(), a.room);
+  Begin({&a, &b});
+  a.Act("leave");
+  b.Act("leave");
+  const uint64_t end = a.version + 2;
+  for (Player* p : {&a, &b}) p->Hear(end);
+  EXPECT_TRUE(a.last["end"].is_object());
   EXPECT_EQ(server.Stop(SIGTERM), 0);
-  bool opened = false, stopped = false;
+  const std::vector<std::string> notes = {
+      "room " + a.room + " opened: ", "room " + a.room + " started match 1",
+      "room " + a.room + " ended match 1, won by ", "ludo serve: stopped with 1 rooms kept"};
+  std::vector<bool> seen(notes.size(), false);
   for (const std::string& line : server.lines()) {
     EXPECT_EQ(line.find(a.token), std::string::npos) << line;
     EXPECT_EQ(line.find(b.token), std::string::npos) << line;
-    opened = opened || line.find("room " + a.room + " opened") != std::string::npos;
-    stopped = stopped || line == "ludo serve: stopped with 1 rooms kept";
+    for (size_t k = 0; k < notes.size(); ++k)
+      seen[k] = seen[k] || line.find(notes[k]) != std::string::npos;
   }
-  EXPECT_TRUE(opened);
-  EXPECT_TRUE(stopped);
+  for (size_t k = 0; k < notes.size(); ++k) EXPECT_TRUE(seen[k]) << notes[k];
+}
+
+TEST(ServerLimitsTest, EmojiReachTheRoomAndTooManyMessagesCloseTheConnection) {
+  test_support::TempFolder data;
+  test_support::ServerProcess server(data.path());
+  Player a = Open(server.port(), "Quick2", {"person", "person"});
+  Player b = Join(server.port(), a.room);
+  a.client->Send({{"type", "emoji"}, {"emoji", 4}});
+  const json emoji = {{"type", "emoji"}, {"room", a.room}, {"seat", 0}, {"emoji", 4}};
+  EXPECT_EQ(b.client->Expect("emoji"), emoji);
+  EXPECT_EQ(a.client->Expect("emoji"), emoji);
+  // Far more than 20 a second: those over the rate get an error, and the third closes.
+  for (int i = 0; i < 200; ++i) b.client->Send({{"type", "ready"}, {"ready", i % 2 == 0}});
+  int errors = 0;
+  while (const auto m = b.client->Receive())
+    if ((*m)["type"] == "error") {
+      EXPECT_EQ((*m)["reason"], "too many messages: at most 20 a second");
+      ++errors;
+    }
+  EXPECT_EQ(errors, 3);
+  // The room and its other seat are still there.
+  a.client->Send({{"type", "ready"}, {"ready", true}});
+  a.AwaitSeats([](const json& seats) { return seats[0]["ready"] == true; });
+}
+
+TEST(ServerLimitsTest, AnAddressHasItsShareOfConnectionsAndRooms) {
+  test_support::TempFolder data;
+  test_support::ServerProcess server(data.path(), {"--per-address", "4"});
+  std::vector<std::unique_ptr<test_support::TestRoomClient>> clients;
+  for (int i = 0; i < 3; ++i)
+    clients.push_back(std::make_unique<test_support::TestRoomClient>(server.port()));
+  Player p = Open(server.port(), "Quick2", {"person", "computer"});
+  test_support::TestRoomClient fifth(server.port());
+  EXPECT_EQ(fifth.Expect("error")["reason"], "too many connections from this address");
+  EXPECT_FALSE(fifth.Receive());
+  // A quarter of four: one room an hour.
+  clients[0]->Send({{"type", "create"}, {"game", "Quick2"}, {"seats", {"person", "person"}}});
+  EXPECT_EQ(clients[0]->Expect("error")["reason"],
+            "too many rooms opened from this address; try again later");
+}
+
+TEST(ServerExpiryTest, AnIdleRoomIsClosedAndItsClientsAreTold) {
+  test_support::TempFolder data;
+  test_support::ServerProcess server(data.path(), {"--room-idle", "1"});
+  Player p = Open(server.port(), "Quick2", {"person", "person"});
+  EXPECT_EQ(p.client->Expect("closed"),
+            json({{"type", "closed"}, {"room", p.room}, {"reason", "the room has ended"}}));
+  // The connection stays open; the room is gone.
+  p.client->Send({{"type", "join"}, {"room", p.room}});
+  EXPECT_EQ(p.client->Expect("error")["reason"], "no such room");
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
+  bool closed = false;
+  for (const std::string& line : server.lines())
+    closed = closed || line.starts_with("ludo serve: room " + p.room + " closed");
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(server.lines().back(), "ludo serve: stopped with 0 rooms kept");
 }
 
 }  // namespace
