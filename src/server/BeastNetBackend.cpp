@@ -94,7 +94,7 @@ struct BeastNetBackend::Impl::Link : std::enable_shared_from_this<Link> {
     beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true));
     websocket::stream_base::timeout timeout{kConnectTimeout, kIdleTimeout, true};
     ws.set_option(timeout);
-    ws.read_message_max(kMessageLimit);
+    ws.read_message_max(platform::Net::kMessageLimit);
     ws.text(true);
     ws.async_handshake(HostHeader(address), address.target,
                        [self = shared_from_this()](beast::error_code e) {
@@ -171,7 +171,8 @@ struct BeastNetBackend::Impl::Link : std::enable_shared_from_this<Link> {
 
   std::string WhyReadFailed(beast::error_code e) const {
     if (e == websocket::error::message_too_big)
-      return "a message over " + std::to_string(kMessageLimit / 1024) + " KB from " + Where();
+      return "a message over " + std::to_string(platform::Net::kMessageLimit / 1024) + " KB from " +
+             Where();
     if (e == websocket::error::closed) return Where() + " closed the link";
     return "lost the link to " + Where();
   }

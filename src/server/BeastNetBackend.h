@@ -3,7 +3,6 @@
 // event to the engine through Net::Deliver. Messages over 64 KB from the server end the link.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -13,9 +12,6 @@ namespace server {
 
 class BeastNetBackend : public platform::NetBackend {
  public:
-  // The largest message the server may send.
-  static constexpr size_t kMessageLimit = 64 * 1024;
-
   explicit BeastNetBackend(platform::Net& net);
   // Closes the link (waiting a moment for the server's answer) and joins the thread.
   ~BeastNetBackend() override;

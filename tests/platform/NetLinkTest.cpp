@@ -201,6 +201,38 @@ TEST(NetAddressTest, RefusesAnythingElse) {
   }
 }
 
+TEST(NetAddressTest, APagePlaysOnItsOwnOrigin) {
+  const struct {
+    const char* page;
+    const char* server;
+  } cases[] = {
+      {"http://127.0.0.1:8091/", "ws://127.0.0.1:8091/ws"},
+      {"https://games.example.org/race/index.html", "wss://games.example.org/ws"},
+      {"http://[::1]:8080?room=ABC234", "ws://[::1]:8080/ws"},
+      {"https://example.org", "wss://example.org/ws"},
+      {"file:///home/me/build-web/index.html", ""},
+      {"http:///", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::ServerOfPage(c.page), c.server) << c.page;
+}
+
+TEST_F(NetLinkTest, AWatchSeesWhatIsHandedOverButNothingOfAClosedLink) {
+  TestNetBackend& server = Install();
+  std::vector<NetEvent> seen;
+  net().SetWatch([&seen](const NetEvent& e) { seen.push_back(e); });
+  net().Open("ws://127.0.0.1:8091/ws");
+  server.Receive("kept");
+  Frame();
+  server.Receive("dropped");
+  net().Close();
+  Frame();
+  EXPECT_EQ(Names(seen), (std::vector<std::string>{"Opened", "Message:kept"}));
+  EXPECT_EQ(Names(net().Take()), std::vector<std::string>{})
+      << "the close dropped what was not taken";
+  net().SetWatch(nullptr);
+}
+
 TEST_F(NetLinkTest, OnlyARoomCodeIsKeptAsTheInvitedRoom) {
   const struct {
     const char* code;

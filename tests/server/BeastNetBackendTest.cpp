@@ -199,8 +199,7 @@ TEST_F(BeastNetBackendTest, MessagesOverTheLimitFromTheServerEndTheLink) {
   const struct {
     size_t size;
     bool arrives;
-  } cases[] = {{server::BeastNetBackend::kMessageLimit, true},
-               {server::BeastNetBackend::kMessageLimit + 1, false}};
+  } cases[] = {{platform::Net::kMessageLimit, true}, {platform::Net::kMessageLimit + 1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
     const std::string big(c.size, 'x');
