@@ -105,6 +105,7 @@ bool IsRoomCode(std::string_view code) {
          });
 }
 
+// The back end goes first, while what its last deliveries read still exists.
 Net::~Net() { backend_.reset(); }
 
 void Net::SetBackend(std::unique_ptr<NetBackend> backend) {

@@ -69,7 +69,6 @@ class Net {
 
   // The front end's back end; none: every Open finds the server gone.
   void SetBackend(std::unique_ptr<NetBackend> backend);
-  NetBackend* backend() const { return backend_.get(); }
 
   // The server the game opens its link to unless told otherwise.
   void SetServer(std::string url) { server_ = std::move(url); }

@@ -1,11 +1,11 @@
 // The game in a browser page: a session with the page's back ends (canvas, WebAudio,
 // localStorage, links, the WebSocket to the game server of the page's own origin), the home
-// screen opened with a seed from the clock, and the session's
-// turns driven by the page's events. It asks for the display's frames only while something moves,
-// rests on a timer until the engine's next deadline otherwise, and does nothing while the
-// page is hidden. Built for the browser tests (LUDO_PAGE_SCRIPT), ?script=TEXT runs a script
-// as `ludo screenshot --script` does and shows the frame it ends on, and window.ludoNet opens the
-// network link and sends over it, its events logged.
+// screen opened with a seed from the clock, and the session's turns driven by the page's
+// events. It asks for the display's frames only while something moves, rests on a timer until
+// the engine's next deadline otherwise, and does nothing while the page is hidden. Built for
+// the browser tests (LUDO_PAGE_SCRIPT), ?script=TEXT runs a script as `ludo screenshot
+// --script` does and shows the frame it ends on, and window.ludoNet opens the network link and
+// sends over it, its events logged.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -211,9 +211,10 @@ void LogLink(platform::Engine& engine) {
     if (e.kind == Kind::Closed) engine.log().Write("Net: closed: " + e.text);
     if (e.kind != Kind::Message) return;
     const nlohmann::json message = nlohmann::json::parse(e.text, nullptr, false);
-    const nlohmann::json* type = message.is_object() ? &message["type"] : nullptr;
-    engine.log().Write("Net: message " +
-                       (type && type->is_string() ? type->get<std::string>() : std::string("?")));
+    const auto type = message.find("type");
+    engine.log().Write("Net: message " + (type != message.end() && type->is_string()
+                                              ? type->get<std::string>()
+                                              : std::string("?")));
   });
   const std::string& room = engine.net().invitedRoom();
   engine.log().Write("Net: server " + engine.net().server() +
