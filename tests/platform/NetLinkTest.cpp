@@ -86,6 +86,8 @@ TEST_F(NetLinkTest, ARefusedLinkClosesAndAWaitingOneOpensWhenTheServerAnswers) {
   EXPECT_TRUE(server.connected());
   server.Accept();
   EXPECT_EQ(FrameAndTake(), (std::vector<std::string>{"Opened"}));
+  net().Close();
+  EXPECT_EQ(server.closes(), 1) << "only the link that was still open was closed";
 }
 
 TEST_F(NetLinkTest, NothingOfALinkTheEngineEndedArrives) {
@@ -139,12 +141,23 @@ TEST_F(NetLinkTest, DeliveriesFromAnotherThreadWakeTheLoopAndKeepTheirOrder) {
 }
 
 TEST_F(NetLinkTest, ABackEndReplacedEndsTheLinkOfTheOldOne) {
-  TestNetBackend& first = Install();
+  // The old back end goes with its replacement, so what it was told is kept outside it.
+  struct Counted : TestNetBackend {
+    Counted(platform::Net& net, int& closes) : TestNetBackend(net), closes(closes) {}
+    void Close() override {
+      if (connected()) ++closes;
+      TestNetBackend::Close();
+    }
+    int& closes;
+  };
+  int closes = 0;
+  auto first = std::make_unique<Counted>(net(), closes);
+  Counted& old = *first;
+  net().SetBackend(std::move(first));
   net().Open("ws://127.0.0.1:8091/ws");
-  first.Receive("from the first");
+  old.Receive("from the first");
   Install();
-  EXPECT_FALSE(first.connected());
-  EXPECT_EQ(first.closes(), 1);
+  EXPECT_EQ(closes, 1);
   EXPECT_TRUE(FrameAndTake().empty());
 }
 
