@@ -9,15 +9,15 @@ file(GLOB LUDO_PAGE_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/web/*.cpp
 set(LUDO_PAGE_LIBRARY "${CMAKE_SOURCE_DIR}/src/platform/web/ludo-page.js")
 
 # A browser program whose runtime stays after main has set the page up, growing its memory
-# as needed, with ludo-page.js for everything it asks of the browser; OUTPUT.js and
-# OUTPUT.wasm.
+# as needed, with ludo-page.js for everything it asks of the browser and emscripten's
+# WebSocket library for the link to the game server; OUTPUT.js and OUTPUT.wasm.
 function(ludo_add_page target output)
   add_executable(${target} ${LUDO_PAGE_SOURCES})
   target_link_libraries(${target} PRIVATE ludo_session)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
     "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
-    "--js-library=${LUDO_PAGE_LIBRARY}")
+    "--js-library=${LUDO_PAGE_LIBRARY}" -lwebsocket.js)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${output}
     SUFFIX ".js"
@@ -80,5 +80,13 @@ if(LUDO_NODE)
     COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/shot.mjs" "${CMAKE_BINARY_DIR}"
             "${CMAKE_SOURCE_DIR}/build/ludo")
   set_tests_properties(web/page-shot PROPERTIES
+    LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
+
+  # The page served by `ludo serve --web` opens its link to its own origin and is welcomed
+  # there (the test build's window.ludoNet); needs the native build/ludo.
+  add_test(NAME web/page-link
+    COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/link.mjs" "${CMAKE_BINARY_DIR}"
+            "${CMAKE_SOURCE_DIR}/build/ludo")
+  set_tests_properties(web/page-link PROPERTIES
     LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()

@@ -73,9 +73,15 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// The game server's own addresses on the page's origin: the link to the rooms and the figures,
+// always the server's answer of the moment, never the worker's.
+const SERVER_PATHS = ['/ws', '/metrics'];
+
 // Cache first; the address's query (a test's settings, say) does not make another file.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
+  const url = new URL(event.request.url);
+  if (url.origin === self.location.origin && SERVER_PATHS.includes(url.pathname)) return;
   event.respondWith(
     caches.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request)),
   );

@@ -1,6 +1,7 @@
 // `ludo play`: the game in a window, the session's turns run from the window's events (taps,
 // keys, the back key, resizes), resting between them until a frame is due or an event comes;
-// its options (adverts, the layout file, the game clock's speed).
+// its options (adverts, the layout file, the game clock's speed, the game server and the room
+// to join).
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -14,6 +15,7 @@
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/sdl/SdlWindow.h"
+#include "server/BeastNetBackend.h"
 #include "session/Arguments.h"
 #include "session/GameSetup.h"
 #include "session/Session.h"
@@ -31,6 +33,8 @@ struct PlayArgs {
   bool noAdverts = false;
   std::string dumpLayout;  // empty: no layout file
   double speed = 1;
+  std::string server = platform::Net::kDefaultServer;
+  std::string room;  // empty: none
 };
 
 // An ad unit id is plain text. A control character (a tab, a newline, an escape, or one of
@@ -48,6 +52,20 @@ std::string CheckAdUnit(const std::string& text) {
     }
   }
   return {};
+}
+
+// The game server's address, which the window's link reaches without TLS.
+std::string CheckServer(const std::string& url) {
+  const std::optional<platform::NetAddress> address = platform::ParseNetAddress(url);
+  if (!address) return "'" + url + "' is not a ws:// address (such as ws://127.0.0.1:8091/ws)";
+  if (address->secure) return "'" + url + "': the window's link has no TLS; give a ws:// address";
+  return {};
+}
+
+std::string CheckRoom(const std::string& code) {
+  return platform::IsRoomCode(code)
+             ? std::string()
+             : "'" + code + "' is not a room code (six of 23456789ABCDEFGHJKMNPQRSTUVWXYZ)";
 }
 
 // The window as the session's screen.
@@ -83,6 +101,8 @@ void SetUpEngine(platform::Engine& engine, const PlayArgs& args) {
   engine.adverts().testNetwork().SetTiming(platform::AdvertTiming::Thread);
   engine.adverts().SetSettings(args.adverts);
   engine.adverts().SetEnabled(!args.noAdverts);
+  engine.net().SetServer(args.server);
+  engine.net().SetInvitedRoom(args.room);
 }
 
 // The window, or none with the reason on standard error and `status` set.
@@ -158,12 +178,15 @@ int RunPlay(const PlayArgs& args) {
       },
       SecondsNow());
 
-  // The advertising network's thread wakes the resting loop when it hands work over.
+  // The advertising network's thread and the network link's wake the resting loop when they
+  // hand work over; both are done before the wake goes.
   engine.mainThread().SetWake(&platform::sdl::SdlWindow::Wake);
+  engine.net().SetBackend(std::make_unique<server::BeastNetBackend>(engine.net()));
   struct Unwake {
     platform::Engine& engine;
     ~Unwake() {
       engine.adverts().JoinInitialization();
+      engine.net().SetBackend(nullptr);
       engine.mainThread().SetWake(nullptr);
     }
   } unwake{engine};
@@ -204,6 +227,16 @@ Subcommand MakePlayCommand() {
                      "a speed",
                      "For tests: run the game's clock N times as fast as real time (1 to 100; "
                      "default 1); the game's own pause still stops it");
+    sub.add_option("--server", args->server,
+                   std::string("The game server online rooms are played on (default ") +
+                       platform::Net::kDefaultServer + ")")
+        ->type_name("URL")
+        ->check(CLI::Validator(CheckServer, "URL"));
+    sub.add_option("--room", args->room,
+                   "Open the game to join this online room, as a link with ?room=CODE opens "
+                   "the page")
+        ->type_name("CODE")
+        ->check(CLI::Validator(CheckRoom, "CODE"));
   };
   c.run = [args]() { return RunPlay(*args); };
   return c;

@@ -214,7 +214,7 @@ void OnlineClient::Dropped(const std::string& why) {
   if (droppedAt_ == 0.0) droppedAt_ = Now();
   // A build with no link at all finds the server gone at once; before the first link
   // opens, the client is still connecting.
-  if (!Engine().net().backend() || failures_ >= kTriesBeforeGone)
+  if (!Engine().net().hasBackend() || failures_ >= kTriesBeforeGone)
     state_.link = Link::Gone;
   else
     state_.link = everConnected_ ? Link::Reconnecting : Link::Connecting;

@@ -1,6 +1,7 @@
 // What a front end hands the game between two turns of its loop, in the same terms for the
 // window and the page: a tap, the back key, a key of keyboard play, an edit of the line being
-// typed, a new size, or closing.
+// typed, a new size, closing, or the player coming back (the window regained focus, the page
+// became visible again).
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@
 namespace platform {
 
 struct InputEvent {
-  enum class Kind { Tap, Back, Key, Resized, Close, Text };
+  enum class Kind { Tap, Back, Key, Resized, Close, Text, Regained };
   // What a Text event does to the line being typed (platform::TextEntry).
   enum class Edit { Type, Erase, Set, Finish };
   Kind kind;

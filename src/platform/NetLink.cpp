@@ -90,12 +90,22 @@ std::optional<NetAddress> ParseNetAddress(std::string_view url) {
   return address;
 }
 
+std::string ServerOfPage(std::string_view pageAddress) {
+  const bool secure = pageAddress.starts_with("https://");
+  if (!secure && !pageAddress.starts_with("http://")) return {};
+  const std::string_view rest = pageAddress.substr(secure ? 8 : 7);
+  const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+  if (host.empty()) return {};
+  return (secure ? "wss://" : "ws://") + std::string(host) + "/ws";
+}
+
 bool IsRoomCode(std::string_view code) {
   return code.size() == kRoomCodeLength && std::all_of(code.begin(), code.end(), [](char c) {
            return kRoomCodeLetters.find(c) != std::string_view::npos;
          });
 }
 
+// The back end goes first, while what its last deliveries read still exists.
 Net::~Net() { backend_.reset(); }
 
 void Net::SetBackend(std::unique_ptr<NetBackend> backend) {
@@ -139,6 +149,7 @@ void Net::Deliver(NetEvent event) {
     if (link != link_.load(std::memory_order_relaxed)) return;
     if (event.kind == NetEvent::Kind::Opened) open_ = true;
     if (event.kind == NetEvent::Kind::Closed) open_ = false;
+    if (watch_) watch_(event);
     arrived_.push_back(std::move(event));
   });
 }

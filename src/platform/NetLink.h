@@ -5,7 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,12 +49,18 @@ struct NetAddress {
 // fragments, spaces and control characters are refused).
 std::optional<NetAddress> ParseNetAddress(std::string_view url);
 
+// The server a page at `pageAddress` plays on: its own origin's /ws, over wss:// when the page
+// came over https; empty for a page that came from anywhere else (a file).
+std::string ServerOfPage(std::string_view pageAddress);
+
 // Whether `code` is a room code as the server makes them: six of 23456789ABCDEFGHJKMNPQRSTUVWXYZ.
 bool IsRoomCode(std::string_view code);
 
 class Net {
  public:
   static constexpr const char* kDefaultServer = "ws://127.0.0.1:8091/ws";
+  // The largest message a back end takes from the server; a longer one ends the link.
+  static constexpr size_t kMessageLimit = 64 * 1024;
 
   explicit Net(MainThreadQueue& mainThread) : mainThread_(mainThread) {}
   ~Net();
@@ -61,7 +69,8 @@ class Net {
 
   // The front end's back end; none: every Open finds the server gone.
   void SetBackend(std::unique_ptr<NetBackend> backend);
-  NetBackend* backend() const { return backend_.get(); }
+  // Whether this build has a link at all (without one the server is always gone).
+  bool hasBackend() const { return backend_ != nullptr; }
 
   // The server the game opens its link to unless told otherwise.
   void SetServer(std::string url) { server_ = std::move(url); }
@@ -90,6 +99,8 @@ class Net {
   // Back ends call this from any thread: the event is handed over in the engine's next frame
   // (through its main-thread queue, which wakes a resting window).
   void Deliver(NetEvent event);
+  // Sees every event as it is handed over, before Take (the page's test build logs them).
+  void SetWatch(std::function<void(const NetEvent&)> watch) { watch_ = std::move(watch); }
 
   // The page became visible again, or the window regained focus: a dropped link may retry now.
   void NoteVisible() { visible_ = true; }
@@ -111,6 +122,7 @@ class Net {
   bool open_ = false;
   bool visible_ = false;
   std::vector<NetEvent> arrived_;
+  std::function<void(const NetEvent&)> watch_;
 };
 
 }  // namespace platform

@@ -123,6 +123,10 @@ void Session::Handle(const platform::InputEvent& e) {
       FitScreen(engine_, output.width, output.height);
       break;
     }
+    case platform::InputEvent::Kind::Regained:
+      // A link the server dropped while the player was away may try again now.
+      engine_.net().NoteVisible();
+      break;
     case platform::InputEvent::Kind::Close:
     case platform::InputEvent::Kind::Text:
       break;

@@ -1,15 +1,18 @@
 // The game in a browser page: a session with the page's back ends (canvas, WebAudio,
-// localStorage, links), the home screen opened with a seed from the clock, and the session's
-// turns driven by the page's events. It asks for the display's frames only while something moves,
-// rests on a timer until the engine's next deadline otherwise, and does nothing while the
-// page is hidden. Built for the browser tests (LUDO_PAGE_SCRIPT), ?script=TEXT runs a script
-// as `ludo screenshot --script` does and shows the frame it ends on.
+// localStorage, links, the WebSocket to the game server of the page's own origin), the home
+// screen opened with a seed from the clock, and the session's turns driven by the page's
+// events. It asks for the display's frames only while something moves, rests on a timer until
+// the engine's next deadline otherwise, and does nothing while the page is hidden. Built for
+// the browser tests (LUDO_PAGE_SCRIPT), ?script=TEXT runs a script as `ludo screenshot
+// --script` does and shows the frame it ends on, and window.ludoNet opens the network link and
+// sends over it, its events logged.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +26,7 @@
 #include "platform/web/PageBridge.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebCanvas.h"
+#include "platform/web/WebNetBackend.h"
 #include "platform/web/WebStorage.h"
 #include "platform/web/WebSystem.h"
 #include "session/Arguments.h"
@@ -36,6 +40,7 @@
 
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "session/ScriptReader.h"
 #include "session/ScriptRunner.h"
@@ -173,6 +178,51 @@ bool RunStillScript(Page& p, const std::string& text) {
 }
 #endif
 
+// A setting's text from the page's address, if it has one.
+std::optional<std::string> PageText(const char* name) {
+  char* text = ludo_page_text(name);
+  if (!text) return std::nullopt;
+  std::string kept = text;
+  std::free(text);
+  return kept;
+}
+
+// The network link as the page's address sets it up: the server of the page's own origin, or
+// ?server=URL (for tests), the page's address for the room links, and ?room=CODE.
+void SetUpLink(platform::Net& net) {
+  char* own = ludo_page_address();
+  const std::string address = own;
+  std::free(own);
+  net.SetPageAddress(address);
+  const std::string server = PageText("server").value_or(platform::ServerOfPage(address));
+  if (platform::ParseNetAddress(server)) net.SetServer(server);
+  if (const std::optional<std::string> room = PageText("room")) net.SetInvitedRoom(*room);
+  net.SetBackend(
+      std::make_unique<platform::web::WebNetBackend>(net, address.starts_with("https://")));
+}
+
+#if LUDO_PAGE_SCRIPT
+// The link's server and invited room in the log, then its events, a message by its type only
+// (a welcome holds a seat's token).
+void LogLink(platform::Engine& engine) {
+  engine.net().SetWatch([&engine](const platform::NetEvent& e) {
+    using Kind = platform::NetEvent::Kind;
+    if (e.kind == Kind::Opened) engine.log().Write("Net: opened");
+    if (e.kind == Kind::Closed) engine.log().Write("Net: closed: " + e.text);
+    if (e.kind != Kind::Message) return;
+    const nlohmann::json message = nlohmann::json::parse(e.text, nullptr, false);
+    const auto type = message.find("type");
+    engine.log().Write("Net: message " + (type != message.end() && type->is_string()
+                                              ? type->get<std::string>()
+                                              : std::string("?")));
+  });
+  const std::string& room = engine.net().invitedRoom();
+  engine.log().Write("Net: server " + engine.net().server() +
+                     (room.empty() ? std::string() : ", invited to room " + room));
+  ludo_page_net_hooks();
+}
+#endif
+
 // The page's text box is open while the game asks for a line, opened again for a new one.
 void SyncTextBox(Page& p, const platform::TextEntry& entry) {
   if (entry.active() && p.textBox != entry.serial()) {
@@ -251,7 +301,8 @@ EMSCRIPTEN_KEEPALIVE void ludo_page_visibility(int visible) {
   page->session.SetVisible(page->screen.shown);
   if (page->screen.shown) {
     page->keptAwake.reset();
-    Wake();
+    // The player is back: a link dropped meanwhile may try again.
+    Push({platform::InputEvent::Kind::Regained});
   }
 }
 
@@ -269,6 +320,19 @@ EMSCRIPTEN_KEEPALIVE void ludo_page_fonts_loaded() {
   page->screen.canvas.ForgetPictures();
   Wake();
 }
+
+#if LUDO_PAGE_SCRIPT
+// For the browser tests (window.ludoNet): opens the link to `url`, or to the page's server when
+// empty, and sends `text` over it.
+EMSCRIPTEN_KEEPALIVE void ludo_page_net_open(const char* url) {
+  platform::Net& net = page->session.engine().net();
+  net.Open(*url ? std::string(url) : net.server());
+}
+
+EMSCRIPTEN_KEEPALIVE void ludo_page_net_send(const char* text) {
+  page->session.engine().net().Send(text);
+}
+#endif
 
 // For tests: what a tap can reach now, in CSS pixels, as `ludo play --dump-layout` writes it.
 EMSCRIPTEN_KEEPALIVE const char* ludo_page_layout() {
@@ -300,6 +364,9 @@ int main() {
   }
 
   platform::DataFile::UseStore(&p.storage);
+  // The link's events wake the resting page.
+  engine.mainThread().SetWake(Wake);
+  SetUpLink(engine.net());
   p.session.Attach({&p.audio, &p.system, &p.screen,
                     [](const platform::SceneManager& scenes) { page->audio.Pump(scenes); }});
   p.screen.canvas.SetStyle(app::MatchArtStyle());
@@ -322,6 +389,9 @@ int main() {
         app::OpenScene(e, "HomeScreen", platform::web::WebStorage::kFolder, seed);
       },
       Now());
+#if LUDO_PAGE_SCRIPT
+  LogLink(engine);
+#endif
   p.started = true;
   Turn();
   return 0;

@@ -86,6 +86,8 @@ TEST_F(NetLinkTest, ARefusedLinkClosesAndAWaitingOneOpensWhenTheServerAnswers) {
   EXPECT_TRUE(server.connected());
   server.Accept();
   EXPECT_EQ(FrameAndTake(), (std::vector<std::string>{"Opened"}));
+  net().Close();
+  EXPECT_EQ(server.closes(), 1) << "only the link that was still open was closed";
 }
 
 TEST_F(NetLinkTest, NothingOfALinkTheEngineEndedArrives) {
@@ -139,12 +141,23 @@ TEST_F(NetLinkTest, DeliveriesFromAnotherThreadWakeTheLoopAndKeepTheirOrder) {
 }
 
 TEST_F(NetLinkTest, ABackEndReplacedEndsTheLinkOfTheOldOne) {
-  TestNetBackend& first = Install();
+  // The old back end goes with its replacement, so what it was told is kept outside it.
+  struct Counted : TestNetBackend {
+    Counted(platform::Net& net, int& closes) : TestNetBackend(net), closes(closes) {}
+    void Close() override {
+      if (connected()) ++closes;
+      TestNetBackend::Close();
+    }
+    int& closes;
+  };
+  int closes = 0;
+  auto first = std::make_unique<Counted>(net(), closes);
+  Counted& old = *first;
+  net().SetBackend(std::move(first));
   net().Open("ws://127.0.0.1:8091/ws");
-  first.Receive("from the first");
+  old.Receive("from the first");
   Install();
-  EXPECT_FALSE(first.connected());
-  EXPECT_EQ(first.closes(), 1);
+  EXPECT_EQ(closes, 1);
   EXPECT_TRUE(FrameAndTake().empty());
 }
 
@@ -199,6 +212,38 @@ TEST(NetAddressTest, RefusesAnythingElse) {
         "ws://[::1]x/ws", "ws://[host]/ws", "ws://h\xc3\xa9st/ws", ""}) {
     EXPECT_FALSE(platform::ParseNetAddress(url).has_value()) << url;
   }
+}
+
+TEST(NetAddressTest, APagePlaysOnItsOwnOrigin) {
+  const struct {
+    const char* page;
+    const char* server;
+  } cases[] = {
+      {"http://127.0.0.1:8091/", "ws://127.0.0.1:8091/ws"},
+      {"https://games.example.org/race/index.html", "wss://games.example.org/ws"},
+      {"http://[::1]:8080?room=ABC234", "ws://[::1]:8080/ws"},
+      {"https://example.org", "wss://example.org/ws"},
+      {"file:///home/me/build-web/index.html", ""},
+      {"http:///", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::ServerOfPage(c.page), c.server) << c.page;
+}
+
+TEST_F(NetLinkTest, AWatchSeesWhatIsHandedOverButNothingOfAClosedLink) {
+  TestNetBackend& server = Install();
+  std::vector<NetEvent> seen;
+  net().SetWatch([&seen](const NetEvent& e) { seen.push_back(e); });
+  net().Open("ws://127.0.0.1:8091/ws");
+  server.Receive("kept");
+  Frame();
+  server.Receive("dropped");
+  net().Close();
+  Frame();
+  EXPECT_EQ(Names(seen), (std::vector<std::string>{"Opened", "Message:kept"}));
+  EXPECT_EQ(Names(net().Take()), std::vector<std::string>{})
+      << "the close dropped what was not taken";
+  net().SetWatch(nullptr);
 }
 
 TEST_F(NetLinkTest, OnlyARoomCodeIsKeptAsTheInvitedRoom) {

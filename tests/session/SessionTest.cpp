@@ -1,6 +1,7 @@
 // The session's turn as both front ends run it, on a screen of the test's own: frames drawn
 // only while the screen is shown, a tap at a button the layout lists reaching it, the back
-// key and closing, and the layout file kept up to date or its failure ending the session.
+// key and closing, the player's return noted for the network link, and the layout file kept up
+// to date or its failure ending the session.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,15 @@ TEST_F(SessionTest, DrawsWhileShownAndEndsWhenClosed) {
   EXPECT_EQ(screen.frames, 1);
   screen.shown = true;
   EXPECT_FALSE(session.Turn(0.06, {{InputEvent::Kind::Close}}));
+}
+
+TEST_F(SessionTest, ThePlayersReturnIsNotedForTheNetworkLink) {
+  app::Session session;
+  Start(session);
+  ASSERT_TRUE(session.Turn(0.02, {{InputEvent::Kind::Tap, {-1, -1}}}));
+  EXPECT_FALSE(session.engine().net().TakeVisible());
+  ASSERT_TRUE(session.Turn(0.04, {{InputEvent::Kind::Regained}}));
+  EXPECT_TRUE(session.engine().net().TakeVisible());
 }
 
 TEST_F(SessionTest, ATapAtAListedButtonReachesIt) {

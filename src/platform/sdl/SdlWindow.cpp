@@ -265,6 +265,8 @@ std::vector<InputEvent> SdlWindow::PollEvents() {
           out.push_back({InputEvent::Kind::Resized});
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
           out.push_back({InputEvent::Kind::Close});
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          out.push_back({InputEvent::Kind::Regained});
         break;
       case SDL_MOUSEBUTTONDOWN:
         // Touches arrive as finger events of their own.

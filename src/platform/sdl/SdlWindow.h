@@ -1,7 +1,7 @@
 // A game window with its renderer and canvas: opened at a logical size (window
 // coordinates), drawn at the output's real pixels, and the window's input turned into
-// taps, keys of keyboard play, back presses, resizes and close requests. The loop can rest in it
-// until an event comes, and any thread can wake it.
+// taps, keys of keyboard play, back presses, resizes, close requests and focus regained. The
+// loop can rest in it until an event comes, and any thread can wake it.
 #pragma once
 
 #include <memory>

@@ -11,6 +11,10 @@ void ludo_page_start();
 double ludo_page_number(const char* name, double fallback);
 // The text of a setting in the page's address, allocated for C++ to free; 0 when it has none.
 char* ludo_page_text(const char* name);
+// The page's own address without its query, allocated for C++ to free.
+char* ludo_page_address();
+// For the browser tests: window.ludoNet, which opens the link and sends over it.
+void ludo_page_net_hooks();
 // A turn of the frame loop took `ms` of script time; `drawn`: it drew the canvas.
 void ludo_page_turned(double ms, int drawn);
 int ludo_page_shown();

@@ -28,6 +28,13 @@ mergeInto(LibraryManager.library, {
     text: function (ptr, len) {
       return UTF8ToString(ptr, len);
     },
+    // A copy of `value` in the program's memory, for C++ (or the caller) to free.
+    newText: function (value) {
+      var size = lengthBytesUTF8(value) + 1;
+      var ptr = _malloc(size);
+      stringToUTF8(value, ptr, size);
+      return ptr;
+    },
     // The font for text: the page's bundled face first, then the desktop's own.
     font: function (bold, size, family) {
       var families = 'LudoSans, "DejaVu Sans", sans-serif';
@@ -209,13 +216,35 @@ mergeInto(LibraryManager.library, {
   },
 
   // A setting's text from the page's address (?script=...), allocated for C++ to free, or 0.
+  ludo_page_text__deps: ['$LudoPage'],
   ludo_page_text: function (namePtr) {
     var value = new URLSearchParams(window.location.search).get(UTF8ToString(namePtr));
-    if (value === null) return 0;
-    var size = lengthBytesUTF8(value) + 1;
-    var ptr = _malloc(size);
-    stringToUTF8(value, ptr, size);
-    return ptr;
+    return value === null ? 0 : LudoPage.newText(value);
+  },
+
+  // The page's own address without its query or fragment, allocated for C++ to free.
+  ludo_page_address__deps: ['$LudoPage'],
+  ludo_page_address: function () {
+    return LudoPage.newText(location.protocol + '//' + location.host + location.pathname);
+  },
+
+  // For the browser tests (the test build only): window.ludoNet.open(url) opens the network
+  // link (to the page's server when url is empty) and window.ludoNet.send(text) sends over it.
+  ludo_page_net_hooks__deps: ['$LudoPage'],
+  ludo_page_net_hooks: function () {
+    var call = function (fn, text) {
+      var ptr = LudoPage.newText(text);
+      fn(ptr);
+      _free(ptr);
+    };
+    window.ludoNet = {
+      open: function (url) {
+        call(_ludo_page_net_open, url || '');
+      },
+      send: function (text) {
+        call(_ludo_page_net_send, text);
+      },
+    };
   },
 
   // For tests and measurements: window.ludoFirstFrameMs is when the first frame was drawn

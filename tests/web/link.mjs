@@ -1,0 +1,97 @@
+// The page's network link to the game server that serves it: `ludo serve --web` with the page's
+// files, the page (its test build, for window.ludoNet) opened from it with ?room=CODE, the link
+// opened to the page's own origin, a create answered by a welcome and an unknown message by an
+// error, and the link closed when the server is killed.
+// Usage: node link.mjs BUILD_WEB_DIR LUDO. Exits 77 (skipped) without chromium, node_modules or
+// the native build's LUDO.
+import { spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { findChromium, openPhone } from './PageDriver.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = resolve(here, '../..');
+const buildDir = resolve(process.argv[2] || join(root, 'build-web'));
+const ludo = resolve(process.argv[3] || join(root, 'build/ludo'));
+const driver = join(root, 'node_modules/playwright-core/index.mjs');
+const executable = findChromium();
+const missing = !executable
+  ? 'no chromium'
+  : !existsSync(driver)
+    ? 'no node_modules (run npm ci)'
+    : !existsSync(ludo)
+      ? `no native build at ${ludo}`
+      : null;
+if (missing) {
+  console.log(`link: ${missing}; skipped`);
+  process.exit(77);
+}
+if (!existsSync(join(buildDir, 'ludo-script.wasm'))) {
+  console.log(`link: no test page in ${buildDir}; build the web preset first`);
+  process.exit(1);
+}
+const { chromium } = await import(pathToFileURL(driver).href);
+
+// `ludo serve` on a free port of 127.0.0.1 with the page's files; resolves once it says where it
+// listens, to {port, child}.
+function startServer(data) {
+  const child = spawn(
+    ludo,
+    ['serve', '--listen', '127.0.0.1:0', '--web', buildDir, '--data', data],
+    {
+      stdio: ['ignore', 'pipe', 'inherit'],
+    },
+  );
+  return new Promise((resolvePort, reject) => {
+    let text = '';
+    child.stdout.on('data', (chunk) => {
+      text += chunk;
+      const found = /listening on 127\.0\.0\.1:(\d+)/.exec(text);
+      if (found) resolvePort({ port: Number(found[1]), child });
+    });
+    child.on('exit', (status) => reject(new Error(`ludo serve ended first (${status})`)));
+  });
+}
+
+const data = mkdtempSync(join(tmpdir(), 'ludo-link-'));
+const { port, child } = await startServer(data);
+const phone = await openPhone(chromium, executable, 'about:blank');
+const page = phone.page;
+let failed = false;
+try {
+  // The test build of the page's script stands in for the players' one; no offline worker.
+  await phone.context.route('**/ludo.js', (route) =>
+    route.fulfill({ path: join(buildDir, 'ludo-script.js'), contentType: 'text/javascript' }),
+  );
+  await phone.context.route('**/sw.js', (route) => route.fulfill({ status: 404 }));
+  await page.goto(`http://127.0.0.1:${port}/?adverts=0&room=ABC234`);
+  await phone.waitFor('Scene: HomeScreen');
+  await phone.waitFor(`Net: server ws://127.0.0.1:${port}/ws, invited to room ABC234`);
+
+  await page.evaluate(() => window.ludoNet.open(''));
+  await phone.waitFor('Net: opened');
+  const seats = ['person', 'person', 'person', 'person'];
+  await page.evaluate(
+    (text) => window.ludoNet.send(text),
+    JSON.stringify({ type: 'create', game: 'Quick4', seats }),
+  );
+  await phone.waitFor('Net: message welcome');
+  await page.evaluate(() => window.ludoNet.send('{"type":"no such thing"}'));
+  await phone.waitFor('Net: message error');
+
+  child.kill('SIGKILL');
+  await phone.waitFor('Net: closed');
+  console.log('link: the page reached its server, was welcomed and saw it go');
+} catch (error) {
+  failed = true;
+  console.log(`link: ${error.message}`);
+  console.log(phone.lines.slice(-20).join('\n'));
+} finally {
+  await phone.close();
+  child.kill('SIGKILL');
+  rmSync(data, { recursive: true, force: true });
+}
+process.exit(failed ? 1 : 0);
