@@ -247,6 +247,8 @@ void OnlineClient::Update() {
         break;
     }
   }
+  // A link ended on this side (a front end changing its link) is lost all the same.
+  if (state_.link == Link::Connected && !net.open()) Dropped("the link ended here");
   Retry(Now());
   feed_.Pump();
   CheckFeed();
