@@ -4,6 +4,7 @@
 #include "online/OnlineClient.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "match/GameType.h"
@@ -12,6 +13,7 @@
 #include "match/Player.h"
 #include "match/RemoteSeats.h"
 #include "match/SavedMatch.h"
+#include "match/SeedCommitment.h"
 #include "online/FollowedMatch.h"
 #include "online/OnlineDriver.h"
 #include "online/ServerEvent.h"
@@ -68,7 +70,7 @@ std::string AwayNotice(const std::vector<SeatView>& seats, int own) {
     const std::string who = static_cast<int>(i) == own ? "You are" : seats[i].colour + " is";
     if (!notice.empty()) notice += " ";
     notice +=
-        who + " away: the computer plays for " + (static_cast<int>(i) == own ? "you." : "them.");
+        who + " away: the computer plays for " + (static_cast<int>(i) == own ? "you" : "them");
   }
   return notice;
 }
@@ -248,7 +250,8 @@ void OnlineClient::Update() {
     }
   }
   // A link ended on this side (a front end changing its link) is lost all the same.
-  if (state_.link == Link::Connected && !net.open()) Dropped("the link ended here");
+  if (state_.link == Link::Connected && everConnected_ && !net.open())
+    Dropped("the link ended here");
   Retry(Now());
   feed_.Pump();
   CheckFeed();
@@ -326,10 +329,14 @@ void OnlineClient::Event(const json& m) {
   state_.room.match = Whole(m, "match", state_.room.match);
   if (const auto start = m.find("start"); start != m.end() && start->is_object()) {
     state_.room.phase = "playing";
+    commitment_ = Text(*start, "commitment");
     StartMatch(start->value("colours", std::vector<std::string>{}), version - 1, std::nullopt);
   }
   feed_.Add(ReadEvent(m));
-  if (m.contains("end") && !m["end"].is_null()) state_.room.phase = "ended";
+  if (const auto end = m.find("end"); end != m.end() && end->is_object()) {
+    state_.room.phase = "ended";
+    CheckSeed(Text(*end, "seed"));
+  }
   Next(m.value("next", json()));
   Changed();
 }
@@ -426,6 +433,15 @@ void OnlineClient::CheckFeed() {
   version_ = 0;
   if (Engine().net().open())
     Send({{"type", "resume"}, {"room", state_.room.code}, {"token", token_}, {"version", 0}});
+}
+
+void OnlineClient::CheckSeed(const std::string& seed) {
+  uint64_t value = 0;
+  const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+  const bool kept = error == std::errc() && end == seed.data() + seed.size() && !seed.empty() &&
+                    seed_commitment::Of(value) == commitment_;
+  Log(std::string("the dice seed of match ") + std::to_string(state_.room.match) +
+      (kept ? " matches" : " does not match") + " the commitment given at its start");
 }
 
 void OnlineClient::StoreSeat() {

@@ -141,6 +141,8 @@ class OnlineClient {
   void StartMatch(const std::vector<std::string>& colours, uint64_t version,
                   std::optional<std::string> position);
   void CheckFeed();
+  // Logs whether the seed shown at a match's end is the one its start committed to.
+  void CheckSeed(const std::string& seed);
   void Forget();
   void StoreSeat();
   void StartDriving();
@@ -151,6 +153,7 @@ class OnlineClient {
   uint64_t seq_ = 0;                  // our seat's last intent
   uint64_t version_ = 0;              // the last event received
   std::vector<std::string> colours_;  // the seated colours of the match under way
+  std::string commitment_;            // to the dice seed of the match under way
   MatchFeed feed_;
   Asks asks_;
   bool everConnected_ = false;     // a link has opened since the last command

@@ -7,7 +7,8 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "server/Sha256.h"
+#include "match/SeedCommitment.h"
+#include "platform/Sha256.h"
 
 namespace server {
 
@@ -72,15 +73,14 @@ bool IsSeatToken(std::string_view text) {
   return true;
 }
 
-std::string TokenHash(std::string_view token) { return Sha256Hex(token); }
+std::string TokenHash(std::string_view token) { return platform::Sha256Hex(token); }
 
 uint64_t MatchSeed(uint64_t masterSeed, int match) {
-  const std::string digest = Sha256Hex(std::to_string(masterSeed) + ":" + std::to_string(match));
+  const std::string digest =
+      platform::Sha256Hex(std::to_string(masterSeed) + ":" + std::to_string(match));
   return std::stoull(digest.substr(0, 16), nullptr, 16);
 }
 
-std::string SeedCommitment(uint64_t seed) {
-  return Sha256Hex("ludo-dice-seed:" + std::to_string(seed));
-}
+std::string SeedCommitment(uint64_t seed) { return seed_commitment::Of(seed); }
 
 }  // namespace server

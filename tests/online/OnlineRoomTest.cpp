@@ -138,6 +138,8 @@ TEST_F(OnlineRoomTest, FourGamesPlayARoomFromItsLobbyToTheRematch) {
     if (position.empty()) position = hash;
     EXPECT_EQ(hash, position);
     EXPECT_TRUE(GameVariables::Instance()->victoryScreen->activeInHierarchy());
+    // The seed shown at the end is the one the start committed to.
+    EXPECT_TRUE(g->Logged("online: the dice seed of match 1 matches the commitment"));
   }
 
   // Everyone asks to play again: the second match opens in every game.

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
+#include "platform/Sha256.h"
 #include "server/Secrets.h"
-#include "server/Sha256.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(Sha256Test, MatchesTheStandardsExamples) {
       {std::string(1000000, 'a'),
        "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
   };
-  for (const auto& c : cases) EXPECT_EQ(server::Sha256Hex(c.in), c.digest) << c.in.size();
+  for (const auto& c : cases) EXPECT_EQ(platform::Sha256Hex(c.in), c.digest) << c.in.size();
 }
 
 TEST(SecretsTest, CodesAndTokensHaveTheirShapeAndDiffer) {

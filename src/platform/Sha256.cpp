@@ -1,10 +1,10 @@
 // SHA-256 as the standard defines it: 64-byte blocks, eight 32-bit working words.
-#include "server/Sha256.h"
+#include "platform/Sha256.h"
 
 #include <array>
 #include <cstdint>
 
-namespace server {
+namespace platform {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::string Sha256Hex(std::string_view bytes) {
   return hex;
 }
 
-}  // namespace server
+}  // namespace platform
