@@ -188,6 +188,8 @@ void OnlineClient::Send(const json& message) {
 void OnlineClient::SendIntent(const char* action, int piece) {
   json m = {{"type", "intent"}, {"seq", ++seq_}, {"action", action}};
   if (piece >= 0) m["piece"] = piece;
+  unanswered_ = m.dump();
+  unansweredSeq_ = seq_;
   Send(m);
 }
 
@@ -213,7 +215,6 @@ void OnlineClient::Dropped(const std::string& why) {
     return;
   }
   ++failures_;
-  if (droppedAt_ == 0.0) droppedAt_ = Now();
   // A build with no link at all finds the server gone at once; before the first link
   // opens, the client is still connecting.
   if (!Engine().net().hasBackend() || failures_ >= kTriesBeforeGone)
@@ -221,15 +222,16 @@ void OnlineClient::Dropped(const std::string& why) {
   else
     state_.link = everConnected_ ? Link::Reconnecting : Link::Connecting;
   jitter_ = jitter_ * 1664525u + 1013904223u;
-  const double wait = std::min(kLongestWait, kFirstWait * double(1 << std::min(failures_, 5)));
+  const double wait = std::min(kLongestWait, kFirstWait * double(1 << std::min(failures_ - 1, 5)));
   retryAt_ = Now() + wait * (0.5 + 0.5 * double(jitter_ >> 8) / double(1u << 24));
   Changed();
 }
 
 void OnlineClient::Retry(double now) {
+  if (retryAt_ == 0.0) return;
+  // The player coming back (even just before the link was found lost) tries at once.
   platform::Net& net = Engine().net();
-  const bool visible = net.TakeVisible();
-  if (retryAt_ == 0.0 || (now < retryAt_ && !visible)) return;
+  if (now < retryAt_ && !net.TakeVisible()) return;
   retryAt_ = 0.0;
   net.Open(net.server());
 }
@@ -285,6 +287,8 @@ void OnlineClient::Arrived(const std::string& text) {
       Failed(m);
     else if (type != "repeat")
       Log("a message of no known kind from the server");
+    if (type == "refused" || type == "repeat")
+      Answered(state_.room.seat, m.value("seq", uint64_t{0}));
   } catch (const json::exception&) {
     Log("a " + type + " message from the server could not be read");
   }
@@ -301,9 +305,13 @@ void OnlineClient::Welcome(const json& m) {
   room.turnSeconds = Whole(m, "turnSeconds", 30);
   room.seats = ReadSeats(m.value("seats", json::array()));
   if (const std::string token = Text(m, "token"); !token.empty()) token_ = token;
-  seq_ = std::max<uint64_t>(seq_, m.value("lastSeq", uint64_t{0}));
+  const uint64_t lastSeq = m.value("lastSeq", uint64_t{0});
+  seq_ = std::max(seq_, lastSeq);
+  // An intent the server never had goes again (one it had is applied once, whatever comes).
+  if (!unanswered_.empty() && unansweredSeq_ > lastSeq && Engine().net().open())
+    Engine().net().Send(unanswered_);
+  unanswered_.clear();
   opening_ = {};
-  droppedAt_ = 0.0;
   state_.error.clear();
   state_.notice = AwayNotice(room.seats, room.seat);
   StoreSeat();
@@ -327,6 +335,8 @@ void OnlineClient::Event(const json& m) {
   if (version <= version_) return;
   version_ = version;
   state_.room.match = Whole(m, "match", state_.room.match);
+  if (const auto cause = m.find("cause"); cause != m.end() && cause->is_object())
+    Answered(Whole(*cause, "seat", -1), cause->value("seq", uint64_t{0}));
   if (const auto start = m.find("start"); start != m.end() && start->is_object()) {
     state_.room.phase = "playing";
     commitment_ = Text(*start, "commitment");
@@ -357,6 +367,10 @@ void OnlineClient::Snapshot(const json& m) {
   StartMatch(saved->seated, version, position.dump());
   Next(m.value("next", json()));
   Changed();
+}
+
+void OnlineClient::Answered(int seat, uint64_t seq) {
+  if (seat == state_.room.seat && seq >= unansweredSeq_) unanswered_.clear();
 }
 
 void OnlineClient::Next(const json& next) {
@@ -466,7 +480,7 @@ void OnlineClient::Forget() {
   version_ = 0;
   colours_.clear();
   retryAt_ = 0.0;
-  droppedAt_ = 0.0;
+  unanswered_.clear();
 }
 
 }  // namespace online

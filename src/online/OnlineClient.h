@@ -138,6 +138,8 @@ class OnlineClient {
   void Emoji(const nlohmann::json& m);
   void Failed(const nlohmann::json& m);
   void Next(const nlohmann::json& next);
+  // The server has answered our seat's intent `seq` (an event it caused, a refusal, a repeat).
+  void Answered(int seat, uint64_t seq);
   void StartMatch(const std::vector<std::string>& colours, uint64_t version,
                   std::optional<std::string> position);
   void CheckFeed();
@@ -150,8 +152,11 @@ class OnlineClient {
   OnlineState state_;
   Opening opening_;
   std::string token_;
-  uint64_t seq_ = 0;                  // our seat's last intent
-  uint64_t version_ = 0;              // the last event received
+  uint64_t seq_ = 0;      // our seat's last intent
+  uint64_t version_ = 0;  // the last event received
+  // Our last intent until the server has answered it: sent again after a lost link.
+  std::string unanswered_;
+  uint64_t unansweredSeq_ = 0;
   std::vector<std::string> colours_;  // the seated colours of the match under way
   std::string commitment_;            // to the dice seed of the match under way
   MatchFeed feed_;
@@ -160,7 +165,6 @@ class OnlineClient {
   bool endTold_ = false;           // the log has the end of the match under way
   int failures_ = 0;               // links that failed in a row
   double retryAt_ = 0.0;           // real time of the next try; 0: none planned
-  double droppedAt_ = 0.0;         // real time the link was lost
   uint32_t jitter_ = 0x9e3779b9u;  // the reconnecting delays' own source, never the match's
 };
 

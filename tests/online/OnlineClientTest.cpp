@@ -217,6 +217,32 @@ TEST_F(OnlineClientTest, DroppedLinkComesBackWithTheSeatsTokenAndVersion) {
   EXPECT_EQ(client().LinkLine(), "The server is gone");
 }
 
+TEST_F(OnlineClientTest, IntentLostWithTheLinkGoesAgainOnlyIfTheServerNeverHadIt) {
+  for (const uint64_t lastSeq : {uint64_t{0}, uint64_t{1}}) {
+    SCOPED_TRACE(lastSeq);
+    client().Create("Quick2", {"person", "person"}, AiLevel::Normal);
+    Frames(2);
+    Receive(Welcome("playing", {"Blue", "Green"}));
+    Sent();
+    // The roll goes out as the link drops: whether the server had it, only it can say.
+    client().Roll();
+    link->Drop();
+    Sent();
+    engine.net().NoteVisible();
+    Frames(4);
+    json welcome = Welcome("playing", {"Blue", "Green"});
+    welcome["lastSeq"] = lastSeq;
+    welcome.erase("token");
+    Receive(welcome);
+    std::vector<json> sent = Sent();
+    ASSERT_GE(sent.size(), 1u);
+    EXPECT_EQ(sent.front()["type"], "resume");
+    const bool again = sent.size() == 2 && sent[1]["type"] == "intent" && sent[1]["seq"] == 1;
+    EXPECT_EQ(again, lastSeq == 0);
+    client().LeaveRoom();
+  }
+}
+
 TEST_F(OnlineClientTest, RoomThatCannotBeJoinedLeavesNoRoomAndSaysWhy) {
   client().Join("ABC234");
   Frames(2);
