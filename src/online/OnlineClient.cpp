@@ -353,7 +353,10 @@ void OnlineClient::Event(const json& m) {
 
 void OnlineClient::Snapshot(const json& m) {
   const uint64_t version = m.at("version").get<uint64_t>();
-  const json& position = m.at("position");
+  json position = m.at("position");
+  // The server keeps its dice's source to itself; the copy draws nothing from its own.
+  if (position.is_object() && !position.contains("random"))
+    position["random"] = {{"state", "0000000000000000"}, {"inc", "0000000000000001"}};
   std::string why;
   const std::optional<SavedMatch> saved = SavedMatch::FromJson(position.dump(), why);
   if (!saved) {

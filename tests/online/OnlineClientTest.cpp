@@ -191,6 +191,50 @@ TEST_F(OnlineClientTest, MatchCopyFollowsTheServerToItsEndWithOurTapsSentAsInten
   EXPECT_NE(std::find(lines.begin(), lines.end(), told), lines.end()) << told;
 }
 
+TEST_F(OnlineClientTest, SnapshotTakesTheCopyToTheServersPositionAndItFollowsOnFromThere) {
+  server::RoomSettings settings;
+  ASSERT_EQ(server::RoomSettings::Check("Quick2", {"person", "person"}, settings), "");
+  server::RoomMatch match(settings, 9);
+  match.TakeOpeningSteps();
+  // The server's match is well under way before this client hears of it.
+  uint64_t version = 1, seq = 0;
+  auto play = [&](int intents) {
+    std::vector<json> events;
+    for (int n = 0; n < intents && !match.ended(); ++n) {
+      const server::Awaited a = *match.awaited();
+      const server::Intent i{a.seat, ++seq, a.action,
+                             a.action == server::Action::Move ? a.pieces[0] : -1};
+      std::vector<server::MatchStep> steps;
+      match.Apply(i, steps);
+      events.push_back(Event(match, ++version, steps, &i));
+    }
+    return events;
+  };
+  play(40);
+  client().Create("Quick2", {"person", "person"}, AiLevel::Normal);
+  Frames(2);
+  Receive(Welcome("playing", match.colours()));
+  server::SnapshotView view;
+  view.room = "ABC234";
+  view.version = version;
+  view.match = 1;
+  view.position = match.SavedForm();
+  view.next.awaited = match.awaited();
+  view.hash = match.PositionHash();
+  Receive(json::parse(server::SnapshotMessage(view)));
+  EXPECT_EQ(engine.scenes().activeScene(), "GamePlay");
+  Frames(2);
+  EXPECT_EQ(MatchSnapshot::Take().PositionHash(), match.PositionHash());
+
+  // Our seat is played by the test here: the copy only follows.
+  for (const json& e : play(100000)) Receive(e);
+  for (int frames = 0; client().feed().pending() > 0 && frames < 20000; ++frames)
+    engine.Frame(0.05);
+  EXPECT_EQ(client().feed().fault(), "");
+  EXPECT_EQ(client().feed().version(), version);
+  EXPECT_EQ(MatchSnapshot::Take().PositionHash(), match.PositionHash());
+}
+
 TEST_F(OnlineClientTest, DroppedLinkComesBackWithTheSeatsTokenAndVersion) {
   client().Create("Quick2", {"person", "person"}, AiLevel::Normal);
   Frames(2);
