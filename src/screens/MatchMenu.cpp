@@ -6,6 +6,8 @@
 #include "match/RemoteSeats.h"
 #include "online/OnlineClient.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
 #include "screens/TransitionManager.h"
 #include "services/AdmobAdManager.h"
 #include "services/ReviewCard.h"
@@ -136,6 +138,11 @@ void MatchMenu::Opening() {
   SetShown(howToPlay, false);
   SetShown(SettingPanel, false);
   ShowSoundSwitches();
+  // An online match goes on without us, so leaving keeps nothing for later.
+  platform::GameObject* note = Engine::Current().scenes().Find("LeaveNote");
+  if (auto* text = note ? note->GetComponent<platform::Text>() : nullptr)
+    text->SetText(RemoteSeats::following() ? "Leave gives your seat to the computer."
+                                           : "Leave keeps this match for later.");
 }
 
 void MatchMenu::ShowSoundSwitches() {

@@ -16,6 +16,7 @@
 #include "match/MatchSnapshot.h"
 #include "online/OnlineClient.h"
 #include "platform/Engine.h"
+#include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/TestNetBackend.h"
 #include "server/Protocol.h"
@@ -152,6 +153,10 @@ TEST_F(OnlineClientTest, MatchCopyFollowsTheServerToItsEndWithOurTapsSentAsInten
   Receive(Event(match, version, match.TakeOpeningSteps(), nullptr));
   EXPECT_EQ(engine.scenes().activeScene(), "GamePlay");
   EXPECT_EQ(client().state().room.phase, "playing");
+  Frames(1);
+  // The pause pop-up says what leaving an online match does.
+  EXPECT_EQ(engine.scenes().Find("LeaveNote")->GetComponent<platform::Text>()->text(),
+            "Leave gives your seat to the computer.");
 
   uint64_t seq = 0, ours = 0;  // sequence numbers rise per seat
   for (int guard = 0; !match.ended() && guard < 20000; ++guard) {
