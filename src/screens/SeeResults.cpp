@@ -6,6 +6,7 @@
 #include "match/GameSelection.h"
 #include "match/GameVariables.h"
 #include "match/MatchSave.h"
+#include "match/RemoteSeats.h"
 #include "platform/Engine.h"
 #include "sound/UISoundController.h"
 #include "turn/GameController.h"
@@ -40,6 +41,8 @@ void SeeResults::Offer() {
 }
 
 bool SeeResults::Decided() {
+  // An online match is played by the server, at its own pace.
+  if (RemoteSeats::following()) return false;
   if (!GameVariables::Instance() || VictoryShown() || !GameController::winningTeam().empty())
     return false;
   const auto& teams = *GameVariables::teams();
