@@ -97,9 +97,6 @@ void Connection::OnRoom(const std::shared_ptr<HostedRoom>& hosted, Work work) {
     Room& room = *hosted->room;
     try {
       work(room, Room::Clock::now());
-    } catch (const StoreFailure& failure) {
-      self->context_.log.Line(failure.what());
-      self->Send(Shared(ErrorMessage("the room could not keep that; send it again")));
     } catch (const RoomMatch::Fault& fault) {
       self->context_.log.Line("room " + room.code() + ": " + fault.message);
       self->Send(Shared(ErrorMessage("the room has failed")));
@@ -144,10 +141,8 @@ void Connection::Handle(const ClientMessage& m, Room::Time arrived) {
 void Connection::SubmitIntent(const Intent& intent, Room::Time arrived) {
   OnOwnRoom([self = shared_from_this(), intent, arrived](Room& room, Room::Time now) {
     const uint64_t version = room.version();
-    room.Submit(self, intent, now);
-    if (room.version() == version) return;
-    ++self->metrics_.intents;
-    self->metrics_.latency.Add(std::chrono::duration<double>(Room::Clock::now() - arrived).count());
+    room.Submit(self, intent, now, arrived);
+    if (room.version() != version) ++self->metrics_.intents;
   });
 }
 

@@ -40,7 +40,7 @@ class Connection : public RoomClient, public std::enable_shared_from_this<Connec
   void SubmitIntent(const Intent& intent, Room::Time arrived);
   // Join or resume: a seat of the room the message names.
   void TakeSeat(const ClientMessage& message);
-  // Runs `work(room, now)` with the room on its strand, turning a store failure into an
+  // Runs `work(room, now)` with the room on its strand, turning a match's fault into an
   // error message, then sets the room's timer.
   template <class Work>
   void OnRoom(const std::shared_ptr<HostedRoom>& hosted, Work work);

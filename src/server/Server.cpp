@@ -1,6 +1,8 @@
 // The server's start, its listener and its stop.
 #include "server/Server.h"
 
+#include <sched.h>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -75,6 +77,14 @@ std::string Shown(const tcp::endpoint& endpoint) {
          std::to_string(endpoint.port());
 }
 
+// The cores this process may run on (fewer than the machine's when it is pinned to some): as
+// many threads as that, so that they do not take turns on a core.
+unsigned UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
@@ -120,7 +130,9 @@ int Serve(const ServeOptions& options) {
     if (!options.webDir.empty()) web = options.webDir;
     SqliteStore store(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
     asio::io_context io;
-    RoomDirectory rooms(store, io.get_executor(), log, metrics,
+    // After the io_context: what it keeps at the stop is kept before the rooms' strands go.
+    StoreWriter writer(store, log);
+    RoomDirectory rooms(store, writer, io.get_executor(), log, metrics,
                         std::chrono::seconds(options.roomIdleSeconds));
     const size_t rebuilt = rooms.RebuildAll();
     metrics.replaySeconds = MillisecondsSince(start) / 1000;
@@ -141,7 +153,7 @@ int Serve(const ServeOptions& options) {
     });
     log.Line("listening on " + Shown(listener->endpoint()));
 
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = UsableCores();
     std::vector<std::thread> threads;
     for (unsigned i = 1; i < (options.threads ? options.threads : cores); ++i)
       threads.emplace_back([&io] { io.run(); });
