@@ -8,9 +8,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/Limits.h"
 #include "server/Protocol.h"
@@ -63,7 +63,10 @@ class Connection : public RoomClient, public std::enable_shared_from_this<Connec
   std::string address_;   // the client's IP address
   bool counted_ = false;  // among its address's connections
   MessageRate rate_;
-  std::deque<std::shared_ptr<const std::string>> queue_;
+  // What is to be written, from `written_` on (a deque would cost half a kilobyte even when
+  // empty, and thousands of connections are open at once).
+  std::vector<std::shared_ptr<const std::string>> queue_;
+  size_t written_ = 0;
   bool writing_ = false;
   bool closing_ = false;
   int strikes_ = 0;

@@ -229,7 +229,7 @@ class Room {
   uint64_t matchVersion_ = 0;                              // the current match's first event
   std::deque<std::shared_ptr<const std::string>> events_;  // the current match's last ones
   uint64_t written_ = 0, kept_ = 0;                        // writes made and kept, this run
-  std::deque<Held> held_;                                  // in the order they were sent
+  std::vector<Held> held_;                                 // in the order they were sent
   std::optional<Time> deadline_;                           // of the awaited person's action
   Time lastActivity_;
   std::string lastSeats_;  // the "seats" message last sent

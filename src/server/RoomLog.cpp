@@ -75,12 +75,12 @@ void Room::Answer(Time arrived, size_t heldBefore, Time now) {
 
 void Room::Kept(Time now) {
   ++kept_;
-  while (!held_.empty() && held_.front().after <= kept_) {
-    Held held = std::move(held_.front());
-    held_.pop_front();
-    if (auto client = held.to.lock()) client->Send(std::move(held.message));
-    if (held.arrived && options_.observer) options_.observer->Answered(now - *held.arrived);
+  auto held = held_.begin();
+  for (; held != held_.end() && held->after <= kept_; ++held) {
+    if (auto client = held->to.lock()) client->Send(std::move(held->message));
+    if (held->arrived && options_.observer) options_.observer->Answered(now - *held->arrived);
   }
+  held_.erase(held_.begin(), held);
 }
 
 void Room::Commit(const LogEntry& entry, Time now, std::optional<Time> arrived) {
@@ -204,7 +204,10 @@ void Room::AddEvent(const LogEntry& cause, const std::vector<MatchStep>& steps, 
     e.result = &result;
     e.seed = matchSeed_;
   }
-  events_.push_back(std::make_shared<const std::string>(EventMessage(e)));
+  std::string message = EventMessage(e);
+  // Kept for a while: without the room it grew with.
+  message.shrink_to_fit();
+  events_.push_back(std::make_shared<const std::string>(std::move(message)));
   if (events_.size() > std::max(options_.eventsKept, kCatchUpLimit)) events_.pop_front();
   version_ = e.version;
   lastActivity_ = now;
