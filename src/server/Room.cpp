@@ -48,7 +48,7 @@ std::unique_ptr<Room> Room::Open(RoomStore& store, const std::string& code,
   std::unique_ptr<Room> room(new Room(store, code, settings, seed, now, options));
   if (!store.CreateRoom(code, settings.ToText(), seed, SeedCommitment(MatchSeed(seed, 1))))
     return nullptr;
-  room->lastSeats_ = SeatsMessage(room->View());
+  room->lastSeats_ = room->View();
   room->Note("opened: " + settings.ToText());
   return room;
 }
@@ -76,7 +76,7 @@ std::unique_ptr<Room> Room::Rebuild(RoomStore& store, const StoredRoom& stored, 
     ++room->entries_;
     room->Apply(entry, now);
   }
-  room->lastSeats_ = SeatsMessage(room->View());
+  room->lastSeats_ = room->View();
   room->options_.observer = observer;
   return room;
 }
@@ -155,10 +155,10 @@ void Room::Broadcast(const std::shared_ptr<const std::string>& message) {
 }
 
 void Room::TellSeats() {
-  std::string seats = SeatsMessage(View());
+  RoomView seats = View();
   if (seats == lastSeats_) return;
   lastSeats_ = std::move(seats);
-  Broadcast(Shared(lastSeats_));
+  Broadcast(Shared(SeatsMessage(lastSeats_)));
 }
 
 void Room::Attach(const std::shared_ptr<RoomClient>& client, int seat, const std::string& token,

@@ -232,7 +232,7 @@ class Room {
   std::vector<Held> held_;                                 // in the order they were sent
   std::optional<Time> deadline_;                           // of the awaited person's action
   Time lastActivity_;
-  std::string lastSeats_;  // the "seats" message last sent
+  RoomView lastSeats_;  // what the "seats" message last sent showed
   // The match stopped with a fault after an entry was kept: the room takes no more.
   bool failed_ = false;
   bool closed_ = false;

@@ -30,20 +30,40 @@ void StoreWriter::Write(StoreWrite write, Kept kept) {
 
 void StoreWriter::Run() {
   std::unique_lock lock(mutex_);
+  // Writes the store refused, with the later writes of their rooms, until `retryAt`.
+  std::vector<Pending> held;
+  Clock::time_point retryAt;
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty()) return;
-    std::vector<Pending> batch = std::exchange(queue_, {});
+    const auto ready = [this] { return stopping_ || !queue_.empty(); };
+    if (held.empty())
+      wake_.wait(lock, ready);
+    else
+      wake_.wait_until(lock, retryAt, ready);
+    const bool retry = !held.empty() && (stopping_ || Clock::now() >= retryAt);
+    std::vector<Pending> batch = retry ? std::exchange(held, {}) : std::vector<Pending>{};
+    // A room's writes go in their order: none passes one of its room that was refused.
+    for (Pending& p : queue_)
+      (HoldsRoom(held, p.write.code) ? held : batch).push_back(std::move(p));
+    queue_.clear();
+    if (batch.empty()) {
+      if (stopping_) return;
+      continue;
+    }
     lock.unlock();
-    std::vector<Pending> failed = KeepBatch(batch);
+    std::vector<Pending> refused = KeepBatch(batch);
     lock.lock();
-    if (failed.empty()) continue;
+    if (refused.empty()) continue;
     // Nothing of what was not kept has been told: at the stop it may go.
     if (stopping_) return;
-    queue_.insert(queue_.begin(), std::make_move_iterator(failed.begin()),
-                  std::make_move_iterator(failed.end()));
-    wake_.wait_for(lock, retry_, [this] { return stopping_; });
+    if (retry || held.empty()) retryAt = Clock::now() + retry_;
+    held.insert(held.end(), std::make_move_iterator(refused.begin()),
+                std::make_move_iterator(refused.end()));
   }
+}
+
+bool StoreWriter::HoldsRoom(const std::vector<Pending>& writes, const std::string& code) {
+  return std::any_of(writes.begin(), writes.end(),
+                     [&code](const Pending& p) { return p.write.code == code; });
 }
 
 bool StoreWriter::TryKeep(const std::vector<Pending>& batch) {

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,8 +21,8 @@ class StoreWriter {
   using Kept = std::function<void()>;
   static constexpr std::chrono::milliseconds kRetryAfterFailure{1000};
 
-  // Writes that the store refuses are tried again after `retry`, one room at a time, so that
-  // a room whose writes cannot be kept holds back no other room.
+  // Writes that the store refuses are tried again after `retry`, with the later writes of
+  // their rooms; those of other rooms go on being kept meanwhile.
   StoreWriter(RoomStore& store, ServerLog& log,
               std::chrono::milliseconds retry = kRetryAfterFailure);
   // Keeps what is queued (one try), then stops.
@@ -39,6 +40,8 @@ class StoreWriter {
     Kept kept;
   };
   void Run();
+  using Clock = std::chrono::steady_clock;
+  static bool HoldsRoom(const std::vector<Pending>& writes, const std::string& code);
   // Keeps `batch` in one step, or else room by room; returns the writes not kept, in order.
   std::vector<Pending> KeepBatch(std::vector<Pending>& batch);
   // One step for `batch`; false (with a log line) when the store refused it.

@@ -96,13 +96,14 @@ struct RoomFixture {
   std::vector<std::shared_ptr<FakeClient>> people;  // by seat; null for seats nobody holds
   uint64_t seed = 7;
   std::vector<uint64_t> seqs = std::vector<uint64_t>(4, 0);
+  server::RoomJournal* journal = nullptr;  // none: the room keeps each write at once
 
   void Open(const std::string& game, const std::vector<std::string>& seats, int turnSeconds = 30,
             std::chrono::seconds idle = std::chrono::seconds(3600)) {
     server::RoomSettings settings;
     ASSERT_EQ(server::RoomSettings::Check(game, seats, settings), "");
     settings.turnSeconds = turnSeconds;
-    room = Room::Open(store, "ABC234", settings, seed, now, {idle, nullptr});
+    room = Room::Open(store, "ABC234", settings, seed, now, {idle, nullptr, journal});
     ASSERT_TRUE(room);
     people.assign(seats.size(), nullptr);
   }
