@@ -70,6 +70,16 @@ struct LoadRun {
     ++report.matchesFinished;
     if (options.seconds == 0 && report.matchesFinished >= rooms.size()) Stop();
   }
+
+  // Connections being opened at once: more would overrun the server's queue of connections
+  // not yet accepted, and those it drops are reset.
+  static constexpr int kOpeningAtOnce = 256;
+  int opening = 0;
+  std::deque<std::shared_ptr<Bot>> waiting;
+  // Opens the bot's connection now, or once fewer are being opened.
+  void Open(std::shared_ptr<Bot> bot);
+  // A connection is open: the next waiting one may be opened.
+  void Opened();
 };
 
 struct Bot : std::enable_shared_from_this<Bot> {
@@ -86,7 +96,8 @@ struct Bot : std::enable_shared_from_this<Bot> {
   uint64_t seq = 0;        // the last intent sent
   Clock::time_point sent;  // when it was sent
 
-  void Start() {
+  void Start() { run.Open(shared_from_this()); }
+  void Connect() {
     ws.next_layer().async_connect(run.server, [self = shared_from_this()](beast::error_code e) {
       if (e) throw std::runtime_error("cannot connect to the server: " + e.message());
       ++self->run.report.connections;
@@ -94,6 +105,7 @@ struct Bot : std::enable_shared_from_this<Bot> {
       self->ws.async_handshake(self->run.options.host, self->run.options.path,
                                [self](beast::error_code h) {
                                  if (h) throw std::runtime_error("no WebSocket: " + h.message());
+                                 self->run.Opened();
                                  self->SitDown();
                                  self->Read();
                                });
@@ -198,6 +210,20 @@ struct Bot : std::enable_shared_from_this<Bot> {
   }
 };
 
+void LoadRun::Open(std::shared_ptr<Bot> bot) {
+  if (opening == kOpeningAtOnce) return waiting.push_back(std::move(bot));
+  ++opening;
+  bot->Connect();
+}
+
+void LoadRun::Opened() {
+  --opening;
+  if (waiting.empty()) return;
+  std::shared_ptr<Bot> next = std::move(waiting.front());
+  waiting.pop_front();
+  Open(std::move(next));
+}
+
 }  // namespace
 
 std::string ParseServerUrl(const std::string& url, LoadOptions& options) {
@@ -247,6 +273,7 @@ void Play(LoadRun& run, Clock::time_point start, std::exception_ptr& failure,
     stopAll();
   }
   // The bots hold their room, which holds them: let go of both.
+  run.waiting.clear();
   for (const auto& room : run.rooms) room->bots.clear();
 }
 

@@ -47,8 +47,20 @@ class Listener : public std::enable_shared_from_this<Listener> {
             return;
           }
           std::make_shared<HttpSession>(std::move(socket), self->context_)->Start();
+          self->AcceptWaiting();
           self->Accept();
         });
+  }
+  // Takes every connection already waiting: with the threads busy with rooms, a burst of
+  // connections taken one per turn of the queue would wait for seconds.
+  void AcceptWaiting() {
+    boost::system::error_code error;
+    acceptor_.non_blocking(true, error);
+    while (!error) {
+      tcp::socket socket(asio::make_strand(io_));
+      acceptor_.accept(socket, error);
+      if (!error) std::make_shared<HttpSession>(std::move(socket), context_)->Start();
+    }
   }
   // Out of file descriptors, say: tries again a little later rather than at once.
   void RetrySoon(const boost::system::error_code& error) {
