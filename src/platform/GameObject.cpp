@@ -14,8 +14,7 @@ GameObject::~GameObject() = default;
 
 void GameObject::SetName(std::string name) {
   if (name == name_) return;
-  scenes_->Renamed(*this, name);
-  name_ = std::move(name);
+  scenes_->Rename(*this, std::move(name));
 }
 
 void GameObject::SetActive(bool active) {

@@ -2,6 +2,7 @@
 #include "platform/SceneManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -63,6 +64,12 @@ bool SceneManager::LoadScene(std::string_view name) {
     if (Alive(l.owner)) l.fn(previous, active_);
   StartPending();
   if (!inFrame_) CollectDestroyed();
+  // A scene is built once and then mostly stands: many matches held side by side keep none
+  // of the room their lists grew into.
+  objects_.shrink_to_fit();
+  slots_.shrink_to_fit();
+  byName_.shrink_to_fit();
+  pendingStart_.shrink_to_fit();
   return true;
 }
 
@@ -85,9 +92,7 @@ GameObject& SceneManager::Create(std::string name, std::string tag, GameObject* 
   o.ref_ = {slot, slots_[slot].generation};
   o.serial_ = nextSerial_++;
   objects_.push_back(std::move(object));
-  auto& sameName = byName_[o.name_];
-  if (sameName.empty()) ++firstByNameStamp_;
-  sameName.push_back(&o);
+  Name(o);
   if (parent) o.SetParent(parent);
   return o;
 }
@@ -139,32 +144,37 @@ void SceneManager::KeepAcrossLoads(GameObject& object) {
 }
 
 GameObject* SceneManager::FindAndRemember(std::string_view name, FoundName& slot) const {
-  auto it = byName_.find(name);
-  GameObject* object = it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
+  const auto at =
+      std::lower_bound(byName_.begin(), byName_.end(), name,
+                       [](const Named& n, std::string_view key) { return n.name < key; });
+  GameObject* object = at != byName_.end() && at->name == name ? at->object : nullptr;
   slot.name.assign(name);
   slot.object = object;
   slot.stamp = firstByNameStamp_;
   return object;
 }
 
-void SceneManager::Unname(GameObject& object) {
-  auto it = byName_.find(object.name_);
-  if (it == byName_.end()) return;
-  auto& list = it->second;
-  if (!list.empty() && list.front() == &object) ++firstByNameStamp_;
-  list.erase(std::remove(list.begin(), list.end(), &object), list.end());
-  if (list.empty()) byName_.erase(it);
+void SceneManager::Name(GameObject& object) {
+  const Named named{object.name_, &object};
+  const auto at = std::lower_bound(byName_.begin(), byName_.end(), named, Before);
+  // The first of its name (the answer of Find) changes.
+  if (at == byName_.begin() || std::prev(at)->name != named.name) ++firstByNameStamp_;
+  byName_.insert(at, named);
 }
 
-void SceneManager::Renamed(GameObject& object, const std::string& newName) {
-  if (object.destroyed_) return;
-  Unname(object);
-  auto& list = byName_[newName];
-  // Keep creation order: an object renamed late still comes after older ones.
-  auto at = std::find_if(list.begin(), list.end(),
-                         [&](GameObject* o) { return o->serial_ > object.serial_; });
-  list.insert(at, &object);
-  if (list.front() == &object) ++firstByNameStamp_;
+void SceneManager::Unname(GameObject& object) {
+  const Named named{object.name_, &object};
+  const auto at = std::lower_bound(byName_.begin(), byName_.end(), named, Before);
+  if (at == byName_.end() || at->object != &object) return;
+  if (at == byName_.begin() || std::prev(at)->name != named.name) ++firstByNameStamp_;
+  byName_.erase(at);
+}
+
+void SceneManager::Rename(GameObject& object, std::string name) {
+  if (!object.destroyed_) Unname(object);
+  object.name_ = std::move(name);
+  // Creation order holds: an object renamed late still comes after older ones.
+  if (!object.destroyed_) Name(object);
 }
 
 std::vector<GameObject*> SceneManager::FindAllWithTag(std::string_view tag) const {

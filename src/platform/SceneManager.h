@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -107,7 +106,10 @@ class SceneManager {
   void UpdateEach();
   void FreeDestroyed();
   void ObjectActivated(GameObject& object);
-  void Renamed(GameObject& object, const std::string& newName);
+  // Gives the object its new name, in the index too.
+  void Rename(GameObject& object, std::string name);
+  // Enters the object in the name index, or takes it out.
+  void Name(GameObject& object);
   void Unname(GameObject& object);
   void ComponentAttached(GameObject& object, Component& component);
   void Awaken(GameObject& object);
@@ -120,12 +122,16 @@ class SceneManager {
   bool inFrame_ = false;
   uint64_t nextSerial_ = 1;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  // Living objects by name, each list in creation order.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  // Living objects by name, and objects of one name in creation order: one sorted list of
+  // views of the objects' own names, rather than a copy of each name and a list per name.
+  struct Named {
+    std::string_view name;
+    GameObject* object;
   };
-  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+  static bool Before(const Named& a, const Named& b) {
+    return a.name != b.name ? a.name < b.name : a.object->serial_ < b.object->serial_;
+  }
+  std::vector<Named> byName_;
   // Recent answers of Find, in a few slots picked by the name's length and end letters.
   // An answer holds while `firstByNameStamp_` is unchanged: it moves on whenever the first
   // object of some name may have changed.

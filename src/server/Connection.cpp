@@ -75,7 +75,9 @@ void Connection::OnRead(beast::error_code error) {
   }
   const Room::Time arrived = Room::Clock::now();
   const std::string text = beast::buffers_to_string(buffer_.data());
-  buffer_.consume(buffer_.size());
+  // Let go of the buffer between messages: most of the time a connection waits.
+  buffer_.clear();
+  buffer_.shrink_to_fit();
   if (!closing_) {
     ClientMessage message;
     if (!rate_.Take(arrived)) {
@@ -97,9 +99,6 @@ void Connection::OnRoom(const std::shared_ptr<HostedRoom>& hosted, Work work) {
     Room& room = *hosted->room;
     try {
       work(room, Room::Clock::now());
-    } catch (const StoreFailure& failure) {
-      self->context_.log.Line(failure.what());
-      self->Send(Shared(ErrorMessage("the room could not keep that; send it again")));
     } catch (const RoomMatch::Fault& fault) {
       self->context_.log.Line("room " + room.code() + ": " + fault.message);
       self->Send(Shared(ErrorMessage("the room has failed")));
@@ -144,10 +143,8 @@ void Connection::Handle(const ClientMessage& m, Room::Time arrived) {
 void Connection::SubmitIntent(const Intent& intent, Room::Time arrived) {
   OnOwnRoom([self = shared_from_this(), intent, arrived](Room& room, Room::Time now) {
     const uint64_t version = room.version();
-    room.Submit(self, intent, now);
-    if (room.version() == version) return;
-    ++self->metrics_.intents;
-    self->metrics_.latency.Add(std::chrono::duration<double>(Room::Clock::now() - arrived).count());
+    room.Submit(self, intent, now, arrived);
+    if (room.version() != version) ++self->metrics_.intents;
   });
 }
 
@@ -219,7 +216,7 @@ void Connection::Send(std::shared_ptr<const std::string> message) {
 }
 
 void Connection::Queue(std::shared_ptr<const std::string> message) {
-  if (queue_.size() >= kQueueLimit) {
+  if (queue_.size() - written_ >= kQueueLimit) {
     // A client that reads nothing is not waited for.
     beast::get_lowest_layer(ws_).close();
     return;
@@ -229,7 +226,9 @@ void Connection::Queue(std::shared_ptr<const std::string> message) {
 }
 
 void Connection::Write() {
-  if (queue_.empty()) {
+  if (written_ == queue_.size()) {
+    queue_.clear();
+    written_ = 0;
     writing_ = false;
     if (closing_)
       ws_.async_close(websocket::close_code::policy_error, [self = shared_from_this()](auto) {});
@@ -237,10 +236,10 @@ void Connection::Write() {
   }
   writing_ = true;
   ws_.text(true);
-  ws_.async_write(boost::asio::buffer(*queue_.front()),
+  ws_.async_write(boost::asio::buffer(*queue_[written_]),
                   [self = shared_from_this()](beast::error_code error, size_t) {
                     if (error) return;
-                    self->queue_.pop_front();
+                    self->queue_[self->written_++].reset();
                     self->Write();
                   });
 }

@@ -8,9 +8,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/Limits.h"
 #include "server/Protocol.h"
@@ -40,7 +40,7 @@ class Connection : public RoomClient, public std::enable_shared_from_this<Connec
   void SubmitIntent(const Intent& intent, Room::Time arrived);
   // Join or resume: a seat of the room the message names.
   void TakeSeat(const ClientMessage& message);
-  // Runs `work(room, now)` with the room on its strand, turning a store failure into an
+  // Runs `work(room, now)` with the room on its strand, turning a match's fault into an
   // error message, then sets the room's timer.
   template <class Work>
   void OnRoom(const std::shared_ptr<HostedRoom>& hosted, Work work);
@@ -63,7 +63,10 @@ class Connection : public RoomClient, public std::enable_shared_from_this<Connec
   std::string address_;   // the client's IP address
   bool counted_ = false;  // among its address's connections
   MessageRate rate_;
-  std::deque<std::shared_ptr<const std::string>> queue_;
+  // What is to be written, from `written_` on (a deque would cost half a kilobyte even when
+  // empty, and thousands of connections are open at once).
+  std::vector<std::shared_ptr<const std::string>> queue_;
+  size_t written_ = 0;
   bool writing_ = false;
   bool closing_ = false;
   int strikes_ = 0;

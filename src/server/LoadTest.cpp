@@ -1,22 +1,28 @@
-// The load client's bots on one io_context: each room's first bot opens it, the others join
-// its lobby once they know its code and say they are ready, and the first starts the match;
-// every bot checks the order of the events it hears, the bot whose seat is to play sends the
-// intent at once, and with time left every bot asks for another match at the end.
+// The load client's bots, the rooms shared among a few threads (each with an io_context and
+// rooms of its own, so that the client keeps up with a server of several cores): each room's
+// first bot opens it, the others join its lobby once they know its code and say they are
+// ready, and the first starts the match; every bot checks the order of the events it hears,
+// the bot whose seat is to play sends the intent at once, and with time left every bot asks
+// for another match at the end.
 #include "server/LoadTest.h"
 
 #include <algorithm>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/NearestRank.h"
@@ -45,7 +51,7 @@ struct LoadRoom {
   std::map<std::pair<std::string, uint64_t>, std::pair<std::string, int>> hashes;
 };
 
-// What the whole run shares.
+// One thread's share of the run: its rooms and what it measured.
 struct LoadRun {
   asio::io_context io;
   tcp::endpoint server;
@@ -62,8 +68,18 @@ struct LoadRun {
   }
   void MatchFinished() {
     ++report.matchesFinished;
-    if (options.seconds == 0 && report.matchesFinished >= options.rooms) Stop();
+    if (options.seconds == 0 && report.matchesFinished >= rooms.size()) Stop();
   }
+
+  // Connections being opened at once: more would overrun the server's queue of connections
+  // not yet accepted, and those it drops are reset.
+  static constexpr int kOpeningAtOnce = 256;
+  int opening = 0;
+  std::deque<std::shared_ptr<Bot>> waiting;
+  // Opens the bot's connection now, or once fewer are being opened.
+  void Open(std::shared_ptr<Bot> bot);
+  // A connection is open: the next waiting one may be opened.
+  void Opened();
 };
 
 struct Bot : std::enable_shared_from_this<Bot> {
@@ -80,7 +96,8 @@ struct Bot : std::enable_shared_from_this<Bot> {
   uint64_t seq = 0;        // the last intent sent
   Clock::time_point sent;  // when it was sent
 
-  void Start() {
+  void Start() { run.Open(shared_from_this()); }
+  void Connect() {
     ws.next_layer().async_connect(run.server, [self = shared_from_this()](beast::error_code e) {
       if (e) throw std::runtime_error("cannot connect to the server: " + e.message());
       ++self->run.report.connections;
@@ -88,6 +105,7 @@ struct Bot : std::enable_shared_from_this<Bot> {
       self->ws.async_handshake(self->run.options.host, self->run.options.path,
                                [self](beast::error_code h) {
                                  if (h) throw std::runtime_error("no WebSocket: " + h.message());
+                                 self->run.Opened();
                                  self->SitDown();
                                  self->Read();
                                });
@@ -192,6 +210,20 @@ struct Bot : std::enable_shared_from_this<Bot> {
   }
 };
 
+void LoadRun::Open(std::shared_ptr<Bot> bot) {
+  if (opening == kOpeningAtOnce) return waiting.push_back(std::move(bot));
+  ++opening;
+  bot->Connect();
+}
+
+void LoadRun::Opened() {
+  --opening;
+  if (waiting.empty()) return;
+  std::shared_ptr<Bot> next = std::move(waiting.front());
+  waiting.pop_front();
+  Open(std::move(next));
+}
+
 }  // namespace
 
 std::string ParseServerUrl(const std::string& url, LoadOptions& options) {
@@ -216,34 +248,86 @@ std::string ParseServerUrl(const std::string& url, LoadOptions& options) {
   return {};
 }
 
-LoadReport RunLoadTest(const LoadOptions& options) {
-  LoadRun run;
-  run.options = options;
-  run.server = tcp::endpoint(asio::ip::make_address(options.host), options.port);
-  run.report.rooms = options.rooms;
-  for (uint64_t r = 0; r < options.rooms; ++r) {
-    auto room = std::make_shared<LoadRoom>();
-    for (int k = 0; k < kSeats; ++k) room->bots.push_back(std::make_shared<Bot>(run, *room, k));
-    run.rooms.push_back(room);
-  }
-  const Clock::time_point start = Clock::now();
+namespace {
+
+// At most this many threads: each carries thousands of connections.
+constexpr uint64_t kMostThreads = 4;
+
+// Plays `run`'s rooms until the end; a failure is kept for the caller, and stops the rest.
+void Play(LoadRun& run, Clock::time_point start, std::exception_ptr& failure,
+          const std::function<void()>& stopAll) {
   asio::steady_timer timer(run.io);
-  if (options.seconds > 0) {
+  if (run.options.seconds > 0) {
     run.deadline = start + std::chrono::duration_cast<Clock::duration>(
-                               std::chrono::duration<double>(options.seconds));
+                               std::chrono::duration<double>(run.options.seconds));
     timer.expires_at(run.deadline);
     timer.async_wait([&run](beast::error_code e) {
       if (!e) run.Stop();
     });
   }
   for (const auto& room : run.rooms) room->bots.front()->Start();
-  run.io.run();
-  run.report.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  run.report.p50Ms = platform::NearestRank(run.latenciesMs, 0.5);
-  run.report.p99Ms = platform::NearestRank(run.latenciesMs, 0.99);
+  try {
+    run.io.run();
+  } catch (...) {
+    failure = std::current_exception();
+    stopAll();
+  }
   // The bots hold their room, which holds them: let go of both.
+  run.waiting.clear();
   for (const auto& room : run.rooms) room->bots.clear();
-  return run.report;
+}
+
+void Add(LoadReport& total, const LoadReport& part) {
+  total.connections += part.connections;
+  total.events += part.events;
+  total.lost += part.lost;
+  total.repeated += part.repeated;
+  total.reordered += part.reordered;
+  total.mismatches += part.mismatches;
+  total.refused += part.refused;
+  total.errors += part.errors;
+  total.matchesFinished += part.matchesFinished;
+}
+
+}  // namespace
+
+LoadReport RunLoadTest(const LoadOptions& options) {
+  const uint64_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::unique_ptr<LoadRun>> runs(std::min({options.rooms, kMostThreads, cores}));
+  for (auto& run : runs) {
+    run = std::make_unique<LoadRun>();
+    run->options = options;
+    run->server = tcp::endpoint(asio::ip::make_address(options.host), options.port);
+  }
+  for (uint64_t r = 0; r < options.rooms; ++r) {
+    LoadRun& run = *runs[r % runs.size()];
+    auto room = std::make_shared<LoadRoom>();
+    for (int k = 0; k < kSeats; ++k) room->bots.push_back(std::make_shared<Bot>(run, *room, k));
+    run.rooms.push_back(room);
+  }
+  const Clock::time_point start = Clock::now();
+  std::vector<std::exception_ptr> failures(runs.size());
+  const std::function<void()> stopAll = [&runs] {
+    for (auto& run : runs) asio::post(run->io, [&run = *run] { run.Stop(); });
+  };
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < runs.size(); ++i)
+    threads.emplace_back([&, i] { Play(*runs[i], start, failures[i], stopAll); });
+  for (std::thread& t : threads) t.join();
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+
+  LoadReport report;
+  report.rooms = options.rooms;
+  report.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  std::vector<double> latenciesMs;
+  for (const auto& run : runs) {
+    Add(report, run->report);
+    latenciesMs.insert(latenciesMs.end(), run->latenciesMs.begin(), run->latenciesMs.end());
+  }
+  report.p50Ms = platform::NearestRank(latenciesMs, 0.5);
+  report.p99Ms = platform::NearestRank(latenciesMs, 0.99);
+  return report;
 }
 
 }  // namespace server

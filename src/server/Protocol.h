@@ -49,6 +49,7 @@ struct SeatView {
   bool away = false;       // the computer stands in for its person
   bool computer = false;   // the computer plays it now
   bool rematch = false;    // its person asked for another match
+  friend bool operator==(const SeatView&, const SeatView&) = default;
 };
 
 // What every client of a room hears of the room as a whole.
@@ -57,6 +58,7 @@ struct RoomView {
   std::string phase;  // "lobby", "playing" or "ended"
   int host = 0;
   std::vector<SeatView> seats;
+  friend bool operator==(const RoomView&, const RoomView&) = default;
 };
 
 struct WelcomeView {

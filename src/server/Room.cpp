@@ -15,8 +15,6 @@ std::shared_ptr<const std::string> Shared(std::string text) {
   return std::make_shared<const std::string>(std::move(text));
 }
 
-void Tell(RoomClient& client, const std::string& text) { client.Send(Shared(text)); }
-
 }  // namespace
 
 const char* PhaseName(RoomPhase phase) {
@@ -50,7 +48,7 @@ std::unique_ptr<Room> Room::Open(RoomStore& store, const std::string& code,
   std::unique_ptr<Room> room(new Room(store, code, settings, seed, now, options));
   if (!store.CreateRoom(code, settings.ToText(), seed, SeedCommitment(MatchSeed(seed, 1))))
     return nullptr;
-  room->lastSeats_ = SeatsMessage(room->View());
+  room->lastSeats_ = room->View();
   room->Note("opened: " + settings.ToText());
   return room;
 }
@@ -78,12 +76,12 @@ std::unique_ptr<Room> Room::Rebuild(RoomStore& store, const StoredRoom& stored, 
     ++room->entries_;
     room->Apply(entry, now);
   }
-  room->lastSeats_ = SeatsMessage(room->View());
+  room->lastSeats_ = room->View();
   room->options_.observer = observer;
   return room;
 }
 
-bool Room::Fails(RoomClient& client) const {
+bool Room::Fails(const std::shared_ptr<RoomClient>& client) {
   if (closed_ || failed_)
     Tell(client, ErrorMessage(closed_ ? "no such room" : "the room has failed"));
   return closed_ || failed_;
@@ -96,9 +94,9 @@ int Room::SeatOf(const RoomClient* client) const {
   return -1;
 }
 
-int Room::Seated(RoomClient& client) const {
+int Room::Seated(const std::shared_ptr<RoomClient>& client) {
   if (Fails(client)) return -1;
-  const int seat = SeatOf(&client);
+  const int seat = SeatOf(client.get());
   if (seat < 0) Tell(client, ErrorMessage("join or resume a seat first"));
   return seat;
 }
@@ -153,14 +151,14 @@ NextView Room::Next(Time now) const {
 void Room::Broadcast(const std::shared_ptr<const std::string>& message) {
   std::erase_if(clients_, [](const Attached& a) { return a.client.expired(); });
   for (const Attached& a : clients_)
-    if (auto client = a.client.lock()) client->Send(message);
+    if (auto client = a.client.lock()) Send(client, message);
 }
 
 void Room::TellSeats() {
-  std::string seats = SeatsMessage(View());
+  RoomView seats = View();
   if (seats == lastSeats_) return;
   lastSeats_ = std::move(seats);
-  Broadcast(Shared(lastSeats_));
+  Broadcast(Shared(SeatsMessage(lastSeats_)));
 }
 
 void Room::Attach(const std::shared_ptr<RoomClient>& client, int seat, const std::string& token,
@@ -178,33 +176,33 @@ void Room::Attach(const std::shared_ptr<RoomClient>& client, int seat, const std
                 version_,
                 seats_[static_cast<size_t>(seat)].lastSeq,
                 commitment_};
-  Tell(*client, WelcomeMessage(w));
-  CatchUp(*client, version, now);
+  Tell(client, WelcomeMessage(w));
+  CatchUp(client, version, now);
 }
 
-void Room::CatchUp(RoomClient& client, uint64_t version, Time now) const {
+void Room::CatchUp(const std::shared_ptr<RoomClient>& client, uint64_t version, Time now) {
   if (!match_) return;
-  const bool earlier = matchNumber_ > 1 && version < firstVersion();
+  const bool earlier = matchNumber_ > 1 && version < matchVersion_;
   if (version > version_ || earlier || version_ - version > kCatchUpLimit) {
     SnapshotView s{
         code_, version_, matchNumber_, match_->SavedForm(), Next(now), match_->PositionHash()};
     Tell(client, SnapshotMessage(s));
     return;
   }
-  for (uint64_t v = version + 1; v <= version_; ++v) client.Send(events_[v - firstVersion()]);
+  for (uint64_t v = version + 1; v <= version_; ++v) Send(client, events_[v - firstVersion()]);
 }
 
 void Room::Join(const std::shared_ptr<RoomClient>& client, Time now) {
-  if (Fails(*client)) return;
-  if (phase_ != RoomPhase::Lobby) return Tell(*client, ErrorMessage("the match has begun"));
+  if (Fails(client)) return;
+  if (phase_ != RoomPhase::Lobby) return Tell(client, ErrorMessage("the match has begun"));
   size_t seat = 0;
   while (seat < seats_.size() &&
          (settings_.seats[seat] != SeatKind::Person || !seats_[seat].tokenHash.empty()))
     ++seat;
-  if (seat == seats_.size()) return Tell(*client, ErrorMessage("the room is full"));
+  if (seat == seats_.size()) return Tell(client, ErrorMessage("the room is full"));
   const std::string token = NewSeatToken();
   const std::string hash = TokenHash(token);
-  store_.ClaimSeat(code_, static_cast<int>(seat), hash);
+  Write(StoreWrite::Seat(code_, static_cast<int>(seat), hash));
   seats_[seat].tokenHash = hash;
   lastActivity_ = now;
   Attach(client, static_cast<int>(seat), token, 0, now);
@@ -214,7 +212,7 @@ void Room::Join(const std::shared_ptr<RoomClient>& client, Time now) {
 bool Room::Resume(const std::shared_ptr<RoomClient>& client, const std::string& token,
                   uint64_t version, Time now) {
   if (closed_) {
-    Tell(*client, ErrorMessage("no such room"));
+    Tell(client, ErrorMessage("no such room"));
     return true;
   }
   const std::string hash = TokenHash(token);
@@ -232,49 +230,50 @@ bool Room::Resume(const std::shared_ptr<RoomClient>& client, const std::string& 
 }
 
 void Room::Ready(const std::shared_ptr<RoomClient>& client, bool ready, Time now) {
-  const int seat = Seated(*client);
+  const int seat = Seated(client);
   if (seat < 0) return;
-  if (phase_ != RoomPhase::Lobby) return Tell(*client, ErrorMessage("the match has begun"));
+  if (phase_ != RoomPhase::Lobby) return Tell(client, ErrorMessage("the match has begun"));
   seats_[static_cast<size_t>(seat)].ready = ready;
   lastActivity_ = now;
   TellSeats();
 }
 
 void Room::Start(const std::shared_ptr<RoomClient>& client, Time now) {
-  const int seat = Seated(*client);
+  const int seat = Seated(client);
   if (seat < 0) return;
   const LogEntry start{LogEntry::Kind::Start, {seat}};
   std::string refusal = Refusal(start);
   for (size_t i = 0; refusal.empty() && i < seats_.size(); ++i)
     if (static_cast<int>(i) != host_ && !seats_[i].tokenHash.empty() && !seats_[i].ready)
       refusal = "everyone seated must be ready";
-  if (!refusal.empty()) return Tell(*client, ErrorMessage(refusal));
+  if (!refusal.empty()) return Tell(client, ErrorMessage(refusal));
   Commit(start, now);
 }
 
-void Room::Submit(const std::shared_ptr<RoomClient>& client, Intent intent, Time now) {
-  intent.seat = Seated(*client);
+void Room::Submit(const std::shared_ptr<RoomClient>& client, Intent intent, Time now,
+                  std::optional<Time> arrived) {
+  intent.seat = Seated(client);
   if (intent.seat < 0) return;
   if (intent.seq <= seats_[static_cast<size_t>(intent.seat)].lastSeq)
-    return Tell(*client, RepeatMessage(intent.seq));
+    return Tell(client, RepeatMessage(intent.seq));
   if (const std::string refusal = IntentRefusal(intent); !refusal.empty())
-    return Tell(*client, RefusedMessage(intent.seq, refusal));
-  Commit({LogEntry::Kind::Intent, intent}, now);
+    return Tell(client, RefusedMessage(intent.seq, refusal));
+  Commit({LogEntry::Kind::Intent, intent}, now, arrived);
 }
 
 void Room::Rematch(const std::shared_ptr<RoomClient>& client, Time now) {
-  const int seat = Seated(*client);
+  const int seat = Seated(client);
   if (seat < 0) return;
   // Asking twice is asking once.
   if (phase_ == RoomPhase::Ended && seats_[static_cast<size_t>(seat)].rematch) return;
   const LogEntry vote{LogEntry::Kind::Rematch, {seat}};
   if (const std::string refusal = Refusal(vote); !refusal.empty())
-    return Tell(*client, ErrorMessage(refusal));
+    return Tell(client, ErrorMessage(refusal));
   Commit(vote, now);
 }
 
 void Room::Emoji(const std::shared_ptr<RoomClient>& client, int emoji, Time now) {
-  const int seat = Seated(*client);
+  const int seat = Seated(client);
   if (seat < 0) return;
   std::optional<Time>& last = seats_[static_cast<size_t>(seat)].lastEmoji;
   // More than one a second from a seat are dropped without a word.

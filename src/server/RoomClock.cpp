@@ -63,7 +63,7 @@ void Room::Close() {
   events_.clear();
   deadline_.reset();
   Note("closed after " + std::to_string(options_.idle.count()) + " s without activity");
-  store_.RemoveRoom(code_);
+  Write(StoreWrite::Remove(code_));
 }
 
 }  // namespace server

@@ -7,6 +7,12 @@
 
 namespace server {
 
+void HostedRoom::Write(StoreWrite write) {
+  writer.Write(std::move(write), [self = shared_from_this()] {
+    boost::asio::post(self->strand, [self] { self->room->Kept(Room::Clock::now()); });
+  });
+}
+
 RoomDirectory::~RoomDirectory() {
   for (auto& [code, hosted] : rooms_) hosted->timer.reset();
 }
@@ -23,13 +29,13 @@ size_t RoomDirectory::size() const {
 }
 
 std::shared_ptr<HostedRoom> RoomDirectory::Open(const RoomSettings& settings) {
-  auto hosted = std::make_shared<HostedRoom>(executor_);
+  auto hosted = std::make_shared<HostedRoom>(executor_, writer_);
+  const RoomOptions options = Options(*hosted);
   while (!hosted->room) {
     const std::string code = NewRoomCode();
     if (Find(code)) continue;
     // The store refuses a code it holds already (a room of an earlier run, say).
-    hosted->room =
-        Room::Open(store_, code, settings, RandomSeed(), Room::Clock::now(), {idle_, this});
+    hosted->room = Room::Open(store_, code, settings, RandomSeed(), Room::Clock::now(), options);
   }
   std::lock_guard lock(mutex_);
   rooms_[hosted->room->code()] = hosted;
@@ -39,9 +45,9 @@ std::shared_ptr<HostedRoom> RoomDirectory::Open(const RoomSettings& settings) {
 size_t RoomDirectory::RebuildAll() {
   size_t rebuilt = 0;
   for (const StoredRoom& stored : store_.Rooms()) {
-    auto hosted = std::make_shared<HostedRoom>(executor_);
+    auto hosted = std::make_shared<HostedRoom>(executor_, writer_);
     try {
-      hosted->room = Room::Rebuild(store_, stored, Room::Clock::now(), {idle_, this});
+      hosted->room = Room::Rebuild(store_, stored, Room::Clock::now(), Options(*hosted));
     } catch (const RoomMatch::Fault& fault) {
       log_.Line("room " + stored.code + " cannot be rebuilt: " + fault.message);
       continue;
@@ -72,10 +78,6 @@ void RoomDirectory::Wake(const std::shared_ptr<HostedRoom>& hosted) {
   const Room::Time now = Room::Clock::now();
   try {
     room.Tick(now);
-  } catch (const StoreFailure& failure) {
-    // What was due is due still: tried again a little later, not at once.
-    log_.Line(failure.what());
-    return Schedule(hosted, now + kRetryAfterFailure);
   } catch (const RoomMatch::Fault& fault) {
     log_.Line("room " + room.code() + ": " + fault.message);
   }

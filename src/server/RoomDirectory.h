@@ -1,6 +1,7 @@
 // Every room of the server by its code, each with the strand it runs on and the timer that
 // wakes it when its clock has something due: rooms are opened here with a fresh code and
-// master seed, found by code, rebuilt from the store at start, and let go once closed.
+// master seed, found by code, rebuilt from the store at start, and let go once closed. Their
+// writes go through the store's writer, which tells each room on its strand what it kept.
 #pragma once
 
 #include <boost/asio/any_io_executor.hpp>
@@ -17,27 +18,36 @@
 #include "server/RoomStore.h"
 #include "server/ServerLog.h"
 #include "server/ServerMetrics.h"
+#include "server/StoreWriter.h"
 
 namespace server {
 
 // A room, its strand and its timer: everything that touches the room runs on the strand,
-// one at a time.
-struct HostedRoom {
-  explicit HostedRoom(boost::asio::any_io_executor executor)
-      : strand(boost::asio::make_strand(executor)), timer(std::in_place, strand) {}
+// one at a time. It is the room's journal: a write kept by the writer is told to the room
+// on its strand, and the room is held until then.
+struct HostedRoom : RoomJournal, std::enable_shared_from_this<HostedRoom> {
+  HostedRoom(boost::asio::any_io_executor executor, StoreWriter& writer)
+      : strand(boost::asio::make_strand(executor)), timer(std::in_place, strand), writer(writer) {}
+  void Write(StoreWrite write) override;
+
   boost::asio::strand<boost::asio::any_io_executor> strand;
   // Let go with the room, so that none outlives the server's io_context.
   std::optional<boost::asio::steady_timer> timer;
   std::unique_ptr<Room> room;
+  StoreWriter& writer;
 };
 
 class RoomDirectory : public RoomObserver {
  public:
-  static constexpr std::chrono::seconds kRetryAfterFailure{1};
-
-  RoomDirectory(RoomStore& store, boost::asio::any_io_executor executor, ServerLog& log,
-                ServerMetrics& metrics, std::chrono::seconds idle = RoomOptions{}.idle)
-      : store_(store), executor_(std::move(executor)), log_(log), metrics_(metrics), idle_(idle) {}
+  RoomDirectory(RoomStore& store, StoreWriter& writer, boost::asio::any_io_executor executor,
+                ServerLog& log, ServerMetrics& metrics,
+                std::chrono::seconds idle = RoomOptions{}.idle)
+      : store_(store),
+        writer_(writer),
+        executor_(std::move(executor)),
+        log_(log),
+        metrics_(metrics),
+        idle_(idle) {}
   ~RoomDirectory() override;
 
   // None when no room has that code.
@@ -55,12 +65,17 @@ class RoomDirectory : public RoomObserver {
 
   void Note(const std::string& line) override { log_.Line(line); }
   void Evented() override { ++metrics_.events; }
+  void Answered(std::chrono::steady_clock::duration waited) override {
+    metrics_.latency.Add(std::chrono::duration<double>(waited).count());
+  }
 
  private:
   void Wake(const std::shared_ptr<HostedRoom>& hosted);
   void Remove(HostedRoom& hosted);
+  RoomOptions Options(HostedRoom& hosted) { return {idle_, this, &hosted}; }
 
   RoomStore& store_;
+  StoreWriter& writer_;
   boost::asio::any_io_executor executor_;
   ServerLog& log_;
   ServerMetrics& metrics_;

@@ -1,5 +1,8 @@
 // A room's log: which entries may be applied, and applying them (live, after storing them,
-// or replayed from the store) to the seats and the match, each with its event.
+// or replayed from the store) to the seats and the match, each with its event; its writes,
+// and what it says held back until the writes before it are kept.
+#include <algorithm>
+
 #include "server/Room.h"
 #include "server/Secrets.h"
 
@@ -42,8 +45,46 @@ std::string Room::IntentRefusal(const Intent& intent) const {
   return match_->Refusal(intent);
 }
 
-void Room::Commit(const LogEntry& entry, Time now) {
-  store_.AppendEntry(code_, entries_ + 1, entry);
+void Room::Write(StoreWrite write) {
+  if (options_.journal) {
+    ++written_;
+    return options_.journal->Write(std::move(write));
+  }
+  store_.Keep({write});
+  ++written_;
+  ++kept_;
+}
+
+void Room::Send(const std::shared_ptr<RoomClient>& client,
+                std::shared_ptr<const std::string> message) {
+  if (held_.empty() && kept_ == written_) return client->Send(std::move(message));
+  held_.push_back({client, std::move(message), written_, std::nullopt});
+}
+
+void Room::Tell(const std::shared_ptr<RoomClient>& client, const std::string& text) {
+  Send(client, std::make_shared<const std::string>(text));
+}
+
+void Room::Answer(Time arrived, size_t heldBefore, Time now) {
+  if (!options_.observer) return;
+  if (held_.size() > heldBefore)
+    held_.back().arrived = arrived;
+  else
+    options_.observer->Answered(now - arrived);
+}
+
+void Room::Kept(Time now) {
+  ++kept_;
+  auto held = held_.begin();
+  for (; held != held_.end() && held->after <= kept_; ++held) {
+    if (auto client = held->to.lock()) client->Send(std::move(held->message));
+    if (held->arrived && options_.observer) options_.observer->Answered(now - *held->arrived);
+  }
+  held_.erase(held_.begin(), held);
+}
+
+void Room::Commit(const LogEntry& entry, Time now, std::optional<Time> arrived) {
+  Write(StoreWrite::Entry(code_, entries_ + 1, entry));
   ++entries_;
   lastActivity_ = now;
   const uint64_t before = version_;
@@ -53,7 +94,11 @@ void Room::Commit(const LogEntry& entry, Time now) {
     failed_ = true;
     throw;
   }
-  if (version_ > before) Broadcast(events_.back());
+  if (version_ > before) {
+    const size_t held = held_.size();
+    Broadcast(events_.back());
+    if (arrived) Answer(*arrived, held, now);
+  }
   TellSeats();
 }
 
@@ -122,6 +167,7 @@ void Room::BeginMatch(const LogEntry& cause, Time now) {
     computer.push_back(settings_.seats[i] == SeatKind::Computer || seats_[i].tokenHash.empty() ||
                        seats_[i].left);
   events_.clear();
+  matchVersion_ = version_ + 1;
   match_.reset();
   match_ = std::make_unique<RoomMatch>(settings_, matchSeed_, std::move(computer));
   phase_ = RoomPhase::Playing;
@@ -158,7 +204,11 @@ void Room::AddEvent(const LogEntry& cause, const std::vector<MatchStep>& steps, 
     e.result = &result;
     e.seed = matchSeed_;
   }
-  events_.push_back(std::make_shared<const std::string>(EventMessage(e)));
+  std::string message = EventMessage(e);
+  // Kept for a while: without the room it grew with.
+  message.shrink_to_fit();
+  events_.push_back(std::make_shared<const std::string>(std::move(message)));
+  if (events_.size() > std::max(options_.eventsKept, kCatchUpLimit)) events_.pop_front();
   version_ = e.version;
   lastActivity_ = now;
   deadline_.reset();

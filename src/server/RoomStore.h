@@ -2,8 +2,8 @@
 // master seed (with the commitment to its first match's seed) first, its seat claims (token
 // hashes, never tokens) and then every entry of its log in order (starts, accepted intents,
 // timeouts, stand-ins, rematch votes). Every call returns once its change is durable, so
-// that nothing a client was told can be lost. One interface for every store (SQLite on one
-// node; a shared store for several nodes later).
+// that nothing a client was told can be lost; many rooms' writes may share one durable step.
+// One interface for every store (SQLite on one node; a shared store for several nodes later).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,25 @@ struct StoredSeat {
   std::string tokenHash;
 };
 
+// One change a room makes to what is kept of it: a seat claimed, an entry of its log, or the
+// room forgotten with its seats and log.
+struct StoreWrite {
+  enum class Kind { Seat, Entry, Remove };
+  Kind kind = Kind::Entry;
+  std::string code;
+  uint64_t number = 0;    // Entry: its number in the log, from 1; Seat: the seat
+  std::string tokenHash;  // Seat
+  LogEntry entry;         // Entry
+
+  static StoreWrite Seat(const std::string& code, int seat, const std::string& tokenHash) {
+    return {Kind::Seat, code, static_cast<uint64_t>(seat), tokenHash, {}};
+  }
+  static StoreWrite Entry(const std::string& code, uint64_t number, const LogEntry& entry) {
+    return {Kind::Entry, code, number, {}, entry};
+  }
+  static StoreWrite Remove(const std::string& code) { return {Kind::Remove, code, 0, {}, {}}; }
+};
+
 // A room as its log holds it.
 struct StoredRoom {
   std::string code;
@@ -42,11 +61,18 @@ class RoomStore {
   // Keeps a new room; false when a room of that code exists already.
   virtual bool CreateRoom(const std::string& code, const std::string& settings, uint64_t seed,
                           const std::string& commitment) = 0;
-  virtual void ClaimSeat(const std::string& code, int seat, const std::string& tokenHash) = 0;
+  // Keeps `writes` in their order, all in one durable step; throws StoreFailure having kept
+  // none of them.
+  virtual void Keep(const std::vector<StoreWrite>& writes) = 0;
+  void ClaimSeat(const std::string& code, int seat, const std::string& tokenHash) {
+    Keep({StoreWrite::Seat(code, seat, tokenHash)});
+  }
   // Keeps entry number `number` (from 1) of the room's log.
-  virtual void AppendEntry(const std::string& code, uint64_t number, const LogEntry& entry) = 0;
+  void AppendEntry(const std::string& code, uint64_t number, const LogEntry& entry) {
+    Keep({StoreWrite::Entry(code, number, entry)});
+  }
   // Forgets the room, its seats and its log.
-  virtual void RemoveRoom(const std::string& code) = 0;
+  void RemoveRoom(const std::string& code) { Keep({StoreWrite::Remove(code)}); }
   // Every room kept, each with its seats and entries in order.
   virtual std::vector<StoredRoom> Rooms() = 0;
 };

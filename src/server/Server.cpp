@@ -1,6 +1,8 @@
 // The server's start, its listener and its stop.
 #include "server/Server.h"
 
+#include <sched.h>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -45,8 +47,20 @@ class Listener : public std::enable_shared_from_this<Listener> {
             return;
           }
           std::make_shared<HttpSession>(std::move(socket), self->context_)->Start();
+          self->AcceptWaiting();
           self->Accept();
         });
+  }
+  // Takes every connection already waiting: with the threads busy with rooms, a burst of
+  // connections taken one per turn of the queue would wait for seconds.
+  void AcceptWaiting() {
+    boost::system::error_code error;
+    acceptor_.non_blocking(true, error);
+    while (!error) {
+      tcp::socket socket(asio::make_strand(io_));
+      acceptor_.accept(socket, error);
+      if (!error) std::make_shared<HttpSession>(std::move(socket), context_)->Start();
+    }
   }
   // Out of file descriptors, say: tries again a little later rather than at once.
   void RetrySoon(const boost::system::error_code& error) {
@@ -73,6 +87,14 @@ std::string Shown(const tcp::endpoint& endpoint) {
   const std::string address = endpoint.address().to_string();
   return (endpoint.address().is_v6() ? "[" + address + "]" : address) + ":" +
          std::to_string(endpoint.port());
+}
+
+// The cores this process may run on (fewer than the machine's when it is pinned to some): as
+// many threads as that, so that they do not take turns on a core.
+unsigned UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -120,7 +142,9 @@ int Serve(const ServeOptions& options) {
     if (!options.webDir.empty()) web = options.webDir;
     SqliteStore store(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
     asio::io_context io;
-    RoomDirectory rooms(store, io.get_executor(), log, metrics,
+    // After the io_context: what it keeps at the stop is kept before the rooms' strands go.
+    StoreWriter writer(store, log);
+    RoomDirectory rooms(store, writer, io.get_executor(), log, metrics,
                         std::chrono::seconds(options.roomIdleSeconds));
     const size_t rebuilt = rooms.RebuildAll();
     metrics.replaySeconds = MillisecondsSince(start) / 1000;
@@ -141,7 +165,7 @@ int Serve(const ServeOptions& options) {
     });
     log.Line("listening on " + Shown(listener->endpoint()));
 
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = UsableCores();
     std::vector<std::thread> threads;
     for (unsigned i = 1; i < (options.threads ? options.threads : cores); ++i)
       threads.emplace_back([&io] { io.run(); });

@@ -1,5 +1,5 @@
 // The SQLite room store: three tables (rooms, seats, and the log's entries in "intents"),
-// one statement per change.
+// one statement per change, and a batch of changes in one transaction.
 #include "server/SqliteStore.h"
 
 #include <sqlite3.h>
@@ -66,6 +66,12 @@ class SqliteStore::Statement {
     Check(sqlite3_bind_int64(stmt_, at, value));
     return *this;
   }
+  // Ready to be bound and run again.
+  Statement& Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    return *this;
+  }
   // Runs a statement that returns no rows; the result code (SQLITE_DONE or a constraint).
   int Run() { return sqlite3_step(stmt_); }
   // The next row; false after the last.
@@ -104,14 +110,31 @@ SqliteStore::SqliteStore(const std::string& folder) {
     Execute("PRAGMA synchronous=FULL");
     Execute("PRAGMA foreign_keys=ON");
     Execute(kSchema);
+    seat_ = std::make_unique<Statement>(
+        *this, "INSERT INTO seats (code, seat, token_hash) VALUES (?, ?, ?)");
+    entry_ = std::make_unique<Statement>(
+        *this,
+        "INSERT INTO intents (code, number, seat, seq, action, piece, at_ms) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    for (const char* sql : {"DELETE FROM intents WHERE code = ?",
+                            "DELETE FROM seats WHERE code = ?", "DELETE FROM rooms WHERE code = ?"})
+      remove_.push_back(std::make_unique<Statement>(*this, sql));
   } catch (const StoreFailure&) {
     // A connection that failed to open still holds memory until it is closed.
+    seat_.reset();
+    entry_.reset();
+    remove_.clear();
     sqlite3_close(db_);
     throw;
   }
 }
 
-SqliteStore::~SqliteStore() { sqlite3_close(db_); }
+SqliteStore::~SqliteStore() {
+  seat_.reset();
+  entry_.reset();
+  remove_.clear();
+  sqlite3_close(db_);
+}
 
 void SqliteStore::Fail(const std::string& what) const {
   throw StoreFailure("room store " + path_ + ": " + what + ": " +
@@ -136,41 +159,44 @@ bool SqliteStore::CreateRoom(const std::string& code, const std::string& setting
   return true;
 }
 
-void SqliteStore::ClaimSeat(const std::string& code, int seat, const std::string& tokenHash) {
+void SqliteStore::Keep(const std::vector<StoreWrite>& writes) {
   std::lock_guard lock(mutex_);
-  Statement s(*this, "INSERT INTO seats (code, seat, token_hash) VALUES (?, ?, ?)");
-  s.Bind(1, code).Bind(2, int64_t{seat}).Bind(3, tokenHash);
-  if (s.Run() != SQLITE_DONE) Fail("cannot keep a seat of room " + code);
-}
-
-void SqliteStore::AppendEntry(const std::string& code, uint64_t number, const LogEntry& entry) {
-  std::lock_guard lock(mutex_);
-  Statement s(*this,
-              "INSERT INTO intents (code, number, seat, seq, action, piece, at_ms) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?)");
-  const Intent& i = entry.intent;
-  s.Bind(1, code).Bind(2, static_cast<int64_t>(number)).Bind(3, int64_t{i.seat});
-  s.Bind(4, static_cast<int64_t>(i.seq)).Bind(5, std::string(EntryName(entry)));
-  s.Bind(6, int64_t{i.piece}).Bind(7, NowMs());
-  if (s.Run() != SQLITE_DONE) Fail("cannot keep entry " + std::to_string(number) + " of " + code);
-}
-
-void SqliteStore::RemoveRoom(const std::string& code) {
-  std::lock_guard lock(mutex_);
-  Execute("BEGIN", "cannot remove a room");
+  Execute("BEGIN", "cannot begin a write");
   try {
-    for (const char* sql :
-         {"DELETE FROM intents WHERE code = ?", "DELETE FROM seats WHERE code = ?",
-          "DELETE FROM rooms WHERE code = ?"}) {
-      Statement s(*this, sql);
-      s.Bind(1, code);
-      if (s.Run() != SQLITE_DONE) Fail("cannot remove room " + code);
-    }
+    for (const StoreWrite& write : writes) Write(write);
+    Execute("COMMIT", "cannot commit");
   } catch (const StoreFailure&) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
-  Execute("COMMIT", "cannot remove a room");
+}
+
+void SqliteStore::Write(const StoreWrite& w) {
+  switch (w.kind) {
+    case StoreWrite::Kind::Seat: {
+      Statement& s = seat_->Reset();
+      s.Bind(1, w.code).Bind(2, static_cast<int64_t>(w.number)).Bind(3, w.tokenHash);
+      if (s.Run() != SQLITE_DONE) Fail("cannot keep a seat of room " + w.code);
+      return;
+    }
+    case StoreWrite::Kind::Entry: {
+      Statement& s = entry_->Reset();
+      const Intent& i = w.entry.intent;
+      s.Bind(1, w.code).Bind(2, static_cast<int64_t>(w.number)).Bind(3, int64_t{i.seat});
+      s.Bind(4, static_cast<int64_t>(i.seq)).Bind(5, std::string(EntryName(w.entry)));
+      s.Bind(6, int64_t{i.piece}).Bind(7, NowMs());
+      if (s.Run() != SQLITE_DONE)
+        Fail("cannot keep entry " + std::to_string(w.number) + " of " + w.code);
+      return;
+    }
+    case StoreWrite::Kind::Remove:
+      for (const auto& statement : remove_) {
+        Statement& s = statement->Reset();
+        s.Bind(1, w.code);
+        if (s.Run() != SQLITE_DONE) Fail("cannot remove room " + w.code);
+      }
+      return;
+  }
 }
 
 std::vector<StoredRoom> SqliteStore::Rooms() {

@@ -1,11 +1,12 @@
 // The room store in one SQLite database file in the server's data folder, written
 // synchronously (write-ahead log, every commit flushed to disk) with parameterised
-// statements only. Calls from several strands take turns.
+// statements only, the frequent ones prepared once. Calls from several threads take turns.
 #pragma once
 
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "server/RoomStore.h"
 
@@ -25,9 +26,7 @@ class SqliteStore : public RoomStore {
 
   bool CreateRoom(const std::string& code, const std::string& settings, uint64_t seed,
                   const std::string& commitment) override;
-  void ClaimSeat(const std::string& code, int seat, const std::string& tokenHash) override;
-  void AppendEntry(const std::string& code, uint64_t number, const LogEntry& entry) override;
-  void RemoveRoom(const std::string& code) override;
+  void Keep(const std::vector<StoreWrite>& writes) override;
   std::vector<StoredRoom> Rooms() override;
 
   const std::string& path() const { return path_; }
@@ -35,11 +34,16 @@ class SqliteStore : public RoomStore {
  private:
   class Statement;
   void Execute(const char* sql, const char* what = "cannot set up");
+  // One write, inside the transaction Keep holds open.
+  void Write(const StoreWrite& write);
   [[noreturn]] void Fail(const std::string& what) const;
 
   std::string path_;
   sqlite3* db_ = nullptr;
   std::mutex mutex_;
+  // The statements of Write, prepared once: a seat, an entry, and the three of a removal.
+  std::unique_ptr<Statement> seat_, entry_;
+  std::vector<std::unique_ptr<Statement>> remove_;
 };
 
 }  // namespace server

@@ -26,16 +26,12 @@ class MemoryStore : public server::RoomStore {
     rooms_[code] = {code, settings, seed, commitment, {}, {}, {}};
     return true;
   }
-  void ClaimSeat(const std::string& code, int seat, const std::string& tokenHash) override {
-    rooms_.at(code).seats.push_back({seat, tokenHash});
+  // Every write of the batch, or none.
+  void Keep(const std::vector<server::StoreWrite>& writes) override {
+    auto rooms = rooms_;
+    for (const server::StoreWrite& w : writes) Write(rooms, w);
+    rooms_ = std::move(rooms);
   }
-  void AppendEntry(const std::string& code, uint64_t number,
-                   const server::LogEntry& entry) override {
-    auto& entries = rooms_.at(code).entries;
-    if (number != entries.size() + 1) throw server::StoreFailure("entry out of order");
-    entries.push_back(entry);
-  }
-  void RemoveRoom(const std::string& code) override { rooms_.erase(code); }
   std::vector<server::StoredRoom> Rooms() override {
     std::vector<server::StoredRoom> rooms;
     for (const auto& [code, room] : rooms_) rooms.push_back(room);
@@ -47,6 +43,23 @@ class MemoryStore : public server::RoomStore {
   }
 
  private:
+  static void Write(std::map<std::string, server::StoredRoom>& rooms, const server::StoreWrite& w) {
+    using Kind = server::StoreWrite::Kind;
+    if (w.kind == Kind::Remove) {
+      rooms.erase(w.code);
+      return;
+    }
+    const auto at = rooms.find(w.code);
+    if (at == rooms.end()) throw server::StoreFailure("no room " + w.code);
+    if (w.kind == Kind::Seat) {
+      at->second.seats.push_back({static_cast<int>(w.number), w.tokenHash});
+      return;
+    }
+    auto& entries = at->second.entries;
+    if (w.number != entries.size() + 1) throw server::StoreFailure("entry out of order");
+    entries.push_back(w.entry);
+  }
+
   std::map<std::string, server::StoredRoom> rooms_;
 };
 
@@ -83,13 +96,14 @@ struct RoomFixture {
   std::vector<std::shared_ptr<FakeClient>> people;  // by seat; null for seats nobody holds
   uint64_t seed = 7;
   std::vector<uint64_t> seqs = std::vector<uint64_t>(4, 0);
+  server::RoomJournal* journal = nullptr;  // none: the room keeps each write at once
 
   void Open(const std::string& game, const std::vector<std::string>& seats, int turnSeconds = 30,
             std::chrono::seconds idle = std::chrono::seconds(3600)) {
     server::RoomSettings settings;
     ASSERT_EQ(server::RoomSettings::Check(game, seats, settings), "");
     settings.turnSeconds = turnSeconds;
-    room = Room::Open(store, "ABC234", settings, seed, now, {idle, nullptr});
+    room = Room::Open(store, "ABC234", settings, seed, now, {idle, nullptr, journal});
     ASSERT_TRUE(room);
     people.assign(seats.size(), nullptr);
   }

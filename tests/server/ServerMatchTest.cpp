@@ -38,7 +38,9 @@ std::map<std::string, std::vector<std::string>> Replayed(const std::string& data
   server::SqliteStore store(data);
   std::map<std::string, std::vector<std::string>> events;
   for (const server::StoredRoom& stored : store.Rooms()) {
-    const auto room = server::Room::Rebuild(store, stored, server::Room::Clock::now());
+    // Every event of the match kept, not only the last ones a resume may be sent.
+    const auto room = server::Room::Rebuild(store, stored, server::Room::Clock::now(),
+                                            {.eventsKept = UINT64_MAX});
     for (uint64_t v = room->firstVersion(); v <= room->version(); ++v)
       events[stored.code].push_back(room->event(v));
   }
