@@ -44,6 +44,8 @@ const char* PhaseName(RoomPhase phase);
 
 struct RoomOptions {
   std::chrono::seconds idle{3600};  // closed after this long without activity
+  // A playing seat with no connection this long is stood in for.
+  std::chrono::seconds awayAfter{60};
   RoomObserver* observer = nullptr;
 };
 
@@ -56,8 +58,6 @@ class Room {
   static constexpr uint64_t kCatchUpLimit = 64;
   // Timeouts in a row after which the computer stands in for a seat.
   static constexpr int kTimeoutsForAway = 2;
-  // A playing seat with no connection this long is stood in for.
-  static constexpr std::chrono::seconds kAbsentForAway{60};
   static constexpr std::chrono::seconds kEmojiInterval{1};
 
   // A new room in its lobby: its settings, master seed and first commitment are kept in

@@ -29,7 +29,7 @@ std::shared_ptr<HostedRoom> RoomDirectory::Open(const RoomSettings& settings) {
     if (Find(code)) continue;
     // The store refuses a code it holds already (a room of an earlier run, say).
     hosted->room =
-        Room::Open(store_, code, settings, RandomSeed(), Room::Clock::now(), {idle_, this});
+        Room::Open(store_, code, settings, RandomSeed(), Room::Clock::now(), options_);
   }
   std::lock_guard lock(mutex_);
   rooms_[hosted->room->code()] = hosted;
@@ -41,7 +41,7 @@ size_t RoomDirectory::RebuildAll() {
   for (const StoredRoom& stored : store_.Rooms()) {
     auto hosted = std::make_shared<HostedRoom>(executor_);
     try {
-      hosted->room = Room::Rebuild(store_, stored, Room::Clock::now(), {idle_, this});
+      hosted->room = Room::Rebuild(store_, stored, Room::Clock::now(), options_);
     } catch (const RoomMatch::Fault& fault) {
       log_.Line("room " + stored.code + " cannot be rebuilt: " + fault.message);
       continue;

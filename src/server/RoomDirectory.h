@@ -35,9 +35,17 @@ class RoomDirectory : public RoomObserver {
  public:
   static constexpr std::chrono::seconds kRetryAfterFailure{1};
 
+  // Every room gets `options` (its idle time and its wait for an absent seat), with this
+  // directory as its observer.
   RoomDirectory(RoomStore& store, boost::asio::any_io_executor executor, ServerLog& log,
-                ServerMetrics& metrics, std::chrono::seconds idle = RoomOptions{}.idle)
-      : store_(store), executor_(std::move(executor)), log_(log), metrics_(metrics), idle_(idle) {}
+                ServerMetrics& metrics, RoomOptions options = {})
+      : store_(store),
+        executor_(std::move(executor)),
+        log_(log),
+        metrics_(metrics),
+        options_(options) {
+    options_.observer = this;
+  }
   ~RoomDirectory() override;
 
   // None when no room has that code.
@@ -64,7 +72,7 @@ class RoomDirectory : public RoomObserver {
   boost::asio::any_io_executor executor_;
   ServerLog& log_;
   ServerMetrics& metrics_;
-  const std::chrono::seconds idle_;
+  RoomOptions options_;
   mutable std::mutex mutex_;
   std::unordered_map<std::string, std::shared_ptr<HostedRoom>> rooms_;
 };

@@ -121,7 +121,8 @@ int Serve(const ServeOptions& options) {
     SqliteStore store(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
     asio::io_context io;
     RoomDirectory rooms(store, io.get_executor(), log, metrics,
-                        std::chrono::seconds(options.roomIdleSeconds));
+                        {.idle = std::chrono::seconds(options.roomIdleSeconds),
+                         .awayAfter = std::chrono::seconds(options.awayAfterSeconds)});
     const size_t rebuilt = rooms.RebuildAll();
     metrics.replaySeconds = MillisecondsSince(start) / 1000;
     log.Line("rebuilt " + std::to_string(rebuilt) + " rooms from " + store.path() + " in " +

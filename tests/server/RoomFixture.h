@@ -85,11 +85,12 @@ struct RoomFixture {
   std::vector<uint64_t> seqs = std::vector<uint64_t>(4, 0);
 
   void Open(const std::string& game, const std::vector<std::string>& seats, int turnSeconds = 30,
-            std::chrono::seconds idle = std::chrono::seconds(3600)) {
+            std::chrono::seconds idle = std::chrono::seconds(3600),
+            std::chrono::seconds awayAfter = std::chrono::seconds(60)) {
     server::RoomSettings settings;
     ASSERT_EQ(server::RoomSettings::Check(game, seats, settings), "");
     settings.turnSeconds = turnSeconds;
-    room = Room::Open(store, "ABC234", settings, seed, now, {idle, nullptr});
+    room = Room::Open(store, "ABC234", settings, seed, now, {idle, awayAfter, nullptr});
     ASSERT_TRUE(room);
     people.assign(seats.size(), nullptr);
   }
