@@ -139,7 +139,7 @@ class OnlineClient {
   void Failed(const nlohmann::json& m);
   void Next(const nlohmann::json& next);
   void StartMatch(const std::vector<std::string>& colours, uint64_t version,
-                  std::optional<std::string> position);
+                  std::optional<std::string> position, FedEvent opening = {});
   void CheckFeed();
   void Forget();
   void StoreSeat();
