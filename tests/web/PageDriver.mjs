@@ -156,6 +156,11 @@ export async function openTab(phone, url) {
   return { page, context: phone.context, lines, waitFor, close: () => page.close() };
 }
 
+// Makes the phone's `waitFor` look only at the lines that come after this call.
+export function skipLines(phone) {
+  phone.waitFor.from = phone.lines.length;
+}
+
 // The page's layout: {window, presses, items: [{name, kind, x, y, w, h}]}.
 export function layout(page) {
   return page.evaluate(() => window.ludoLayout());
