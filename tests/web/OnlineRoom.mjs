@@ -85,21 +85,24 @@ export function matchEnd(lines, match) {
   return null;
 }
 
-// The one item a tap of ours may reach in a match, once the layout counts `presses` presses:
-// the dice when we may roll, else the last offered piece; looked for in the page at each of
-// its display frames for at most `timeout` ms (then null).
-function ourMove(page, presses, timeout) {
+// The one item of `layout` a tap of ours may reach in a match: the dice when we may roll, else
+// the last offered piece; null when the match waits for someone else.
+export function chooseMove(layout) {
+  const pieces = layout.items.filter((item) => item.kind === 'piece');
+  return layout.items.find((item) => item.kind === 'dice') || pieces.at(-1) || null;
+}
+
+// The page's layout once it counts `presses` presses and offers a move, looked for in the page
+// at each of its display frames for at most `timeout` ms (then null).
+function layoutWithMove(page, presses, timeout) {
   return page.evaluate(
     ([presses, timeout]) =>
       new Promise((resolve) => {
         const end = performance.now() + timeout;
         const look = () => {
           const now = window.ludoLayout?.();
-          if (now && now.presses >= presses) {
-            const pieces = now.items.filter((item) => item.kind === 'piece');
-            const move = now.items.find((item) => item.kind === 'dice') || pieces.at(-1);
-            if (move) return resolve(move);
-          }
+          const offers = now?.items.some((item) => item.kind === 'dice' || item.kind === 'piece');
+          if (offers && now.presses >= presses) return resolve(now);
           if (performance.now() > end) return resolve(null);
           requestAnimationFrame(look);
         };
@@ -109,18 +112,32 @@ function ourMove(page, presses, timeout) {
   );
 }
 
-// Plays the page's own seat by taps at what its layout offers until its log says match `match`
-// ended, or until `stop(taps)` (asked at least twice a second with the taps made) says so. After a tap the next look
-// waits for a layout that counts the press. Resolves to the number of taps.
-export async function playSeat(phone, match, { stop = () => false } = {}) {
+// How a page's seat is played: the move its layout offers, a touch at an item, and the presses
+// its layout counts.
+const pageSeat = (phone) => ({
+  nextMove: async (presses, timeout) => {
+    const now = await layoutWithMove(phone.page, presses, timeout);
+    return now && chooseMove(now);
+  },
+  tap: (item) => phone.page.touchscreen.tap(item.x + item.w / 2, item.y + item.h / 2),
+  presses: async () => (await layout(phone.page)).presses,
+});
+
+// Plays the own seat of `player` (a phone, or anything else with `lines`, `waitFor` and the
+// `nextMove`, `tap` and `presses` of pageSeat) by taps at what its layout offers until its log
+// says match `match` ended, or until `stop(taps)` (asked at least twice a second with the taps
+// made) says so. After a tap the next look waits for a layout that counts the press. Resolves
+// to the number of taps.
+export async function playSeat(player, match, { stop = () => false } = {}) {
+  const seat = player.page ? pageSeat(player) : player;
   let taps = 0;
   let presses = 0;
-  while (!matchEnd(phone.lines, match) && !stop(taps)) {
-    const move = await ourMove(phone.page, presses, 500);
+  while (!matchEnd(player.lines, match) && !stop(taps)) {
+    const move = await seat.nextMove(presses, 500);
     if (!move) continue;
-    await phone.page.touchscreen.tap(move.x + move.w / 2, move.y + move.h / 2);
-    await phone.waitFor(`Pressed: ${move.name}`);
-    presses = (await layout(phone.page)).presses;
+    await seat.tap(move);
+    await player.waitFor(`Pressed: ${move.name}`);
+    presses = await seat.presses();
     taps += 1;
   }
   return taps;
