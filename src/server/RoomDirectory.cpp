@@ -28,8 +28,7 @@ std::shared_ptr<HostedRoom> RoomDirectory::Open(const RoomSettings& settings) {
     const std::string code = NewRoomCode();
     if (Find(code)) continue;
     // The store refuses a code it holds already (a room of an earlier run, say).
-    hosted->room =
-        Room::Open(store_, code, settings, RandomSeed(), Room::Clock::now(), options_);
+    hosted->room = Room::Open(store_, code, settings, RandomSeed(), Room::Clock::now(), options_);
   }
   std::lock_guard lock(mutex_);
   rooms_[hosted->room->code()] = hosted;
