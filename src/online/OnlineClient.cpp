@@ -269,8 +269,10 @@ void OnlineClient::Update() {
         break;
     }
   }
-  // A link ended on this side (a front end changing its link) is lost all the same.
-  if (state_.link == Link::Connected && !net.open()) Dropped("the link ended here");
+  // A link ended on this side (a front end changing its link) is lost all the same. Without
+  // a link at all (a script's set-up of the screens) nothing was open to end.
+  if (state_.link == Link::Connected && net.hasBackend() && !net.open())
+    Dropped("the link ended here");
   Retry(Now());
   feed_.Pump();
   CheckFeed();

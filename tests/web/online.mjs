@@ -91,14 +91,16 @@ async function reload(phone, code) {
 // Closes the phone's page; once the others say the computer plays for its colour, opens the
 // page again in the same browser profile, where it comes back to its seat. Gives the new page.
 async function closeAndReopen(phone, seat, others) {
+  // Its colour, from the pieces it has moved.
+  const colour = phone.lines
+    .map((line) => /^Pressed: (\w+?)Piece\d$/.exec(line)?.[1])
+    .find(Boolean);
+  if (!colour) throw new Error('the page to close has moved no piece');
   others.forEach(skipLines);
   await phone.page.close();
-  const notices = await Promise.all(
-    others.map((other) => other.waitFor('is away: the computer plays for them', 30000)),
-  );
-  const colours = new Set(notices.map((line) => /Notice: (\w+) is away/.exec(line)?.[1]));
-  if (colours.size !== 1) throw new Error(`the others said ${notices.join(' / ')}`);
-  say(`a page closed: the others said "${notices[0].replace('Notice: ', '')}"`);
+  const notice = `${colour} is away: the computer plays for them`;
+  await Promise.all(others.map((other) => other.waitFor(notice, 30000)));
+  say(`a page closed: the others said "${notice}"`);
 
   const again = await openTab(phone, address);
   const room = await inRoom(again, 'playing');
