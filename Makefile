@@ -4,8 +4,10 @@
 
 NPROC := $(shell nproc 2>/dev/null || echo 2)
 FORMAT_DIRS := $(wildcard src tests bench)
-# The page's JavaScript, formatted by prettier (npm; its settings are in package.json).
-JS_FILES := src/platform/web/ludo-page.js web/sw.js web/index.html $(wildcard tests/web/*.mjs)
+# The page's JavaScript and the tests' scripts, formatted by prettier (npm; its settings are in
+# package.json).
+JS_FILES := src/platform/web/ludo-page.js web/sw.js web/index.html $(wildcard tests/web/*.mjs) \
+  $(wildcard tests/window/*.mjs)
 PRETTIER := node_modules/.bin/prettier
 
 .PHONY: all build run test test-fast asan-test web serve-web serve format format-check bench clean deps

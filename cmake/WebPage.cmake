@@ -89,4 +89,14 @@ if(LUDO_NODE)
             "${CMAKE_SOURCE_DIR}/build/ludo")
   set_tests_properties(web/page-link PROPERTIES
     LABELS browser TIMEOUT 300 SKIP_RETURN_CODE 77)
+
+  # Four phones play a room of `ludo serve --web` by taps: one opens it, three join by its
+  # link, all play it to the end on one position, ask to play again, and in the second match
+  # one page is reloaded and another closed (the computer stands in, the others say so) and
+  # opened again, each coming back to its seat (tests/web/online.mjs); needs build/ludo.
+  add_test(NAME web/page-online
+    COMMAND "${LUDO_NODE}" "${CMAKE_SOURCE_DIR}/tests/web/online.mjs" "${CMAKE_BINARY_DIR}"
+            "${CMAKE_SOURCE_DIR}/build/ludo")
+  set_tests_properties(web/page-online PROPERTIES
+    LABELS browser TIMEOUT 420 SKIP_RETURN_CODE 77)
 endif()

@@ -1,6 +1,6 @@
 // The serve subcommand: reads where to listen, where the rooms are kept, which folder holds
-// the page, how long an idle room lives and the limits per client, then runs the server
-// until it is stopped.
+// the page, how long an idle room lives and a seat waits for its absent person, and the limits
+// per client, then runs the server until it is stopped.
 #include "app/ServeCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -51,6 +51,10 @@ Subcommand MakeServeCommand() {
         ->check(CLI::Validator(CheckWebFolder, ""));
     AddWholeNumberOption(sub, "--room-idle", options->roomIdleSeconds, 1, 30 * 86400,
                          "Close a room after this many seconds without activity (default 3600)")
+        ->type_name("SECONDS");
+    AddWholeNumberOption(sub, "--away-after", options->awayAfterSeconds, 1, 3600,
+                         "Let the computer play a seat after this many seconds without its "
+                         "person's connection during a match (default 60)")
         ->type_name("SECONDS");
     AddWholeNumberOption(sub, "--per-address", options->perAddress, 0, 1000000,
                          "Connections open per address, and a quarter as many rooms opened an "

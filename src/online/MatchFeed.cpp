@@ -58,7 +58,7 @@ const char* FedStepName(FedStep::Kind kind) {
   return "?";
 }
 
-void MatchFeed::Begin(uint64_t version) {
+void MatchFeed::Begin(uint64_t version, FedEvent opening) {
   End();
   MatchEvents::Listen<&MatchEvents::Rolled, &MatchEvents::NothingToMove, &MatchEvents::MoveStarted,
                       &MatchEvents::Captured, &MatchEvents::PieceHome, &MatchEvents::Ended>(*this);
@@ -66,6 +66,9 @@ void MatchFeed::Begin(uint64_t version) {
   ended_ = false;
   version_ = version;
   fault_.clear();
+  if (opening.steps.empty()) return;
+  opening.version = version;
+  events_.push_back(std::move(opening));
 }
 
 void MatchFeed::End() {

@@ -31,8 +31,10 @@ struct FedEvent {
 
 class MatchFeed : public MatchEvents {
  public:
-  // Follows the match that starts now, its position that of `version`.
-  void Begin(uint64_t version);
+  // Follows the match that starts now, its position that of `version`. The steps of `opening`,
+  // if any, are what the server made beyond the position the match opens on: they are played
+  // in first and checked against its hash.
+  void Begin(uint64_t version, FedEvent opening = {});
   void End();
   bool active() const { return active_; }
 

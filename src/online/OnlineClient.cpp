@@ -63,6 +63,28 @@ std::vector<SeatView> ReadSeats(const json& list) {
   return seats;
 }
 
+// The server's position in the form the game saves a match in. The server keeps its random
+// source to itself; a copy that follows it never draws, so a fixed source stands in.
+std::string FollowedPosition(json position) {
+  if (position.is_object() && !position.contains("random"))
+    position["random"] = {{"state", "0000000000000000"}, {"inc", "0000000000000001"}};
+  return position.dump();
+}
+
+// A saved form always opens on a roll. A snapshot taken while the server awaits a move is one
+// roll further on: that roll, as the server made it, is played in first.
+FedEvent RollOfAwaitedMove(const SavedMatch& saved, const json& next, const std::string& hash) {
+  if (!next.is_object() || Text(next, "action") != "move") return {};
+  FedStep roll;
+  roll.colour = Text(next, "colour");
+  roll.value = saved.diceNo;
+  roll.run = saved.maximumSixCounter;
+  const auto at = std::find(saved.teams.begin(), saved.teams.end(), roll.colour);
+  const auto index = static_cast<size_t>(at - saved.teams.begin());
+  if (index < saved.sixCounter.size()) roll.sixes = saved.sixCounter[index];
+  return {0, {roll}, hash};
+}
+
 std::string AwayNotice(const std::vector<SeatView>& seats, int own) {
   std::string notice;
   for (size_t i = 0; i < seats.size(); ++i) {
@@ -251,8 +273,9 @@ void OnlineClient::Update() {
         break;
     }
   }
-  // A link ended on this side (a front end changing its link) is lost all the same.
-  if (state_.link == Link::Connected && everConnected_ && !net.open())
+  // A link ended on this side (a front end changing its link) is lost all the same. Without
+  // a link at all (a script's set-up of the screens) nothing was open to end.
+  if (state_.link == Link::Connected && net.hasBackend() && !net.open())
     Dropped("the link ended here");
   Retry(Now());
   feed_.Pump();
@@ -353,12 +376,9 @@ void OnlineClient::Event(const json& m) {
 
 void OnlineClient::Snapshot(const json& m) {
   const uint64_t version = m.at("version").get<uint64_t>();
-  json position = m.at("position");
-  // The server keeps its dice's source to itself; the copy draws nothing from its own.
-  if (position.is_object() && !position.contains("random"))
-    position["random"] = {{"state", "0000000000000000"}, {"inc", "0000000000000001"}};
+  const std::string position = FollowedPosition(m.at("position"));
   std::string why;
-  const std::optional<SavedMatch> saved = SavedMatch::FromJson(position.dump(), why);
+  const std::optional<SavedMatch> saved = SavedMatch::FromJson(position, why);
   if (!saved) {
     Log("the server's snapshot could not be read (" + why + ")");
     return;
@@ -367,8 +387,9 @@ void OnlineClient::Snapshot(const json& m) {
   version_ = version;
   state_.room.match = Whole(m, "match", state_.room.match);
   state_.room.phase = "playing";
-  StartMatch(saved->seated, version, position.dump());
-  Next(m.value("next", json()));
+  const json next = m.value("next", json());
+  StartMatch(saved->seated, version, position, RollOfAwaitedMove(*saved, next, Text(m, "hash")));
+  Next(next);
   Changed();
 }
 
@@ -416,7 +437,7 @@ void OnlineClient::Failed(const json& m) {
 // --- the match copy ---
 
 void OnlineClient::StartMatch(const std::vector<std::string>& colours, uint64_t version,
-                              std::optional<std::string> position) {
+                              std::optional<std::string> position, FedEvent opening) {
   const GameType* type = GameType::Find(state_.room.game);
   if (!type || colours.empty()) {
     Log("the room's match cannot be followed here");
@@ -435,7 +456,7 @@ void OnlineClient::StartMatch(const std::vector<std::string>& colours, uint64_t 
   PrepareFollowedMatch(start, saved ? *saved : FreshPosition(start));
   if (seat >= 0 && static_cast<size_t>(seat) < state_.room.seats.size())
     RemoteSeats::SetAway(state_.room.seats[static_cast<size_t>(seat)].away);
-  feed_.Begin(version);
+  feed_.Begin(version, std::move(opening));
   endTold_ = false;
   asks_.client = this;
   MatchEvents::StopListening(asks_);

@@ -141,7 +141,7 @@ class OnlineClient {
   // The server has answered our seat's intent `seq` (an event it caused, a refusal, a repeat).
   void Answered(int seat, uint64_t seq);
   void StartMatch(const std::vector<std::string>& colours, uint64_t version,
-                  std::optional<std::string> position);
+                  std::optional<std::string> position, FedEvent opening = {});
   void CheckFeed();
   // Logs whether the seed shown at a match's end is the one its start committed to.
   void CheckSeed(const std::string& seed);

@@ -82,10 +82,7 @@ void OnlineMatch::Update() {
   const bool away = ours && ours->away;
   SetShown(emojiBar, !away);
   SetShown(playMyself, away);
-  if (notice) {
-    notice->SetText(Wrapped(state.notice, notice->height(), noticeWidth));
-    SetShown(&notice->gameObject(), !state.notice.empty());
-  }
+  ShowNotice(state.notice);
   if (linkLine) {
     linkLine->SetText(client.LinkLine());
     SetShown(&linkLine->gameObject(), state.link != online::Link::Connected);
@@ -93,6 +90,15 @@ void OnlineMatch::Update() {
   const double now = Engine::Current().time().unscaledTime();
   ShowBubbles(state, now);
   ShowRing(state, now);
+}
+
+void OnlineMatch::ShowNotice(const std::string& text) {
+  // Each new notice goes to the log too, for whoever follows the match there.
+  if (text != noticeShown_ && !text.empty()) Engine::Current().log().Write("Notice: " + text);
+  noticeShown_ = text;
+  if (!notice) return;
+  notice->SetText(Wrapped(text, notice->height(), noticeWidth));
+  SetShown(&notice->gameObject(), !text.empty());
 }
 
 void OnlineMatch::ShowBubbles(const online::OnlineState& state, double now) {

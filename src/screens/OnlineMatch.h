@@ -1,8 +1,8 @@
 // What a match shows on top of itself while it is played online: the six faces to send, each
 // face sent shown in a bubble by its seat's banner for two seconds, a ring on the awaited
-// seat's banner emptying as its time runs out, the stand-in notice, "Play myself" while the
-// computer stands in for us, the link's line while it is not connected, and on the victory
-// panel "Play again" (a rematch, with who has asked) and "Leave".
+// seat's banner emptying as its time runs out, the stand-in notice (also in the log), "Play
+// myself" while the computer stands in for us, the link's line while it is not connected, and
+// on the victory panel "Play again" (a rematch, with who has asked) and "Leave".
 #pragma once
 
 #include <string>
@@ -73,7 +73,10 @@ class OnlineMatch : public platform::Component {
   static std::string Wrapped(const std::string& text, float height, float width);
 
  private:
+  void ShowNotice(const std::string& text);
   void ShowBubbles(const online::OnlineState& state, double now);
   void ShowRing(const online::OnlineState& state, double now);
   void ShowVictory(const online::RoomView& room, bool online);
+
+  std::string noticeShown_;  // the notice as the log last gave it
 };

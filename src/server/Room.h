@@ -56,6 +56,8 @@ const char* PhaseName(RoomPhase phase);
 struct RoomOptions {
   static constexpr uint64_t kCatchUpEvents = 64;
   std::chrono::seconds idle{3600};  // closed after this long without activity
+  // A playing seat with no connection this long is stood in for.
+  std::chrono::seconds awayAfter{60};
   RoomObserver* observer = nullptr;
   // None: each write is kept in the store before the call that made it goes on. Else the
   // room goes on at once, and what it says after a write waits until the journal has kept it.
@@ -74,8 +76,6 @@ class Room {
   static constexpr uint64_t kCatchUpLimit = RoomOptions::kCatchUpEvents;
   // Timeouts in a row after which the computer stands in for a seat.
   static constexpr int kTimeoutsForAway = 2;
-  // A playing seat with no connection this long is stood in for.
-  static constexpr std::chrono::seconds kAbsentForAway{60};
   static constexpr std::chrono::seconds kEmojiInterval{1};
 
   // A new room in its lobby: its settings, master seed and first commitment are kept in

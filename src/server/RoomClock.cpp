@@ -1,6 +1,6 @@
 // A room's clock: the awaited person's time running out (the computer plays that action),
-// the computer standing in for a seat after two timeouts in a row or a minute without a
-// connection, and the room closing after its idle time.
+// the computer standing in for a seat after two timeouts in a row or the room's wait (a minute
+// by default) without a connection, and the room closing after its idle time.
 #include <algorithm>
 
 #include "server/Room.h"
@@ -24,7 +24,7 @@ void Room::MarkAbsence(size_t seat, Time now) {
 void Room::StandInWhereDue(Time now) {
   for (size_t i = 0; i < seats_.size(); ++i) {
     const Seat& s = seats_[i];
-    const bool absent = s.absentSince && now - *s.absentSince >= kAbsentForAway;
+    const bool absent = s.absentSince && now - *s.absentSince >= options_.awayAfter;
     if (StandsInWhenAbsent(i) && (s.timeouts >= kTimeoutsForAway || absent))
       Commit({LogEntry::Kind::Away, {static_cast<int>(i)}}, now);
   }
@@ -50,7 +50,7 @@ Room::Time Room::wake() const {
     if (!StandsInWhenAbsent(i)) continue;
     // A stand-in left undone (the server stopped between its two entries) is due at once.
     if (s.timeouts >= kTimeoutsForAway) at = std::min(at, lastActivity_);
-    if (s.absentSince) at = std::min(at, *s.absentSince + kAbsentForAway);
+    if (s.absentSince) at = std::min(at, *s.absentSince + options_.awayAfter);
   }
   return at;
 }

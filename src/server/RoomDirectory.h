@@ -39,15 +39,16 @@ struct HostedRoom : RoomJournal, std::enable_shared_from_this<HostedRoom> {
 
 class RoomDirectory : public RoomObserver {
  public:
+  // Every room gets `options` (its idle time and its wait for an absent seat), with this
+  // directory as its observer and its hosting as its journal.
   RoomDirectory(RoomStore& store, StoreWriter& writer, boost::asio::any_io_executor executor,
-                ServerLog& log, ServerMetrics& metrics,
-                std::chrono::seconds idle = RoomOptions{}.idle)
+                ServerLog& log, ServerMetrics& metrics, RoomOptions options = {})
       : store_(store),
         writer_(writer),
         executor_(std::move(executor)),
         log_(log),
         metrics_(metrics),
-        idle_(idle) {}
+        options_(options) {}
   ~RoomDirectory() override;
 
   // None when no room has that code.
@@ -72,14 +73,19 @@ class RoomDirectory : public RoomObserver {
  private:
   void Wake(const std::shared_ptr<HostedRoom>& hosted);
   void Remove(HostedRoom& hosted);
-  RoomOptions Options(HostedRoom& hosted) { return {idle_, this, &hosted}; }
+  RoomOptions Options(HostedRoom& hosted) {
+    RoomOptions options = options_;
+    options.observer = this;
+    options.journal = &hosted;
+    return options;
+  }
 
   RoomStore& store_;
   StoreWriter& writer_;
   boost::asio::any_io_executor executor_;
   ServerLog& log_;
   ServerMetrics& metrics_;
-  const std::chrono::seconds idle_;
+  RoomOptions options_;
   mutable std::mutex mutex_;
   std::unordered_map<std::string, std::shared_ptr<HostedRoom>> rooms_;
 };

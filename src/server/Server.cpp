@@ -145,7 +145,8 @@ int Serve(const ServeOptions& options) {
     // After the io_context: what it keeps at the stop is kept before the rooms' strands go.
     StoreWriter writer(store, log);
     RoomDirectory rooms(store, writer, io.get_executor(), log, metrics,
-                        std::chrono::seconds(options.roomIdleSeconds));
+                        {.idle = std::chrono::seconds(options.roomIdleSeconds),
+                         .awayAfter = std::chrono::seconds(options.awayAfterSeconds)});
     const size_t rebuilt = rooms.RebuildAll();
     metrics.replaySeconds = MillisecondsSince(start) / 1000;
     log.Line("rebuilt " + std::to_string(rebuilt) + " rooms from " + store.path() + " in " +

@@ -15,6 +15,7 @@ struct ServeOptions {
   std::string webDir;               // the page's files; empty: none served
   unsigned threads = 0;             // 0: one per core
   uint64_t roomIdleSeconds = 3600;  // a room without activity this long is closed
+  uint64_t awayAfterSeconds = 60;   // a playing seat without a connection this long: the computer
   uint64_t perAddress = 64;   // connections open (and a quarter as many rooms an hour); 0: any
   uint64_t messageRate = 20;  // a connection's messages a second (twice as many at once); 0: any
 };

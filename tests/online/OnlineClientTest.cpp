@@ -1,8 +1,8 @@
 // The online client against a server the test plays through the test link: the first message
 // once the link opens, the seat kept in the preferences, a match copy opened at the match
-// start and played to the server's end with our taps sent as intents, a dropped link coming
-// back with the seat's token and version, a room that cannot be joined, and messages it
-// cannot read.
+// start and played to the server's end with our taps sent as intents, one opened from the
+// server's snapshot and followed to its end, a dropped link coming back with the seat's token
+// and version, a room that cannot be joined, and messages it cannot read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -196,48 +196,58 @@ TEST_F(OnlineClientTest, MatchCopyFollowsTheServerToItsEndWithOurTapsSentAsInten
   EXPECT_NE(std::find(lines.begin(), lines.end(), told), lines.end()) << told;
 }
 
-TEST_F(OnlineClientTest, SnapshotTakesTheCopyToTheServersPositionAndItFollowsOnFromThere) {
+TEST_F(OnlineClientTest, SnapshotOpensTheMatchWhereTheServerIsWhetherItAwaitsARollOrAMove) {
   server::RoomSettings settings;
   ASSERT_EQ(server::RoomSettings::Check("Quick2", {"person", "person"}, settings), "");
-  server::RoomMatch match(settings, 9);
-  match.TakeOpeningSteps();
-  // The server's match is well under way before this client hears of it.
-  uint64_t version = 1, seq = 0;
-  auto play = [&](int intents) {
-    std::vector<json> events;
-    for (int n = 0; n < intents && !match.ended(); ++n) {
+  for (const server::Action awaited : {server::Action::Roll, server::Action::Move}) {
+    SCOPED_TRACE(server::ActionName(awaited));
+    server::RoomMatch match(settings, 7);
+    match.TakeOpeningSteps();
+    uint64_t version = 1;
+    std::vector<uint64_t> seqs(2, 0);
+    // The server plays each seat by the simplest rule; the event of each action.
+    auto act = [&] {
       const server::Awaited a = *match.awaited();
-      const server::Intent i{a.seat, ++seq, a.action,
-                             a.action == server::Action::Move ? a.pieces[0] : -1};
+      const server::Intent intent{a.seat, ++seqs[static_cast<size_t>(a.seat)], a.action,
+                                  a.action == server::Action::Move ? a.pieces[0] : -1};
       std::vector<server::MatchStep> steps;
-      match.Apply(i, steps);
-      events.push_back(Event(match, ++version, steps, &i));
-    }
-    return events;
-  };
-  play(40);
-  client().Create("Quick2", {"person", "person"}, AiLevel::Normal);
-  Frames(2);
-  Receive(Welcome("playing", match.colours()));
-  server::SnapshotView view;
-  view.room = "ABC234";
-  view.version = version;
-  view.match = 1;
-  view.position = match.SavedForm();
-  view.next.awaited = match.awaited();
-  view.hash = match.PositionHash();
-  Receive(json::parse(server::SnapshotMessage(view)));
-  EXPECT_EQ(engine.scenes().activeScene(), "GamePlay");
-  Frames(2);
-  EXPECT_EQ(MatchSnapshot::Take().PositionHash(), match.PositionHash());
+      match.Apply(intent, steps);
+      return Event(match, ++version, steps, &intent);
+    };
+    for (int i = 0; i < 60 || match.awaited()->action != awaited; ++i) act();
+    ASSERT_FALSE(match.ended());
 
-  // Our seat is played by the test here: the copy only follows.
-  for (const json& e : play(100000)) Receive(e);
-  for (int frames = 0; client().feed().pending() > 0 && frames < 20000; ++frames)
-    engine.Frame(0.05);
-  EXPECT_EQ(client().feed().fault(), "");
-  EXPECT_EQ(client().feed().version(), version);
-  EXPECT_EQ(MatchSnapshot::Take().PositionHash(), match.PositionHash());
+    // Our seat is the second; the client comes back to it far behind.
+    client().Create("Quick2", {"person", "person"}, AiLevel::Normal);
+    Frames(2);
+    json welcome = Welcome("playing", match.colours());
+    welcome["seat"] = 1;
+    welcome["match"] = 1;
+    welcome["version"] = version;
+    Receive(welcome);
+    server::SnapshotView snapshot;
+    snapshot.room = "ABC234";
+    snapshot.version = version;
+    snapshot.match = 1;
+    snapshot.position = match.SavedForm();
+    snapshot.next.awaited = match.awaited();
+    snapshot.hash = match.PositionHash();
+    // The server keeps its random source to itself.
+    ASSERT_EQ(json::parse(snapshot.position).count("random"), 0u);
+    Receive(json::parse(server::SnapshotMessage(snapshot)));
+    const std::string took =
+        "online: took the server's snapshot at version " + std::to_string(version);
+    const auto& lines = engine.log().lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), took), lines.end()) << took;
+    EXPECT_EQ(engine.scenes().activeScene(), "GamePlay");
+
+    // It follows on from there to the server's end.
+    while (!match.ended()) Receive(act());
+    for (int frames = 0; !client().feed().finished() && frames < 4000; ++frames) engine.Frame(0.05);
+    EXPECT_EQ(client().feed().fault(), "");
+    EXPECT_TRUE(client().feed().finished()) << client().feed().version() << " of " << version;
+    EXPECT_EQ(MatchSnapshot::Take().PositionHash(), match.PositionHash());
+  }
 }
 
 TEST_F(OnlineClientTest, DroppedLinkComesBackWithTheSeatsTokenAndVersion) {

@@ -468,6 +468,11 @@ TEST_F(OnlineMatchLayer, AwayWeGetPlayMyselfAndTheLinesSayWhatIsAmiss) {
   EXPECT_EQ(Object("OnlineNotice").GetComponent<platform::Text>()->text(),
             "Blue is away: the computer plays for them");
   EXPECT_EQ(Object("OnlineLinkLine").GetComponent<platform::Text>()->text(), "Reconnecting…");
+  // The log says each new notice once, however many frames show it.
+  Wait(1);
+  EXPECT_EQ(std::count(engine.log().lines().begin(), engine.log().lines().end(),
+                       "Notice: Blue is away: the computer plays for them"),
+            1);
   ASSERT_TRUE(engine.handlers().CallInScene(engine.scenes(), "OnlineMatch.PlayMyselfClicked"));
   EXPECT_THAT(Requests(), ElementsAre("back to our seat"));
 }

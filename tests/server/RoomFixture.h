@@ -99,11 +99,12 @@ struct RoomFixture {
   server::RoomJournal* journal = nullptr;  // none: the room keeps each write at once
 
   void Open(const std::string& game, const std::vector<std::string>& seats, int turnSeconds = 30,
-            std::chrono::seconds idle = std::chrono::seconds(3600)) {
+            std::chrono::seconds idle = std::chrono::seconds(3600),
+            std::chrono::seconds awayAfter = std::chrono::seconds(60)) {
     server::RoomSettings settings;
     ASSERT_EQ(server::RoomSettings::Check(game, seats, settings), "");
     settings.turnSeconds = turnSeconds;
-    room = Room::Open(store, "ABC234", settings, seed, now, {idle, nullptr, journal});
+    room = Room::Open(store, "ABC234", settings, seed, now, {idle, awayAfter, nullptr, journal});
     ASSERT_TRUE(room);
     people.assign(seats.size(), nullptr);
   }

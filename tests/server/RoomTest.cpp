@@ -236,6 +236,23 @@ TEST(RoomTimerTest, ASeatWithNoConnectionForAMinuteIsStoodInForUntilItComesBack)
   EXPECT_EQ(f.Seats()[1]["connected"], true);
 }
 
+TEST(RoomTimerTest, TheWaitForASeatWithNoConnectionIsTheRooms) {
+  for (const int wait : {1, 5, 90}) {
+    RoomFixture f;
+    f.Open("Quick2", {"person", "person"}, 300, seconds(3600), seconds(wait));
+    f.Join();
+    f.Join();
+    f.Start();
+    f.room->Detach(f.people[1].get(), f.now);
+    EXPECT_EQ(f.room->wake(), f.now + seconds(wait)) << wait;
+    f.Pass(seconds(wait - 1));
+    EXPECT_EQ(f.Seats()[1]["away"], false) << wait;
+    f.Pass(seconds(1));
+    EXPECT_EQ(f.LastEvent()["cause"], json({{"action", "away"}, {"seat", 1}})) << wait;
+    EXPECT_EQ(f.Seats()[1]["away"], true) << wait;
+  }
+}
+
 TEST(RoomCatchUpTest, AResumeFarBehindOrFromAnEarlierMatchGetsASnapshot) {
   RoomFixture f;
   f.Open("Quick2", {"person", "person"});

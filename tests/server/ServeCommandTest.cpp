@@ -32,6 +32,8 @@ TEST(ServeCommandTest, RefusesOptionsItCannotUse) {
       {{"serve", "--data", file}, "is not a folder"},
       {{"serve", "extra"}, "unexpected argument 'extra'"},
       {{"serve", "--room-idle", "0"}, "--room-idle"},
+      {{"serve", "--away-after", "0"}, "--away-after"},
+      {{"serve", "--away-after", "1.5"}, "--away-after"},
       {{"serve", "--per-address", "many"}, "--per-address"},
       {{"serve", "--message-rate", "-1"}, "--message-rate"},
   };

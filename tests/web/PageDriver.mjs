@@ -63,20 +63,18 @@ export function serve(root, { files = {}, headers = {} } = {}) {
   });
 }
 
-// Collects the log lines of `page` in `lines`; `waitFor(text)` resolves when a line containing
-// it has come since the last line waited for.
-function watch(page) {
+// Log lines as they come: `add(line)` keeps one in `lines`; `waitFor(text)` resolves when a
+// line containing it has come since the last line waited for.
+export function lineWatch() {
   const lines = [];
   const waiters = [];
-  page.on('console', (message) => {
-    const text = message.text();
+  const add = (text) => {
     lines.push(text);
     for (const w of waiters.splice(0)) {
       if (text.includes(w.text)) w.resolve(text);
       else waiters.push(w);
     }
-  });
-  page.on('pageerror', (error) => lines.push('page error: ' + error.message));
+  };
   const waitFor = (text, timeout = 20000) => {
     const from = lines.findIndex((l, i) => i >= waitFor.from && l.includes(text));
     if (from >= 0) {
@@ -103,6 +101,14 @@ last lines:\n  ${lines.slice(-15).join('\n  ')}`),
     });
   };
   waitFor.from = 0;
+  return { lines, add, waitFor };
+}
+
+// The log lines of `page` (its console and its errors) as lineWatch collects them.
+function watch(page) {
+  const { lines, add, waitFor } = lineWatch();
+  page.on('console', (message) => add(message.text()));
+  page.on('pageerror', (error) => add('page error: ' + error.message));
   return { lines, waitFor };
 }
 
@@ -154,6 +160,11 @@ export async function openTab(phone, url) {
   const { lines, waitFor } = watch(page);
   await page.goto(url);
   return { page, context: phone.context, lines, waitFor, close: () => page.close() };
+}
+
+// Makes the phone's `waitFor` look only at the lines that come after this call.
+export function skipLines(phone) {
+  phone.waitFor.from = phone.lines.length;
 }
 
 // The page's layout: {window, presses, items: [{name, kind, x, y, w, h}]}.

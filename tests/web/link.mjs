@@ -4,12 +4,12 @@
 // error, and the link closed when the server is killed.
 // Usage: node link.mjs BUILD_WEB_DIR LUDO. Exits 77 (skipped) without chromium, node_modules or
 // the native build's LUDO.
-import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
+import { startServer } from './OnlineRoom.mjs';
 import { findChromium, openPhone } from './PageDriver.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -35,29 +35,8 @@ if (!existsSync(join(buildDir, 'ludo-script.wasm'))) {
 }
 const { chromium } = await import(pathToFileURL(driver).href);
 
-// `ludo serve` on a free port of 127.0.0.1 with the page's files; resolves once it says where it
-// listens, to {port, child}.
-function startServer(data) {
-  const child = spawn(
-    ludo,
-    ['serve', '--listen', '127.0.0.1:0', '--web', buildDir, '--data', data],
-    {
-      stdio: ['ignore', 'pipe', 'inherit'],
-    },
-  );
-  return new Promise((resolvePort, reject) => {
-    let text = '';
-    child.stdout.on('data', (chunk) => {
-      text += chunk;
-      const found = /listening on 127\.0\.0\.1:(\d+)/.exec(text);
-      if (found) resolvePort({ port: Number(found[1]), child });
-    });
-    child.on('exit', (status) => reject(new Error(`ludo serve ended first (${status})`)));
-  });
-}
-
 const data = mkdtempSync(join(tmpdir(), 'ludo-link-'));
-const { port, child } = await startServer(data);
+const { port, child } = await startServer(ludo, { web: buildDir, data });
 const phone = await openPhone(chromium, executable, 'about:blank');
 const page = phone.page;
 let failed = false;
