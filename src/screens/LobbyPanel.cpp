@@ -40,8 +40,9 @@ bool LobbyPanel::Ready(const online::RoomView& room, size_t seat) {
 }
 
 bool LobbyPanel::AllReady(const online::RoomView& room) {
+  // Someone who has gone from the lobby holds nobody up: the computer plays for them.
   for (size_t seat = 0; seat < room.seats.size(); ++seat)
-    if (room.seats[seat].taken && !Ready(room, seat)) return false;
+    if (room.seats[seat].taken && room.seats[seat].connected && !Ready(room, seat)) return false;
   return true;
 }
 

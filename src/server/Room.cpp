@@ -243,8 +243,11 @@ void Room::Start(const std::shared_ptr<RoomClient>& client, Time now) {
   if (seat < 0) return;
   const LogEntry start{LogEntry::Kind::Start, {seat}};
   std::string refusal = Refusal(start);
+  // Someone who has gone from the lobby holds nobody up: their seat is stood in for once the
+  // match has waited for them as long as for anyone absent.
   for (size_t i = 0; refusal.empty() && i < seats_.size(); ++i)
-    if (static_cast<int>(i) != host_ && !seats_[i].tokenHash.empty() && !seats_[i].ready)
+    if (static_cast<int>(i) != host_ && !seats_[i].tokenHash.empty() && Connected(i) &&
+        !seats_[i].ready)
       refusal = "everyone seated must be ready";
   if (!refusal.empty()) return Tell(client, ErrorMessage(refusal));
   Commit(start, now);

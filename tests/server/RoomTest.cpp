@@ -20,6 +20,20 @@ using server::Action;
 using server::LogEntry;
 using std::chrono::seconds;
 
+TEST(RoomLobbyTest, AGuestGoneFromTheLobbyHoldsNobodyUp) {
+  RoomFixture f;
+  f.Open("Quick4", {"person", "person", "person", "person"});
+  f.Join();
+  f.Join();
+  f.Join();
+  f.room->Ready(f.people[1], true, f.now);
+  // The third guest leaves the lobby without saying ready: the host may start all the same.
+  f.room->Detach(f.people[2].get(), f.now);
+  EXPECT_EQ(f.Seats()[2]["connected"], false);
+  f.room->Start(f.people[0], f.now);
+  EXPECT_EQ(f.room->phase(), server::RoomPhase::Playing) << f.Of(0).Last("error");
+}
+
 TEST(RoomLobbyTest, SeatsAreTakenAndReadiedAndOnlyTheHostStartsOnceAllAreReady) {
   RoomFixture f;
   f.Open("Quick4", {"person", "person", "person", "person"});
