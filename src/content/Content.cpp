@@ -43,9 +43,33 @@ platform::HandlerRegistry::Handler OnMenu() {
   };
 }
 
+// The content's entry points and sprite kinds, built on first use (which the language makes
+// safe across threads) and never changed after: every engine of the process shares them.
+const platform::HandlerRegistry& SharedHandlers() {
+  static const platform::HandlerRegistry shared = [] {
+    platform::HandlerRegistry h;
+    RegisterHandlers(h);
+    return h;
+  }();
+  return shared;
+}
+
+const platform::SpriteKinds& SharedSpriteKinds() {
+  static const platform::SpriteKinds shared = [] {
+    platform::SpriteKinds kinds;
+    RegisterSpriteKinds(kinds);
+    return kinds;
+  }();
+  return shared;
+}
+
 }  // namespace
 
 void RegisterHandlers(platform::HandlerRegistry& h) {
+  RegisterHomeScreenHandlers(h);
+  RegisterGameSelectionHandlers(h);
+  RegisterOnlineHandlers(h);
+  RegisterReviewCardHandlers(h);
   RegisterGameSpeedHandlers(h);
   h.Register("DiceController.DiceClicked", On<DiceController, &DiceController::DiceClicked>());
   h.Register("DiceController.SetDice", On<DiceController, &DiceController::SetDice>());
@@ -100,8 +124,8 @@ void RegisterHandlers(platform::HandlerRegistry& h) {
 
 void RegisterContent(platform::Engine& engine) {
   RegisterSoundClips(engine.audio());
-  RegisterSpriteKinds(engine.sprites());
-  RegisterHandlers(engine.handlers());
+  engine.sprites() = SharedSpriteKinds();
+  engine.handlers().RegisterAll(SharedHandlers());
   engine.scenes().RegisterScene(kGamePlayScene, BuildGamePlayScene);
   RegisterHomeScreenScene(engine);
   RegisterGameSelectionScene(engine);

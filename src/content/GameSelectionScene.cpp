@@ -144,7 +144,9 @@ HandlerRegistry::Handler OnScreen() {
 
 void RegisterGameSelectionScene(platform::Engine& engine) {
   engine.scenes().RegisterScene(kScene, BuildGameSelectionScene);
+}
 
+void RegisterGameSelectionHandlers(HandlerRegistry& handlers) {
   struct Entry {
     const char* name;
     HandlerRegistry::Handler handler;
@@ -162,7 +164,6 @@ void RegisterGameSelectionScene(platform::Engine& engine) {
       {"Quick3PGame", OnScreen<&GameSelection::Quick3PGame>()},
       {"Quick4PGame", OnScreen<&GameSelection::Quick4PGame>()},
   };
-  HandlerRegistry& handlers = engine.handlers();
   for (const Entry& e : entries) handlers.Register(std::string(kScene) + "." + e.name, e.handler);
   RegisterSeatNamesHandlers(handlers);
   handlers.Register(

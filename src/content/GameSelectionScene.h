@@ -5,7 +5,9 @@
 
 namespace content {
 
-// Registers the scene's builder and its buttons' handlers with the engine.
+// Registers the scene's builder with the engine.
 void RegisterGameSelectionScene(platform::Engine& engine);
+// Registers the entry points its buttons call.
+void RegisterGameSelectionHandlers(platform::HandlerRegistry& handlers);
 
 }  // namespace content

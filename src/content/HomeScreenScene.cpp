@@ -186,8 +186,9 @@ std::optional<int> ReadInt(const std::string& arg) {
 
 void RegisterHomeScreenScene(platform::Engine& engine) {
   engine.scenes().RegisterScene(kHomeScreenScene, BuildHomeScreenScene);
+}
 
-  HandlerRegistry& h = engine.handlers();
+void RegisterHomeScreenHandlers(HandlerRegistry& h) {
   h.Register("HomeScreen.SfxClicked", OnHome<&HomeScreen::SfxClicked>());
   h.Register("HomeScreen.MusicClicked", OnHome<&HomeScreen::MusicClicked>());
   h.Register("HomeScreen.onYesClick", OnHome<&HomeScreen::onYesClick>());

@@ -7,7 +7,9 @@ namespace content {
 
 inline constexpr const char* kHomeScreenScene = "HomeScreen";
 
-// Registers the scene's builder and its buttons' handlers with the engine.
+// Registers the scene's builder with the engine.
 void RegisterHomeScreenScene(platform::Engine& engine);
+// Registers the entry points its buttons call.
+void RegisterHomeScreenHandlers(platform::HandlerRegistry& handlers);
 
 }  // namespace content

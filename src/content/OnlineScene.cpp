@@ -145,7 +145,9 @@ GameObject& Card(SceneManager& s, std::string name, Vec2 at, Vec2 size, GameObje
 
 void RegisterOnlineScene(platform::Engine& engine) {
   engine.scenes().RegisterScene(kOnlineScene, BuildOnlineScene);
-  HandlerRegistry& h = engine.handlers();
+}
+
+void RegisterOnlineHandlers(HandlerRegistry& h) {
   h.Register("OnlineScreen.BackClicked", On<OnlineScreen, &OnlineScreen::BackClicked>());
   h.Register("OnlineScreen.CreateClicked", On<OnlineScreen, &OnlineScreen::CreateClicked>());
   h.Register("OnlineScreen.CodeClicked", On<OnlineScreen, &OnlineScreen::CodeClicked>());

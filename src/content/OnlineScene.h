@@ -30,8 +30,10 @@ platform::GameObject& OnlineWords(platform::SceneManager& s, std::string name, p
 platform::GameObject& Card(platform::SceneManager& s, std::string name, platform::Vec2 at,
                            platform::Vec2 size, platform::GameObject* parent);
 
-// Registers the scene's builder and every online entry point with the engine.
+// Registers the scene's builder with the engine.
 void RegisterOnlineScene(platform::Engine& engine);
+// Registers every online entry point.
+void RegisterOnlineHandlers(platform::HandlerRegistry& handlers);
 
 // The lobby's code, link, seat rows and buttons with the component that fills them; returns
 // the object holding them all.

@@ -45,7 +45,10 @@ void AddReviewCard(platform::SceneManager& s) {
 
 void ConnectReviewCard(platform::Engine& engine) {
   engine.storeReview().testStore().SetShowDialog([] { ReviewCard::Show(); });
-  engine.handlers().Register(
+}
+
+void RegisterReviewCardHandlers(platform::HandlerRegistry& handlers) {
+  handlers.Register(
       "InAppReview.CloseReviewCard",
       [](platform::Component*, const std::string&) { ReviewCard::CloseClicked(); }, true);
 }

@@ -10,5 +10,7 @@ namespace content {
 void AddReviewCard(platform::SceneManager& s);
 // The test store shows the card of the active scene when a review flow is launched.
 void ConnectReviewCard(platform::Engine& engine);
+// Its X's entry point.
+void RegisterReviewCardHandlers(platform::HandlerRegistry& handlers);
 
 }  // namespace content

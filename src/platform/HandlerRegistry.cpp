@@ -8,21 +8,40 @@ namespace platform {
 
 void HandlerRegistry::Register(std::string qualifiedName, Handler handler, bool classWide,
                                HandlerArg arg) {
-  handlers_[std::move(qualifiedName)] = {std::move(handler), classWide, arg};
+  Own()[std::move(qualifiedName)] = {std::move(handler), classWide, arg};
+}
+
+void HandlerRegistry::RegisterAll(const HandlerRegistry& other) {
+  if (handlers_->empty()) {
+    handlers_ = other.handlers_;
+    return;
+  }
+  Table& table = Own();
+  for (const auto& [name, entry] : *other.handlers_) table.insert_or_assign(name, entry);
+}
+
+HandlerRegistry::Table& HandlerRegistry::Own() {
+  if (handlers_.use_count() > 1) handlers_ = std::make_shared<Table>(*handlers_);
+  return *handlers_;
+}
+
+const HandlerRegistry::Entry* HandlerRegistry::Find(std::string_view qualifiedName) const {
+  const auto it = handlers_->find(qualifiedName);
+  return it == handlers_->end() ? nullptr : &it->second;
 }
 
 bool HandlerRegistry::Has(std::string_view qualifiedName) const {
-  return handlers_.find(qualifiedName) != handlers_.end();
+  return Find(qualifiedName) != nullptr;
 }
 
 bool HandlerRegistry::IsClassWide(std::string_view qualifiedName) const {
-  auto it = handlers_.find(qualifiedName);
-  return it != handlers_.end() && it->second.classWide;
+  const Entry* entry = Find(qualifiedName);
+  return entry && entry->classWide;
 }
 
 HandlerArg HandlerRegistry::ArgOf(std::string_view qualifiedName) const {
-  auto it = handlers_.find(qualifiedName);
-  return it == handlers_.end() ? HandlerArg::None : it->second.arg;
+  const Entry* entry = Find(qualifiedName);
+  return entry ? entry->arg : HandlerArg::None;
 }
 
 std::string_view HandlerRegistry::ClassOf(std::string_view qualifiedName) {
@@ -32,8 +51,8 @@ std::string_view HandlerRegistry::ClassOf(std::string_view qualifiedName) {
 
 bool HandlerRegistry::CallOn(GameObject& object, std::string_view qualifiedName,
                              const std::string& arg) {
-  auto it = handlers_.find(qualifiedName);
-  if (it == handlers_.end()) return false;
+  const Entry* entry = Find(qualifiedName);
+  if (!entry) return false;
   const std::string_view cls = ClassOf(qualifiedName);
   Component* self = nullptr;
   for (const auto& c : object.components())
@@ -41,19 +60,19 @@ bool HandlerRegistry::CallOn(GameObject& object, std::string_view qualifiedName,
       self = c.get();
       break;
     }
-  return Call(it->second, self, arg);
+  return Call(*entry, self, arg);
 }
 
 bool HandlerRegistry::CallInScene(SceneManager& scenes, std::string_view qualifiedName,
                                   const std::string& arg) {
-  auto it = handlers_.find(qualifiedName);
-  if (it == handlers_.end()) return false;
-  return Call(it->second, scenes.FindComponentByClass(ClassOf(qualifiedName)), arg);
+  const Entry* entry = Find(qualifiedName);
+  if (!entry) return false;
+  return Call(*entry, scenes.FindComponentByClass(ClassOf(qualifiedName)), arg);
 }
 
 bool HandlerRegistry::Call(const Entry& entry, Component* self, const std::string& arg) {
   if (!self && !entry.classWide) return false;
-  // Copy: the handler may re-register entries while it runs.
+  // Copy: the handler may re-register entries while it runs, which may replace the table.
   Handler h = entry.handler;
   h(self, arg);
   return true;

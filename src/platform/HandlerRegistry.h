@@ -1,9 +1,11 @@
 // Named entry points ("DiceController.SetDice") that authored content binds to buttons,
 // tap areas, animation events and delayed calls, so that the window, the script runner
-// and the frame loop all reach the same operations.
+// and the frame loop all reach the same operations. Copies share one table until either
+// registers, so every engine of a process can use the content's table without a copy of it.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +28,9 @@ class HandlerRegistry {
 
   void Register(std::string qualifiedName, Handler handler, bool classWide = false,
                 HandlerArg arg = HandlerArg::None);
+  // Registers every entry of `other`, replacing those of the same names; when this registry
+  // is empty it shares `other`'s table instead, which neither copy then changes in place.
+  void RegisterAll(const HandlerRegistry& other);
   bool Has(std::string_view qualifiedName) const;
   bool IsClassWide(std::string_view qualifiedName) const;
   // The argument the entry point takes; None for unknown names.
@@ -53,7 +58,11 @@ class HandlerRegistry {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> handlers_;
+  using Table = std::unordered_map<std::string, Entry, NameHash, std::equal_to<>>;
+  // The table to register into: this registry's own, copied first if another shares it.
+  Table& Own();
+  const Entry* Find(std::string_view qualifiedName) const;
+  std::shared_ptr<Table> handlers_ = std::make_shared<Table>();
 };
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 // How the scene renderer draws the images of a sprite beyond their plain picture, as the
 // content registers it by sprite name: a modal panel, an opaque board, a full-screen overlay,
 // a die, a beacon, a walker lifted while it moves, a burst. An unregistered sprite is plain.
+// Copies share one table until either registers, so every engine can use the content's.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,21 +38,29 @@ class SpriteKinds {
  public:
   // Registering a sprite again replaces its kind.
   void Register(std::string sprite, SpriteKind kind) {
-    kinds_.insert_or_assign(std::move(sprite), std::move(kind));
+    Own().kinds.insert_or_assign(std::move(sprite), std::move(kind));
   }
   // The animator state in which any object, picture or text, pulses in size.
-  void SetPulseState(std::string state) { pulseState_ = std::move(state); }
-  const std::string& pulseState() const { return pulseState_; }
+  void SetPulseState(std::string state) { Own().pulseState = std::move(state); }
+  const std::string& pulseState() const { return table_->pulseState; }
   // The kind registered for `sprite`, or a plain one.
   const SpriteKind& Of(std::string_view sprite) const {
     static const SpriteKind plain;
-    const auto it = kinds_.find(sprite);
-    return it == kinds_.end() ? plain : it->second;
+    const auto it = table_->kinds.find(sprite);
+    return it == table_->kinds.end() ? plain : it->second;
   }
 
  private:
-  std::map<std::string, SpriteKind, std::less<>> kinds_;
-  std::string pulseState_;  // none pulses while it is empty
+  struct Table {
+    std::map<std::string, SpriteKind, std::less<>> kinds;
+    std::string pulseState;  // none pulses while it is empty
+  };
+  // The table to register into: this one's own, copied first if another shares it.
+  Table& Own() {
+    if (table_.use_count() > 1) table_ = std::make_shared<Table>(*table_);
+    return *table_;
+  }
+  std::shared_ptr<Table> table_ = std::make_shared<Table>();
 };
 
 }  // namespace platform
