@@ -55,7 +55,7 @@ GameObject& AddCreatePanel(SceneManager& s, GameObject& menu, OnlineScreen& scre
                                           {2.6f, 2.1f}, "OnlineScreen.SeatsClicked", &panel, n, n);
   }
   screen.classicSeats = &Tagged(Label(s, "ClassicSeats", {1.25f, 0.3f}, "All four", 0.6f, &panel));
-  Label(s, "LevelLabel", {-5.2f, -2.0f}, "Computer", 0.6f, &panel);
+  Label(s, "LevelLabel", {-5.2f, -2.0f}, "Level", 0.6f, &panel);
   screen.levelButtons = AddLevelButtons(s, panel, -3.3f, -2.0f, "OnlineScreen.LevelClicked");
   for (GameObject* level : screen.levelButtons) Tagged(*level);
   OnlineButton(s, "CreateButton", {0, -4.1f}, {6.0f, 2.0f}, "OnlineScreen.CreateClicked", &panel,
