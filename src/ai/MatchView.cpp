@@ -18,12 +18,6 @@ int ColourIndex(std::string_view colour) {
   return it == all.end() ? -1 : static_cast<int>(it - all.begin());
 }
 
-int PieceIndex(const Player* piece) {
-  const List<Player*> list = GameVariables::PlayersOfColour(piece->GetTeamName());
-  const auto it = std::find(list->begin(), list->end(), piece);
-  return it == list->end() ? -1 : static_cast<int>(it - list->begin());
-}
-
 Board TakeBoard() {
   Board board;
   // Squares are numbered by the blocks' places in the registry's list.

@@ -17,7 +17,5 @@ Board TakeBoard();
 Position TakePosition(int sixRun);
 // The colour's index in the registry's order (Blue, Yellow, Green, Red); -1 for no colour.
 int ColourIndex(std::string_view colour);
-// The piece's index in its colour's list; -1 when it is not there.
-int PieceIndex(const Player* piece);
 
 }  // namespace ai

@@ -70,7 +70,8 @@ Player* AIController::HardChoice(const List<Player*>& players) {
   const int d = diceNo();
   std::vector<ai::Move> moves;
   for (const Player* p : movable)
-    moves.push_back({ai::PieceIndex(p), p->GetPlayerBlock() ? p->GetPlayerBlockNumber() + d : 1});
+    moves.push_back(
+        {GameVariables::PieceIndex(*p), p->GetPlayerBlock() ? p->GetPlayerBlockNumber() + d : 1});
   return movable[ai::BestMove(position, board, colour, d, moves, ai::SearchSettings{})];
 }
 

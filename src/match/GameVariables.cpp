@@ -91,6 +91,12 @@ void GameVariables::SetSixCounter(int index, int value) {
     (*sixCounter())[static_cast<size_t>(index)] = value;
 }
 
+int GameVariables::PieceIndex(const Player& piece) {
+  const List<Player*> list = PlayersOfColour(piece.GetTeamName());
+  const auto it = std::find(list->begin(), list->end(), &piece);
+  return it == list->end() ? -1 : static_cast<int>(it - list->begin());
+}
+
 List<Player*> GameVariables::PlayersOfColour(std::string_view colour) {
   if (colour == "Blue") return bluePlayers();
   if (colour == "Yellow") return yellowPlayers();

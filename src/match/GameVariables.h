@@ -64,6 +64,8 @@ class GameVariables : public platform::Component {
 
   // The colour list of a colour text (exact comparison); an empty list for anything else.
   static List<Player*> PlayersOfColour(std::string_view colour);
+  // The piece's index in its colour's list (piece K of the colour); -1 when it is not there.
+  static int PieceIndex(const Player& piece);
   // Reads the labels of allBlocks and the safe labels into the board table (BoardIndex),
   // once the match start has collected the blocks. A label fault stops the match with a
   // message naming the block where content faults stop (debug builds, tests); elsewhere

@@ -15,12 +15,6 @@ namespace online {
 
 namespace {
 
-int PieceIndex(const Player& piece) {
-  const auto list = GameVariables::PlayersOfColour(piece.GetTeamName());
-  const auto at = std::find(list->begin(), list->end(), &piece);
-  return at == list->end() ? -1 : static_cast<int>(at - list->begin());
-}
-
 std::string Describe(const FedStep& s) {
   std::string text = FedStepName(s.kind);
   text.append(" ").append(s.colour);
@@ -124,7 +118,7 @@ void MatchFeed::MoveStarted(const Player& piece, int from, int to) {
   FedStep s;
   s.kind = FedStep::Kind::Move;
   s.colour = piece.GetTeamName();
-  s.piece = PieceIndex(piece);
+  s.piece = GameVariables::PieceIndex(piece);
   s.from = from;
   s.to = to;
   Made(s);
@@ -134,7 +128,7 @@ void MatchFeed::Captured(const Player&, const Player& captured) {
   FedStep s;
   s.kind = FedStep::Kind::Capture;
   s.colour = captured.GetTeamName();
-  s.piece = PieceIndex(captured);
+  s.piece = GameVariables::PieceIndex(captured);
   Made(s);
 }
 
@@ -142,7 +136,7 @@ void MatchFeed::PieceHome(const Player& piece) {
   FedStep s;
   s.kind = FedStep::Kind::Home;
   s.colour = piece.GetTeamName();
-  s.piece = PieceIndex(piece);
+  s.piece = GameVariables::PieceIndex(piece);
   Made(s);
 }
 

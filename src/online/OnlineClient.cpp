@@ -180,9 +180,7 @@ void OnlineClient::LeaveRoom() {
 }
 
 void OnlineClient::Asks::PieceAsked(const Player& piece) {
-  const auto list = GameVariables::PlayersOfColour(piece.GetTeamName());
-  const auto at = std::find(list->begin(), list->end(), &piece);
-  if (at != list->end()) client->Move(static_cast<int>(at - list->begin()));
+  if (const int k = GameVariables::PieceIndex(piece); k >= 0) client->Move(k);
 }
 
 // --- the link ---

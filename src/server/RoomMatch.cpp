@@ -35,12 +35,6 @@ bool Awaits(const platform::TapArea* tap) {
   return tap && tap->enabled() && tap->gameObject().activeInHierarchy();
 }
 
-int PieceIndex(const Player& piece) {
-  const auto list = GameVariables::PlayersOfColour(piece.GetTeamName());
-  const auto at = std::find(list->begin(), list->end(), &piece);
-  return at == list->end() ? -1 : static_cast<int>(at - list->begin());
-}
-
 // The rolls without a six that `team` has had while a piece waited in its yard (the quick
 // game's counter, kept by its place among the colours in turn).
 int SixCounterOf(const std::string& team) {
@@ -77,13 +71,15 @@ struct RoomMatch::Impl : MatchEvents {
     Record({MatchStep::Kind::NothingToMove, GameController::currentTeam()});
   }
   void MoveStarted(const Player& piece, int from, int to) override {
-    Record({MatchStep::Kind::Move, piece.GetTeamName(), 0, PieceIndex(piece), from, to});
+    Record({MatchStep::Kind::Move, piece.GetTeamName(), 0, GameVariables::PieceIndex(piece), from,
+            to});
   }
   void Captured(const Player&, const Player& captured) override {
-    Record({MatchStep::Kind::Capture, captured.GetTeamName(), 0, PieceIndex(captured)});
+    Record(
+        {MatchStep::Kind::Capture, captured.GetTeamName(), 0, GameVariables::PieceIndex(captured)});
   }
   void PieceHome(const Player& piece) override {
-    Record({MatchStep::Kind::Home, piece.GetTeamName(), 0, PieceIndex(piece)});
+    Record({MatchStep::Kind::Home, piece.GetTeamName(), 0, GameVariables::PieceIndex(piece)});
   }
 
   bool Ended() const {
