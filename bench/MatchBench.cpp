@@ -91,6 +91,7 @@ void BM_MemoryPerMatch(benchmark::State& state) {
       platform::EngineScope scope(engine);
       engine.log().SetCapture(false);
       engine.audio().recorder().SetRecording(false);
+      engine.animators().SetKeepFired(false);
       content::RegisterContent(engine);
       OpenQuickAI(engine, static_cast<uint64_t>(i));
       engine.Frame(platform::kFrameSeconds);

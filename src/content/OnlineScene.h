@@ -14,7 +14,7 @@ namespace content {
 inline constexpr const char* kOnlineScene = "Online";
 // The tag of the objects of online play whose words, pictures and state a script's state
 // lists.
-inline constexpr const char* kOnlineTag = "Online";
+inline constexpr platform::Tag kOnlineTag{"Online"};
 
 inline platform::GameObject& Tagged(platform::GameObject& o) {
   o.SetTag(kOnlineTag);

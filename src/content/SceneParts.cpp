@@ -18,8 +18,9 @@ using platform::Image;
 using platform::SceneManager;
 using platform::Vec2;
 
-GameObject& Place(SceneManager& s, std::string name, Vec2 at, GameObject* parent, std::string tag) {
-  GameObject& o = s.Create(std::move(name), std::move(tag), parent);
+GameObject& Place(SceneManager& s, std::string name, Vec2 at, GameObject* parent,
+                  platform::Tag tag) {
+  GameObject& o = s.Create(std::move(name), tag, parent);
   o.SetLocalPosition({at.x, at.y, 0});
   return o;
 }

@@ -17,7 +17,7 @@ inline constexpr int kLabelOrder = 53;
 inline constexpr int kScreenOrder = 20;
 
 platform::GameObject& Place(platform::SceneManager& s, std::string name, platform::Vec2 at,
-                            platform::GameObject* parent = nullptr, std::string tag = {});
+                            platform::GameObject* parent = nullptr, platform::Tag tag = {});
 // Every scene is laid out in this frame of world units, centred on the origin, which the
 // camera keeps in full view.
 inline constexpr platform::Vec2 kSceneFrame{16, 25};

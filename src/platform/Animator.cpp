@@ -63,12 +63,17 @@ void Animator::SetTrigger(std::string_view trigger) {
 }
 
 void Animator::Remember(std::string_view trigger) {
+  if (registry_ && !registry_->keepsFired()) return;
   if (firedCount_ == kFiredKept) {
     fired_[firedHead_].assign(trigger);  // the oldest gives way
     firedHead_ = (firedHead_ + 1) % kFiredKept;
     return;
   }
-  fired_[(firedHead_ + firedCount_) % kFiredKept].assign(trigger);
+  const size_t at = (firedHead_ + firedCount_) % kFiredKept;
+  if (at == fired_.size())
+    fired_.emplace_back(trigger);
+  else
+    fired_[at].assign(trigger);
   ++firedCount_;
 }
 

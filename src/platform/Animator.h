@@ -3,7 +3,6 @@
 // switch state, and integer parameters. They run on game time.
 #pragma once
 
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,7 +67,7 @@ class Animator : public Component {
   // Called by the frame loop: ends the current state when its time is up.
   void Advance(double now, HandlerRegistry& handlers);
   // The triggers fired since the last call, oldest first, the latest kFiredKept of them (for
-  // tests and tools; kept small, as every animator of every match holds them).
+  // tests and tools; none while the engine's animators keep none).
   std::vector<std::string> TakeFiredTriggers();
   static constexpr size_t kFiredKept = 8;
 
@@ -92,8 +91,8 @@ class Animator : public Component {
   // Integer parameters; an animator has a handful, so a list is quickest.
   std::vector<std::pair<std::string, int>> ints_;
   // Triggers fired since they were last taken, oldest first, at most kFiredKept of them:
-  // a ring of `firedCount_` entries starting at `firedHead_`.
-  std::array<std::string, kFiredKept> fired_;
+  // a ring of `firedCount_` entries starting at `firedHead_`, once it has grown full.
+  std::vector<std::string> fired_;
   size_t firedHead_ = 0;
   size_t firedCount_ = 0;
   Animators* registry_ = nullptr;
@@ -115,10 +114,15 @@ class Animators {
   // Offers the game time at which each shown animator's current state ends.
   void OfferDeadlines(Earliest& e) const;
   Time& time() { return time_; }
+  // Whether animators note the triggers fired at them for TakeFiredTriggers: a server's
+  // matches, which nobody looks into, keep none.
+  bool keepsFired() const { return keepFired_; }
+  void SetKeepFired(bool keep) { keepFired_ = keep; }
 
  private:
   void AdvanceAll(HandlerRegistry& handlers);
   Time& time_;
+  bool keepFired_ = true;
   std::vector<Animator*> list_;
   // While advancing, removed animators leave a null behind so that none is skipped.
   bool advancing_ = false;

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-GameObject::GameObject(SceneManager& scenes, std::string name, std::string tag)
-    : scenes_(&scenes), name_(std::move(name)), tag_(std::move(tag)) {}
+GameObject::GameObject(SceneManager& scenes, std::string name, Tag tag)
+    : scenes_(&scenes), name_(std::move(name)), tag_(tag) {}
 
 GameObject::~GameObject() = default;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -25,6 +26,20 @@ struct ObjectRef {
   friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
 };
 
+// An object's tag: a name written in the code, which each object keeps as a view (thousands of
+// matches held side by side would otherwise each hold a copy per object).
+class Tag {
+ public:
+  constexpr Tag() = default;
+  template <size_t N>
+  consteval Tag(const char (&text)[N]) : text_(text, N - 1) {}
+  constexpr std::string_view view() const { return text_; }
+  friend bool operator==(Tag a, Tag b) { return a.text_ == b.text_; }
+
+ private:
+  std::string_view text_;
+};
+
 class GameObject {
  public:
   GameObject(const GameObject&) = delete;
@@ -33,8 +48,8 @@ class GameObject {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name);
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  std::string_view tag() const { return tag_.view(); }
+  void SetTag(Tag tag) { tag_ = tag; }
 
   // Shown/hidden state of the object itself, and whether it and all its parents are shown.
   bool activeSelf() const { return active_; }
@@ -114,12 +129,12 @@ class GameObject {
 
  private:
   friend class SceneManager;
-  GameObject(SceneManager& scenes, std::string name, std::string tag);
+  GameObject(SceneManager& scenes, std::string name, Tag tag);
   void Attach(std::unique_ptr<Component> c);
 
   SceneManager* scenes_;
   std::string name_;
-  std::string tag_;
+  Tag tag_;
   bool active_ = true;
   bool destroyed_ = false;
   bool kept_ = false;

@@ -77,8 +77,8 @@ void SceneManager::OnActiveSceneChanged(const GameObject& owner, SceneChanged li
   listeners_.push_back({owner.ref(), std::move(listener)});
 }
 
-GameObject& SceneManager::Create(std::string name, std::string tag, GameObject* parent) {
-  auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(tag)));
+GameObject& SceneManager::Create(std::string name, Tag tag, GameObject* parent) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), tag));
   GameObject& o = *object;
   uint32_t slot;
   if (!freeSlots_.empty()) {
@@ -177,7 +177,7 @@ void SceneManager::Rename(GameObject& object, std::string name) {
   if (!object.destroyed_) Name(object);
 }
 
-std::vector<GameObject*> SceneManager::FindAllWithTag(std::string_view tag) const {
+std::vector<GameObject*> SceneManager::FindAllWithTag(Tag tag) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)
     if (!o->destroyed_ && o->tag_ == tag) out.push_back(o.get());

@@ -39,7 +39,7 @@ class SceneManager {
   // Listener of active-scene changes; it is dropped when its owner object is destroyed.
   void OnActiveSceneChanged(const GameObject& owner, SceneChanged listener);
 
-  GameObject& Create(std::string name, std::string tag = {}, GameObject* parent = nullptr);
+  GameObject& Create(std::string name, Tag tag = {}, GameObject* parent = nullptr);
   // Creates an instance of a registered template; nothing when the name is unknown.
   GameObject* Instantiate(std::string_view templateName);
   // Destroys the object and all its children; references to them resolve to nothing.
@@ -53,7 +53,7 @@ class SceneManager {
     return FindAndRemember(name, slot);
   }
   // Every living object with this tag, shown or hidden, in creation order.
-  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(Tag tag) const;
   // First living object carrying a component of that class name (see Component::ClassName).
   Component* FindComponentByClass(std::string_view className) const;
   template <class T>

@@ -54,7 +54,7 @@ enum class RoomPhase { Lobby, Playing, Ended };
 const char* PhaseName(RoomPhase phase);
 
 struct RoomOptions {
-  static constexpr uint64_t kCatchUpEvents = 64;
+  static constexpr uint64_t kCatchUpEvents = 32;
   std::chrono::seconds idle{3600};  // closed after this long without activity
   // A playing seat with no connection this long is stood in for.
   std::chrono::seconds awayAfter{60};

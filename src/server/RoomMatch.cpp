@@ -122,6 +122,7 @@ struct RoomMatch::Impl : MatchEvents {
         *this);
     engine.log().SetCapture(false);
     engine.audio().recorder().SetRecording(false);
+    engine.animators().SetKeepFired(false);
     engine.adverts().SetEnabled(false);
     content::RegisterContent(engine);
     GameSelection::SelectGameType(*settings.type);

@@ -111,6 +111,12 @@ TEST_F(ReuseTest, FiredTriggersKeepTheLatestInOrder) {
   animator.SetTrigger("go");
   EXPECT_THAT(animator.TakeFiredTriggers(), ElementsAre("go"));
   EXPECT_EQ(animator.currentState(), "Go");
+  // An engine that keeps none still plays them.
+  engine.animators().SetKeepFired(false);
+  animator.Play("Idle");
+  animator.SetTrigger("go");
+  EXPECT_THAT(animator.TakeFiredTriggers(), ElementsAre());
+  EXPECT_EQ(animator.currentState(), "Go");
 }
 
 TEST_F(ReuseTest, FindFollowsCreationDestructionAndRenaming) {

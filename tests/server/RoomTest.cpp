@@ -281,8 +281,12 @@ TEST(RoomCatchUpTest, AResumeFarBehindOrFromAnEarlierMatchGetsASnapshot) {
     size_t events;  // when no snapshot
     bool snapshot;
   } cases[] = {
-      {v, 0, false},     {v - 3, 3, false}, {v - 64, 64, false},
-      {v - 65, 0, true}, {0, 0, true},      {v + 5, 0, true},
+      {v, 0, false},
+      {v - 3, 3, false},
+      {v - Room::kCatchUpLimit, Room::kCatchUpLimit, false},
+      {v - Room::kCatchUpLimit - 1, 0, true},
+      {0, 0, true},
+      {v + 5, 0, true},
   };
   for (const auto& c : cases) {
     auto client = std::make_shared<FakeClient>();
