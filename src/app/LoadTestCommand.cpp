@@ -32,6 +32,8 @@ Subcommand MakeLoadTestCommand() {
         ->required();
     AddSecondsOption(sub, "--seconds", options->seconds, 86400,
                      "Play match after match for this long (default: one match per room)");
+    AddSecondsOption(sub, "--think", options->think, 60,
+                     "Wait this long before each intent, as a person would (default: 0, at once)");
   };
   c.run = [options]() {
     if (const std::string low = server::RaiseFileLimit(options->rooms * 4 + 64); !low.empty())

@@ -2,8 +2,8 @@
 // rooms of its own, so that the client keeps up with a server of several cores): each room's
 // first bot opens it, the others join its lobby once they know its code and say they are
 // ready, and the first starts the match; every bot checks the order of the events it hears,
-// the bot whose seat is to play sends the intent at once, and with time left every bot asks
-// for another match at the end.
+// the bot whose seat is to play sends the intent at once (or after the time a person is
+// given to think), and with time left every bot asks for another match at the end.
 #include "server/LoadTest.h"
 
 #include <algorithm>
@@ -83,7 +83,8 @@ struct LoadRun {
 };
 
 struct Bot : std::enable_shared_from_this<Bot> {
-  Bot(LoadRun& r, LoadRoom& m, int index) : run(r), room(m), index(index), ws(r.io) {}
+  Bot(LoadRun& r, LoadRoom& m, int index)
+      : run(r), room(m), index(index), ws(r.io), thinking(r.io) {}
 
   LoadRun& run;
   LoadRoom& room;
@@ -95,6 +96,7 @@ struct Bot : std::enable_shared_from_this<Bot> {
   uint64_t version = 0;    // the last event heard
   uint64_t seq = 0;        // the last intent sent
   Clock::time_point sent;  // when it was sent
+  asio::steady_timer thinking;
 
   void Start() { run.Open(shared_from_this()); }
   void Connect() {
@@ -199,6 +201,14 @@ struct Bot : std::enable_shared_from_this<Bot> {
     if (next["seat"] != seat || run.stopping) return;
     json intent = {{"type", "intent"}, {"seq", ++seq}, {"action", next["action"]}};
     if (next["action"] == "move") intent["piece"] = next["pieces"][0];
+    if (run.options.think <= 0) return SendIntent(intent);
+    thinking.expires_after(std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(run.options.think)));
+    thinking.async_wait([self = shared_from_this(), intent](beast::error_code e) {
+      if (!e && !self->run.stopping) self->SendIntent(intent);
+    });
+  }
+  void SendIntent(const json& intent) {
     sent = Clock::now();
     Send(intent);
   }

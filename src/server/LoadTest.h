@@ -1,8 +1,8 @@
 // The load client (`ludo loadtest`): opens rooms of four people on a server, each seat a bot
 // with a connection of its own that joins the lobby, is ready, and once the match is started
-// acts as fast as the rules allow (and asks for a rematch while the time lasts); it measures
-// what comes back: events, the time from an intent to its event, and events lost, repeated,
-// reordered or whose position hash differs between the clients of a room.
+// acts as fast as the rules allow, or after a person's thinking time (and asks for a rematch while
+// the time lasts); it measures what comes back: events, the time from an intent to its event, and
+// events lost, repeated, reordered or whose position hash differs between the clients of a room.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,8 @@ struct LoadOptions {
   std::string path = "/ws";
   uint64_t rooms = 1;
   double seconds = 0;  // 0: until every room's first match has ended; else rematches
+  // How long a bot waits before each intent, as a person would; 0: at once.
+  double think = 0;
 };
 
 struct LoadReport {
