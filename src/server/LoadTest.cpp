@@ -7,6 +7,7 @@
 #include "server/LoadTest.h"
 
 #include <algorithm>
+#include <atomic>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -47,6 +48,7 @@ struct Bot;
 struct LoadRoom {
   std::string code;
   bool started = false;
+  bool playing = false;  // its first event has been heard
   std::vector<std::shared_ptr<Bot>> bots;
   std::map<std::pair<std::string, uint64_t>, std::pair<std::string, int>> hashes;
 };
@@ -58,6 +60,9 @@ struct LoadRun {
   LoadOptions options;
   LoadReport report;
   std::vector<double> latenciesMs;
+  // Rooms of every thread whose first match has begun: latencies count once all have, so
+  // that the storm of connections at the start is not taken for the rooms' play.
+  std::atomic<uint64_t>* playing = nullptr;
   bool stopping = false;
   Clock::time_point deadline = Clock::time_point::max();
   std::vector<std::shared_ptr<LoadRoom>> rooms;
@@ -192,8 +197,13 @@ struct Bot : std::enable_shared_from_this<Bot> {
     if (hash != e["hash"]) ++run.report.mismatches;
     if (++heard == kSeats) room.hashes.erase(key);
     if (index == 0) ++run.report.events;
+    if (index == 0 && !room.playing) {
+      room.playing = true;
+      ++*run.playing;
+    }
     const json& cause = e["cause"];
-    if (cause.value("seat", -1) == seat && cause.value("seq", uint64_t{0}) == seq && seq > 0)
+    if (cause.value("seat", -1) == seat && cause.value("seq", uint64_t{0}) == seq && seq > 0 &&
+        *run.playing == run.options.rooms)
       run.latenciesMs.push_back(
           std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
     const json& next = e["next"];
@@ -304,8 +314,10 @@ void Add(LoadReport& total, const LoadReport& part) {
 LoadReport RunLoadTest(const LoadOptions& options) {
   const uint64_t cores = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::unique_ptr<LoadRun>> runs(std::min({options.rooms, kMostThreads, cores}));
+  std::atomic<uint64_t> playing = 0;
   for (auto& run : runs) {
     run = std::make_unique<LoadRun>();
+    run->playing = &playing;
     run->options = options;
     run->server = tcp::endpoint(asio::ip::make_address(options.host), options.port);
   }

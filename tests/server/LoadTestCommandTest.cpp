@@ -1,6 +1,6 @@
 // `ludo loadtest` against a server the test starts: every room's match played to its end by
 // its four bots with nothing lost, repeated, reordered or mismatched, also match after match
-// for a while; and the addresses it refuses.
+// for a while, and with bots that think before each intent; and the addresses it refuses.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +43,22 @@ TEST(LoadTestCommandTest, ForAWhileTheSameBotsPlayMatchAfterMatchInTheirRooms) {
     EXPECT_EQ(j[zero], 0) << zero;
   const auto [status, metrics] = test_support::HttpGet(server.port(), "/metrics");
   EXPECT_NE(metrics.find("\nludo_rooms 2\n"), std::string::npos) << metrics;
+}
+
+TEST(LoadTestCommandTest, BotsThatThinkBeforeActingPlayTheirMatchesToo) {
+  test_support::TempFolder data;
+  test_support::ServerProcess server(data.path(), {"--per-address", "0", "--message-rate", "0"});
+  const test_support::LudoResult r = test_support::RunLudo(
+      {"loadtest", "--server", "ws://127.0.0.1:" + std::to_string(server.port()), "--rooms", "2",
+       "--think", "0.005"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["matchesFinished"], 2);
+  // Each room's intents follow one another, each after its wait.
+  EXPECT_GE(j["seconds"].get<double>(), 0.005 * (j["events"].get<double>() / 2 - 1));
+  for (const char* zero : {"lost", "repeated", "reordered", "mismatches", "refused", "errors"})
+    EXPECT_EQ(j[zero], 0) << zero;
+  EXPECT_GT(j["latencyMs"]["p99"].get<double>(), 0);
 }
 
 TEST(LoadTestCommandTest, RefusesAddressesItCannotUse) {
