@@ -205,6 +205,7 @@ void Room::Join(const std::shared_ptr<RoomClient>& client, Time now) {
   Write(StoreWrite::Seat(code_, static_cast<int>(seat), hash));
   seats_[seat].tokenHash = hash;
   lastActivity_ = now;
+  Note(SeatName(static_cast<int>(seat)) + " taken");
   Attach(client, static_cast<int>(seat), token, 0, now);
   TellSeats();
 }

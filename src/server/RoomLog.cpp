@@ -116,6 +116,7 @@ void Room::Apply(const LogEntry& entry, Time now) {
       return;
     case LogEntry::Kind::Timeout:
       ++seat.timeouts;
+      Note(SeatName(entry.intent.seat) + " ran out of time: the computer played for it");
       match_->PlayForAwaited(steps);
       break;
     case LogEntry::Kind::Away:
@@ -135,6 +136,7 @@ void Room::ApplyIntent(const LogEntry& entry, Time now) {
   if (intent.action == Action::Leave) {
     seat.left = true;
     seat.away = false;
+    Note(SeatName(intent.seat) + " left: the computer plays it from now on");
   }
   if (intent.action == Action::Back) {
     seat.away = false;

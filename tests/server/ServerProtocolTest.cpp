@@ -231,9 +231,13 @@ TEST_F(ServerProtocolTest, TheLogNamesRoomsButNoToken) {
   for (Player* p : {&a, &b}) p->Hear(end);
   EXPECT_TRUE(a.last["end"].is_object());
   EXPECT_EQ(server.Stop(SIGTERM), 0);
-  const std::vector<std::string> notes = {
-      "room " + a.room + " opened: ", "room " + a.room + " started match 1",
-      "room " + a.room + " ended match 1, won by ", "ludo serve: stopped with 1 rooms kept"};
+  const std::vector<std::string> notes = {"room " + a.room + " opened: ",
+                                          "room " + a.room + " seat 1 (",
+                                          ") taken",
+                                          "room " + a.room + " started match 1",
+                                          ") left: the computer plays it from now on",
+                                          "room " + a.room + " ended match 1, won by ",
+                                          "ludo serve: stopped with 1 rooms kept"};
   std::vector<bool> seen(notes.size(), false);
   for (const std::string& line : server.lines()) {
     EXPECT_EQ(line.find(a.token), std::string::npos) << line;
