@@ -5,6 +5,7 @@ import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -25,6 +26,32 @@ export function findChromium() {
     if (found.status === 0 && found.stdout.trim()) return found.stdout.trim();
   }
   return null;
+}
+
+// What a browser test needs before it starts: chromium, playwright-core from node_modules
+// under `root`, and each of `needs` ([present, what is missing]); without one the test is
+// skipped (exit 77). The files of `page` must be in `buildDir`, which the build makes: without
+// them the test fails (exit 1). Resolves to {chromium, executable}: playwright's launcher and
+// the browser it launches.
+export async function browserFor(name, { root, buildDir, page = [], needs = [] }) {
+  const executable = findChromium();
+  const driver = join(root, 'node_modules/playwright-core/index.mjs');
+  const missing = [
+    [executable, 'no chromium'],
+    [existsSync(driver), 'no node_modules (run npm ci)'],
+    ...needs,
+  ].find(([present]) => !present);
+  if (missing) {
+    console.log(`${name}: ${missing[1]}; skipped`);
+    process.exit(77);
+  }
+  const absent = page.filter((file) => !existsSync(join(buildDir, file)));
+  if (absent.length) {
+    console.log(`${name}: no ${absent.join(' or ')} in ${buildDir}; build the web preset first`);
+    process.exit(1);
+  }
+  const { chromium } = await import(pathToFileURL(driver).href);
+  return { chromium, executable };
 }
 
 // Serves `root` on 127.0.0.1 at a free port; resolves to {url, close, served}, `served`

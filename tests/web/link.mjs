@@ -7,33 +7,21 @@
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 
 import { startServer } from './OnlineRoom.mjs';
-import { findChromium, openPhone } from './PageDriver.mjs';
+import { browserFor, openPhone } from './PageDriver.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '../..');
 const buildDir = resolve(process.argv[2] || join(root, 'build-web'));
 const ludo = resolve(process.argv[3] || join(root, 'build/ludo'));
-const driver = join(root, 'node_modules/playwright-core/index.mjs');
-const executable = findChromium();
-const missing = !executable
-  ? 'no chromium'
-  : !existsSync(driver)
-    ? 'no node_modules (run npm ci)'
-    : !existsSync(ludo)
-      ? `no native build at ${ludo}`
-      : null;
-if (missing) {
-  console.log(`link: ${missing}; skipped`);
-  process.exit(77);
-}
-if (!existsSync(join(buildDir, 'ludo-script.wasm'))) {
-  console.log(`link: no test page in ${buildDir}; build the web preset first`);
-  process.exit(1);
-}
-const { chromium } = await import(pathToFileURL(driver).href);
+const { chromium, executable } = await browserFor('link', {
+  root,
+  buildDir,
+  page: ['ludo-script.wasm'],
+  needs: [[existsSync(ludo), `no native build at ${ludo}`]],
+});
 
 const data = mkdtempSync(join(tmpdir(), 'ludo-link-'));
 const { port, child } = await startServer(ludo, { web: buildDir, data });

@@ -6,12 +6,12 @@
 // The page's log ("Scene: ...", "Pressed: ...", "Paused") tells what it did. Screenshots go
 // to $LUDO_WEB_SHOTS when set.
 // Usage: node match.mjs BUILD_WEB_DIR. Exits 77 (skipped) without chromium or node_modules.
-import { existsSync, mkdirSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 
 import {
-  findChromium,
+  browserFor,
   openPhone,
   pressItem,
   serve,
@@ -20,17 +20,11 @@ import {
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const buildDir = resolve(process.argv[2] || join(root, 'build-web'));
-const driver = join(root, 'node_modules/playwright-core/index.mjs');
-const executable = findChromium();
-if (!executable || !existsSync(driver)) {
-  console.log(`match: ${executable ? 'no node_modules (run npm ci)' : 'no chromium'}; skipped`);
-  process.exit(77);
-}
-if (!existsSync(join(buildDir, 'index.html')) || !existsSync(join(buildDir, 'ludo.wasm'))) {
-  console.log(`match: no page in ${buildDir}; build the web preset first`);
-  process.exit(1);
-}
-const { chromium } = await import(pathToFileURL(driver).href);
+const { chromium, executable } = await browserFor('match', {
+  root,
+  buildDir,
+  page: ['index.html', 'ludo.wasm'],
+});
 
 const shots = process.env.LUDO_WEB_SHOTS;
 if (shots) mkdirSync(shots, { recursive: true });

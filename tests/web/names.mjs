@@ -3,25 +3,18 @@
 // the browser's storage when the box is left by Enter, and a tap on another row leaves the
 // box for that row's. After a reload the row's box starts with the kept name.
 // Usage: node names.mjs BUILD_WEB_DIR. Exits 77 (skipped) without chromium or node_modules.
-import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 
-import { findChromium, openPhone, pressItem, serve } from './PageDriver.mjs';
+import { browserFor, openPhone, pressItem, serve } from './PageDriver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const buildDir = resolve(process.argv[2] || join(root, 'build-web'));
-const driver = join(root, 'node_modules/playwright-core/index.mjs');
-const executable = findChromium();
-if (!executable || !existsSync(driver)) {
-  console.log(`names: ${executable ? 'no node_modules (run npm ci)' : 'no chromium'}; skipped`);
-  process.exit(77);
-}
-if (!existsSync(join(buildDir, 'index.html'))) {
-  console.log(`names: no page in ${buildDir}; build it with make web first`);
-  process.exit(1);
-}
-const { chromium } = await import(pathToFileURL(driver).href);
+const { chromium, executable } = await browserFor('names', {
+  root,
+  buildDir,
+  page: ['index.html'],
+});
 
 const server = await serve(buildDir);
 const phone = await openPhone(chromium, executable, `${server.url}?adverts=0&seed=3`);

@@ -12,16 +12,9 @@
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 
-import {
-  findChromium,
-  openPhone,
-  openTab,
-  pressItem,
-  skipLines,
-  waitLayout,
-} from './PageDriver.mjs';
+import { browserFor, openPhone, openTab, pressItem, skipLines, waitLayout } from './PageDriver.mjs';
 import {
   createRoom,
   inRoom,
@@ -35,24 +28,12 @@ import {
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const buildDir = resolve(process.argv[2] || join(root, 'build-web'));
 const ludo = resolve(process.argv[3] || join(root, 'build/ludo'));
-const driver = join(root, 'node_modules/playwright-core/index.mjs');
-const executable = findChromium();
-const missing = !executable
-  ? 'no chromium'
-  : !existsSync(driver)
-    ? 'no node_modules (run npm ci)'
-    : !existsSync(ludo)
-      ? `no native build at ${ludo}`
-      : null;
-if (missing) {
-  console.log(`online: ${missing}; skipped`);
-  process.exit(77);
-}
-if (!existsSync(join(buildDir, 'index.html')) || !existsSync(join(buildDir, 'ludo.wasm'))) {
-  console.log(`online: no page in ${buildDir}; build the web preset first`);
-  process.exit(1);
-}
-const { chromium } = await import(pathToFileURL(driver).href);
+const { chromium, executable } = await browserFor('online', {
+  root,
+  buildDir,
+  page: ['index.html', 'ludo.wasm'],
+  needs: [[existsSync(ludo), `no native build at ${ludo}`]],
+});
 
 const started = Date.now();
 const seconds = () => Math.round((Date.now() - started) / 1000);

@@ -7,12 +7,11 @@
 // Two tabs keep each other's settings: a tab saves only what it changed, and takes up what
 // another tab saved.
 // Usage: node revisit.mjs BUILD_WEB_DIR. Exits 77 (skipped) without chromium or node_modules.
-import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 
 import {
-  findChromium,
+  browserFor,
   openPhone,
   openTab,
   pressItem,
@@ -23,17 +22,11 @@ import { pngHeader } from './Png.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const buildDir = resolve(process.argv[2] || join(root, 'build-web'));
-const driver = join(root, 'node_modules/playwright-core/index.mjs');
-const executable = findChromium();
-if (!executable || !existsSync(driver)) {
-  console.log(`revisit: ${executable ? 'no node_modules (run npm ci)' : 'no chromium'}; skipped`);
-  process.exit(77);
-}
-if (!existsSync(join(buildDir, 'index.html')) || !existsSync(join(buildDir, 'sw.js'))) {
-  console.log(`revisit: no page in ${buildDir}; build it with make web first`);
-  process.exit(1);
-}
-const { chromium } = await import(pathToFileURL(driver).href);
+const { chromium, executable } = await browserFor('revisit', {
+  root,
+  buildDir,
+  page: ['index.html', 'sw.js'],
+});
 
 // Counts the page's requests for display frames from its very start.
 const countFrames = () => {

@@ -7,33 +7,21 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 
-import { findChromium, openPhone, serve } from './PageDriver.mjs';
+import { browserFor, openPhone, serve } from './PageDriver.mjs';
 import { decodePng, meanDifference } from './Png.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '../..');
 const buildDir = resolve(process.argv[2] || join(root, 'build-web'));
 const ludo = resolve(process.argv[3] || join(root, 'build/ludo'));
-const driver = join(root, 'node_modules/playwright-core/index.mjs');
-const executable = findChromium();
-const missing = !executable
-  ? 'no chromium'
-  : !existsSync(driver)
-    ? 'no node_modules (run npm ci)'
-    : !existsSync(ludo)
-      ? `no native build at ${ludo}`
-      : null;
-if (missing) {
-  console.log(`shot: ${missing}; skipped`);
-  process.exit(77);
-}
-if (!existsSync(join(buildDir, 'index.html')) || !existsSync(join(buildDir, 'ludo-script.wasm'))) {
-  console.log(`shot: no test page in ${buildDir}; build the web preset first`);
-  process.exit(1);
-}
-const { chromium } = await import(pathToFileURL(driver).href);
+const { chromium, executable } = await browserFor('shot', {
+  root,
+  buildDir,
+  page: ['index.html', 'ludo-script.wasm'],
+  needs: [[existsSync(ludo), `no native build at ${ludo}`]],
+});
 
 const scriptFile = join(here, 'shot.script');
 const size = '1170x2532'; // 390 x 844 CSS pixels at 3 pixels a point

@@ -11,26 +11,19 @@
 // under it, taps at an offered piece's edge and a square away from it reach it, upright and
 // after the phone is turned, and the phone is asked to buzz on the way (sixes, captures).
 // Usage: node touch.mjs BUILD_WEB_DIR. Exits 77 (skipped) without chromium or node_modules.
-import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 
 import { momentLayout, moments } from './Moments.mjs';
-import { findChromium, layout, openPhone, pressItem, serve, waitLayout } from './PageDriver.mjs';
+import { browserFor, layout, openPhone, pressItem, serve, waitLayout } from './PageDriver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const buildDir = resolve(process.argv[2] || join(root, 'build-web'));
-const driver = join(root, 'node_modules/playwright-core/index.mjs');
-const executable = findChromium();
-if (!executable || !existsSync(driver)) {
-  console.log(`touch: ${executable ? 'no node_modules (run npm ci)' : 'no chromium'}; skipped`);
-  process.exit(77);
-}
-if (!existsSync(join(buildDir, 'ludo.wasm')) || !existsSync(join(buildDir, 'ludo-script.wasm'))) {
-  console.log(`touch: no page in ${buildDir}; build the web preset first`);
-  process.exit(1);
-}
-const { chromium } = await import(pathToFileURL(driver).href);
+const { chromium, executable } = await browserFor('touch', {
+  root,
+  buildDir,
+  page: ['ludo.wasm', 'ludo-script.wasm'],
+});
 
 const screens = [
   { width: 390, height: 844 },

@@ -12,9 +12,9 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 
-import { findChromium, lineWatch, openPhone } from '../web/PageDriver.mjs';
+import { browserFor, lineWatch, openPhone } from '../web/PageDriver.mjs';
 import {
   chooseMove,
   createRoom,
@@ -29,25 +29,16 @@ import {
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const buildDir = resolve(process.argv[2] || join(root, 'build-web'));
 const ludo = resolve(process.argv[3] || join(root, 'build/ludo'));
-const driver = join(root, 'node_modules/playwright-core/index.mjs');
-const executable = findChromium();
 const onPath = (tool) => spawnSync('sh', ['-c', `command -v ${tool}`]).status === 0;
-const missing = !executable
-  ? 'no chromium'
-  : !existsSync(driver)
-    ? 'no node_modules (run npm ci)'
-    : !onPath('Xvfb') || !onPath('xdotool')
-      ? 'no Xvfb or xdotool'
-      : !existsSync(ludo)
-        ? `no native build at ${ludo}`
-        : !existsSync(join(buildDir, 'ludo.wasm'))
-          ? `no page in ${buildDir} (make web)`
-          : null;
-if (missing) {
-  console.log(`window-online: ${missing}; skipped`);
-  process.exit(77);
-}
-const { chromium } = await import(pathToFileURL(driver).href);
+const { chromium, executable } = await browserFor('window-online', {
+  root,
+  buildDir,
+  needs: [
+    [onPath('Xvfb') && onPath('xdotool'), 'no Xvfb or xdotool'],
+    [existsSync(ludo), `no native build at ${ludo}`],
+    [existsSync(join(buildDir, 'ludo.wasm')), `no page in ${buildDir} (make web)`],
+  ],
+});
 
 const started = Date.now();
 const say = (line) =>
