@@ -8,10 +8,9 @@ namespace server {
 namespace {
 
 constexpr std::pair<LogEntry::Kind, const char*> kEntryKinds[] = {
-    {LogEntry::Kind::Start, "start"},
-    {LogEntry::Kind::Timeout, "timeout"},
-    {LogEntry::Kind::Away, "away"},
-    {LogEntry::Kind::Rematch, "rematch"},
+    {LogEntry::Kind::Start, "start"}, {LogEntry::Kind::Timeout, "timeout"},
+    {LogEntry::Kind::Away, "away"},   {LogEntry::Kind::Rematch, "rematch"},
+    {LogEntry::Kind::Ready, "ready"}, {LogEntry::Kind::Unready, "unready"},
 };
 
 }  // namespace

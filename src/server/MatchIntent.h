@@ -20,11 +20,11 @@ struct Intent {
   int piece = -1;  // for Move: piece K of the seat's colour, 0-based in match-start order
 };
 
-// One entry of a room's log after its settings: a seat's intent, the host's start, the room
-// playing one action for a seat whose time ran out, the computer standing in for a seat,
-// or a seat's vote for another match.
+// One entry of a room's log after its settings: a seat ready or not in the lobby, a seat's
+// intent, the host's start, the room playing one action for a seat whose time ran out, the
+// computer standing in for a seat, or a seat's vote for another match.
 struct LogEntry {
-  enum class Kind { Intent, Start, Timeout, Away, Rematch };
+  enum class Kind { Intent, Start, Timeout, Away, Rematch, Ready, Unready };
   Kind kind = Kind::Intent;
   Intent intent;  // Intent: the seat's; the others use only its seat (the host's for Start)
 };

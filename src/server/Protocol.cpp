@@ -165,6 +165,8 @@ json CauseJson(const LogEntry& e) {
       return {{"action", EntryName(e)}, {"seat", i.seat}};
     case LogEntry::Kind::Start:
     case LogEntry::Kind::Rematch:
+    case LogEntry::Kind::Ready:  // makes no event
+    case LogEntry::Kind::Unready:
       break;
   }
   return {{"action", EntryName(e)}};

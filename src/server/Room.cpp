@@ -233,10 +233,12 @@ bool Room::Resume(const std::shared_ptr<RoomClient>& client, const std::string& 
 void Room::Ready(const std::shared_ptr<RoomClient>& client, bool ready, Time now) {
   const int seat = Seated(client);
   if (seat < 0) return;
-  if (phase_ != RoomPhase::Lobby) return Tell(client, ErrorMessage("the match has begun"));
-  seats_[static_cast<size_t>(seat)].ready = ready;
+  const LogEntry entry{ready ? LogEntry::Kind::Ready : LogEntry::Kind::Unready, {seat}};
+  if (const std::string refusal = Refusal(entry); !refusal.empty())
+    return Tell(client, ErrorMessage(refusal));
   lastActivity_ = now;
-  TellSeats();
+  // Kept in the log, so that a restart keeps the ticks: only a change is written.
+  if (seats_[static_cast<size_t>(seat)].ready != ready) Commit(entry, now);
 }
 
 void Room::Start(const std::shared_ptr<RoomClient>& client, Time now) {

@@ -1,6 +1,6 @@
 // One room: its code, settings and master seed, its seats and the clients attached to them,
 // its phase (the lobby, a match being played, a match ended), the current match and the
-// last events that match has produced. Every entry of its log (the start, intents,
+// last events that match has produced. Every entry of its log (readiness, the start, intents,
 // timeouts, stand-ins, rematch votes) is stored before any client hears of it, and the
 // same entries replayed rebuild the room exactly. Time comes from the caller, so that the
 // turn timer, the stand-ins and the room's expiry can be driven by tests. Not thread-safe:

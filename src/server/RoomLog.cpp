@@ -31,6 +31,10 @@ std::string Room::Refusal(const LogEntry& entry) const {
     }
     case LogEntry::Kind::Away:
       return StandsInWhenAbsent(static_cast<size_t>(seat)) ? "" : "the seat cannot be stood in for";
+    case LogEntry::Kind::Ready:
+    case LogEntry::Kind::Unready:
+      if (phase_ != RoomPhase::Lobby) return "the match has begun";
+      return s.tokenHash.empty() ? "nobody holds the seat" : "";
   }
   return "an unknown entry";
 }
@@ -113,6 +117,10 @@ void Room::Apply(const LogEntry& entry, Time now) {
     case LogEntry::Kind::Rematch:
       seat.rematch = true;
       if (EveryoneVoted()) BeginMatch(entry, now);
+      return;
+    case LogEntry::Kind::Ready:
+    case LogEntry::Kind::Unready:
+      seat.ready = entry.kind == LogEntry::Kind::Ready;
       return;
     case LogEntry::Kind::Timeout:
       ++seat.timeouts;

@@ -1,6 +1,6 @@
 // Where rooms are kept so that a restarted server can rebuild them: each room's settings and
 // master seed (with the commitment to its first match's seed) first, its seat claims (token
-// hashes, never tokens) and then every entry of its log in order (starts, accepted intents,
+// hashes, never tokens) and then every entry of its log in order (readiness, starts, intents,
 // timeouts, stand-ins, rematch votes). Every call returns once its change is durable, so
 // that nothing a client was told can be lost; many rooms' writes may share one durable step.
 // One interface for every store (SQLite on one node; a shared store for several nodes later).

@@ -94,7 +94,10 @@ TEST(RoomLobbyTest, SeatsAreTakenAndReadiedAndOnlyTheHostStartsOnceAllAreReady) 
   EXPECT_EQ(seats[3]["taken"], false);
   EXPECT_EQ(seats[3]["computer"], true);
   EXPECT_EQ(seats[1]["computer"], false);
-  EXPECT_EQ(f.store.Find("ABC234")->entries.size(), 1u);
+  // The lobby's readiness, then the start.
+  const std::vector<LogEntry>& entries = f.store.Find("ABC234")->entries;
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.back().kind, LogEntry::Kind::Start);
 
   for (const auto& send :
        std::vector<std::function<void()>>{[&] { f.room->Ready(f.people[1], true, f.now); },
@@ -407,6 +410,26 @@ TEST(RoomRebuildTest, TimeoutsStandInsAndRematchesReplayToTheSameEvents) {
   EXPECT_EQ(rebuilt->match()->PositionHash(), f.room->match()->PositionHash());
   // Its timers start again from the time it was rebuilt.
   EXPECT_EQ(rebuilt->wake(), f.now + seconds(1005));
+}
+
+TEST(RoomRebuildTest, ALobbyRebuiltKeepsWhoIsReady) {
+  RoomFixture f;
+  f.Open("Quick4", {"person", "person", "person", "person"});
+  std::vector<std::string> tokens;
+  for (int i = 0; i < 3; ++i) tokens.push_back(f.Join()["token"]);
+  f.room->Ready(f.people[1], true, f.now);
+  f.room->Ready(f.people[2], true, f.now);
+  f.room->Ready(f.people[2], false, f.now);
+  f.room->Ready(f.people[2], false, f.now);  // no change: nothing written
+
+  const auto rebuilt = Room::Rebuild(f.store, *f.store.Find("ABC234"), f.now);
+  EXPECT_EQ(f.store.Find("ABC234")->entries.size(), 3u);
+  auto host = std::make_shared<FakeClient>();
+  ASSERT_TRUE(rebuilt->Resume(host, tokens[0], 0, f.now));
+  const json seats = host->Last("seats")["seats"];
+  EXPECT_EQ(seats[1]["ready"], true);
+  EXPECT_EQ(seats[2]["ready"], false);
+  EXPECT_EQ(rebuilt->phase(), server::RoomPhase::Lobby);
 }
 
 }  // namespace
