@@ -1,8 +1,9 @@
 // The load client (`ludo loadtest`): opens rooms of four people on a server, each seat a bot
 // with a connection of its own that joins the lobby, is ready, and once the match is started
-// acts as fast as the rules allow, or after a person's thinking time (and asks for a rematch while
-// the time lasts); it measures what comes back: events, the time from an intent to its event, and
-// events lost, repeated, reordered or whose position hash differs between the clients of a room.
+// acts as fast as the rules allow, or after a person's thinking time (and asks for a rematch
+// while the time lasts). It measures what comes back: events, the time from an intent to its
+// event once every room is playing, and events lost, repeated, reordered or whose position
+// hash differs between the clients of a room.
 #pragma once
 
 #include <cstdint>
