@@ -30,8 +30,12 @@ Subcommand MakeLoadTestCommand() {
         ->required();
     AddWholeNumberOption(sub, "--rooms", options->rooms, 1, 100000, "Rooms of four bots")
         ->required();
-    AddSecondsOption(sub, "--seconds", options->seconds, 86400,
-                     "Play match after match for this long (default: one match per room)");
+    CLI::Option* seconds =
+        AddSecondsOption(sub, "--seconds", options->seconds, 86400,
+                         "Play match after match for this long (default: one match per room)");
+    AddWholeNumberOption(sub, "--matches", options->matches, 1, 1000,
+                         "Without --seconds: matches each room plays (default 1)")
+        ->excludes(seconds);
     AddSecondsOption(sub, "--think", options->think, 60,
                      "Wait this long before each intent, as a person would (default: 0, at once)");
   };

@@ -3,7 +3,8 @@
 // first bot opens it, the others join its lobby once they know its code and say they are
 // ready, and the first starts the match; every bot checks the order of the events it hears,
 // the bot whose seat is to play sends the intent at once (or after the time a person is
-// given to think), and with time left every bot asks for another match at the end.
+// given to think), and every bot asks for another match at the end while the time lasts, or
+// until its room has played the matches asked for.
 #include "server/LoadTest.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ struct LoadRun {
   }
   void MatchFinished() {
     ++report.matchesFinished;
-    if (options.seconds == 0 && report.matchesFinished >= rooms.size()) Stop();
+    if (options.seconds == 0 && report.matchesFinished >= rooms.size() * options.matches) Stop();
   }
 
   // Connections being opened at once: more would overrun the server's queue of connections
@@ -100,6 +101,7 @@ struct Bot : std::enable_shared_from_this<Bot> {
   int seat = -1;
   uint64_t version = 0;    // the last event heard
   uint64_t seq = 0;        // the last intent sent
+  uint64_t matches = 0;    // heard to their end
   Clock::time_point sent;  // when it was sent
   asio::steady_timer thinking;
 
@@ -225,8 +227,10 @@ struct Bot : std::enable_shared_from_this<Bot> {
   // Every bot asks for another match while the time lasts.
   void MatchOver() {
     if (index == 0) run.MatchFinished();
-    if (!run.stopping && run.options.seconds > 0 && Clock::now() < run.deadline)
-      Send(json{{"type", "rematch"}});
+    ++matches;
+    const bool more =
+        run.options.seconds > 0 ? Clock::now() < run.deadline : matches < run.options.matches;
+    if (!run.stopping && more) Send(json{{"type", "rematch"}});
   }
 };
 

@@ -1,9 +1,9 @@
 // The load client (`ludo loadtest`): opens rooms of four people on a server, each seat a bot
 // with a connection of its own that joins the lobby, is ready, and once the match is started
 // acts as fast as the rules allow, or after a person's thinking time (and asks for a rematch
-// while the time lasts). It measures what comes back: events, the time from an intent to its
-// event once every room is playing, and events lost, repeated, reordered or whose position
-// hash differs between the clients of a room.
+// while the time lasts, or until its room has played the matches asked for). It measures what comes
+// back: events, the time from an intent to its event once every room is playing, and events lost,
+// repeated, reordered or whose position hash differs between the clients of a room.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,8 @@ struct LoadOptions {
   uint16_t port = 8091;
   std::string path = "/ws";
   uint64_t rooms = 1;
-  double seconds = 0;  // 0: until every room's first match has ended; else rematches
+  double seconds = 0;    // 0: until every room has played `matches`; else rematches until then
+  uint64_t matches = 1;  // without `seconds`
   // How long a bot waits before each intent, as a person would; 0: at once.
   double think = 0;
 };

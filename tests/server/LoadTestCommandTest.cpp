@@ -1,5 +1,5 @@
 // `ludo loadtest` against a server the test starts: every room's match played to its end by
-// its four bots with nothing lost, repeated, reordered or mismatched, also match after match
+// its four bots with nothing lost, repeated, reordered or mismatched, also match after match,
 // for a while, and with bots that think before each intent; and the addresses it refuses.
 #include <gtest/gtest.h>
 
@@ -29,20 +29,39 @@ TEST(LoadTestCommandTest, PlaysEveryRoomToTheEndWithNothingLost) {
   EXPECT_GE(j["latencyMs"]["p99"].get<double>(), j["latencyMs"]["p50"].get<double>());
 }
 
-TEST(LoadTestCommandTest, ForAWhileTheSameBotsPlayMatchAfterMatchInTheirRooms) {
+TEST(LoadTestCommandTest, TheSameBotsPlayMatchAfterMatchInTheirRooms) {
   test_support::TempFolder data;
   test_support::ServerProcess server(data.path(), {"--per-address", "0", "--message-rate", "0"});
   const test_support::LudoResult r = test_support::RunLudo(
       {"loadtest", "--server", "ws://127.0.0.1:" + std::to_string(server.port()), "--rooms", "2",
-       "--seconds", "2"});
+       "--matches", "2"});
   ASSERT_EQ(r.status, 0) << r.err;
   const nlohmann::json j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["connections"], 8) << "a rematch keeps its bots' connections";
-  EXPECT_GE(j["matchesFinished"].get<int>(), 1);
+  EXPECT_EQ(j["matchesFinished"], 4);
   for (const char* zero : {"lost", "repeated", "reordered", "mismatches", "refused", "errors"})
     EXPECT_EQ(j[zero], 0) << zero;
   const auto [status, metrics] = test_support::HttpGet(server.port(), "/metrics");
   EXPECT_NE(metrics.find("\nludo_rooms 2\n"), std::string::npos) << metrics;
+}
+
+TEST(LoadTestCommandTest, ARunOfSomeSecondsStopsWhenTheyAreUp) {
+  test_support::TempFolder data;
+  test_support::ServerProcess server(data.path(), {"--per-address", "0", "--message-rate", "0"});
+  const std::string url = "ws://127.0.0.1:" + std::to_string(server.port());
+  const test_support::LudoResult r =
+      test_support::RunLudo({"loadtest", "--server", url, "--rooms", "2", "--seconds", "1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["connections"], 8);
+  EXPECT_GE(j["seconds"].get<double>(), 1);
+  for (const char* zero : {"lost", "repeated", "reordered", "mismatches", "refused", "errors"})
+    EXPECT_EQ(j[zero], 0) << zero;
+  // A run is either timed or counted in matches.
+  EXPECT_EQ(test_support::RunLudo(
+                {"loadtest", "--server", url, "--rooms", "1", "--seconds", "1", "--matches", "2"})
+                .status,
+            2);
 }
 
 TEST(LoadTestCommandTest, BotsThatThinkBeforeActingPlayTheirMatchesToo) {
