@@ -224,7 +224,7 @@ struct Bot : std::enable_shared_from_this<Bot> {
     sent = Clock::now();
     Send(intent);
   }
-  // Every bot asks for another match while the time lasts.
+  // Every bot asks for another match while the time lasts, or until the matches asked for.
   void MatchOver() {
     if (index == 0) run.MatchFinished();
     ++matches;
