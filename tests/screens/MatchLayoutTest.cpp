@@ -13,6 +13,7 @@
 #include "platform/Graphics.h"
 #include "session/GameSetup.h"
 #include "session/LayoutDump.h"
+#include "support/LayoutChecks.h"
 #include "support/MatchFixture.h"
 
 namespace {
@@ -38,12 +39,6 @@ class MatchLayoutTest : public MatchFixture {
   WindowSize screen{390, 844};
 };
 
-bool Overlap(const app::LayoutItem& a, const app::LayoutItem& b) {
-  const auto& r = a.rect;
-  const auto& o = b.rect;
-  return r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h;
-}
-
 TEST_F(MatchLayoutTest, EveryScreenGivesLargeTouchAreasThatDoNotOverlap) {
   Open("QuickAI", true, {"Yellow", "Green", "Red"});
   Wait(0.1);
@@ -63,7 +58,7 @@ TEST_F(MatchLayoutTest, EveryScreenGivesLargeTouchAreasThatDoNotOverlap) {
       EXPECT_GE(item.rect.y, 0) << item.name;
       for (const app::LayoutItem& other : layout.items) {
         if (&other == &item) continue;
-        EXPECT_FALSE(Overlap(item, other)) << item.name << ", " << other.name;
+        EXPECT_FALSE(test_support::Overlap(item, other)) << item.name << ", " << other.name;
       }
     }
   }

@@ -21,6 +21,7 @@
 #include "session/GameSetup.h"
 #include "session/LayoutDump.h"
 #include "support/BlankScreen.h"
+#include "support/LayoutChecks.h"
 #include "support/MatchFixture.h"
 
 namespace {
@@ -513,17 +514,7 @@ constexpr Phone kPhones[] = {{390, 844}, {844, 390}, {360, 640}, {640, 360}};
 
 void CheckTouchSizes(const app::Layout& layout, const std::vector<std::string>& expected) {
   EXPECT_THAT(Names(layout), IsSupersetOf(expected));
-  for (const app::LayoutItem& item : layout.items) {
-    SCOPED_TRACE(item.name);
-    EXPECT_GE(std::min(item.rect.w, item.rect.h), 44);
-    for (const app::LayoutItem& other : layout.items) {
-      if (&other == &item) continue;
-      EXPECT_FALSE(
-          item.rect.x < other.rect.x + other.rect.w && other.rect.x < item.rect.x + item.rect.w &&
-          item.rect.y < other.rect.y + other.rect.h && other.rect.y < item.rect.y + item.rect.h)
-          << "over " << other.name;
-    }
-  }
+  test_support::ExpectFingerSizedAndApart(layout);
 }
 
 TEST_F(OnlineMatchLayer, EveryControlIsAFingersSizeOnFourPhones) {

@@ -15,6 +15,7 @@
 #include "platform/KeyboardFocus.h"
 #include "platform/render/AdvertRenderer.h"
 #include "session/LayoutDump.h"
+#include "support/LayoutChecks.h"
 #include "support/LudoProcess.h"
 #include "support/MatchFixture.h"
 
@@ -106,15 +107,8 @@ TEST_F(LayoutInMatch, ListsTheDiceThenOfferedPiecesInKeyOrderThenButtons) {
     EXPECT_LE(item.cx, item.rect.x + item.rect.w);
     EXPECT_GE(item.cy, item.rect.y);
     EXPECT_LE(item.cy, item.rect.y + item.rect.h);
-    EXPECT_GE(std::min(item.rect.w, item.rect.h), 44);
-    for (const app::LayoutItem& other : layout.items) {
-      if (&other == &item) continue;
-      EXPECT_FALSE(
-          item.rect.x < other.rect.x + other.rect.w && other.rect.x < item.rect.x + item.rect.w &&
-          item.rect.y < other.rect.y + other.rect.h && other.rect.y < item.rect.y + item.rect.h)
-          << "over " << other.name;
-    }
   }
+  test_support::ExpectFingerSizedAndApart(layout);
 
   // The exit pop-up keeps everything under it out of reach.
   ASSERT_TRUE(engine.handlers().CallInScene(engine.scenes(), "GameVariables.onBackClick"));
