@@ -25,9 +25,8 @@ void GameSelection::Start() {
 }
 
 void GameSelection::LevelClicked(const std::string& level) {
-  if (!ai_level::Parse(level)) return;
+  if (!menu_choices::StoreLevel(level)) return;
   UISoundController::ButtonSound();
-  menu_choices::StoreLevel(level);
   MarkLevel();
 }
 
